@@ -1,0 +1,46 @@
+#pragma once
+// ObjectPool: reuses copies of templates instead of building new ones.
+//
+// Spawn returns an inactive copy of the template when one is free (re-activated: OnEnable runs
+// again, Start does not), or builds a new one. Despawn hides a copy and keeps it for later.
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+
+namespace eng {
+
+class GameObject;
+struct Template;
+
+class ObjectPool : public Component {
+ public:
+  /// A ready copy of `tmpl` at `position` (world units) and `rotation` (degrees).
+  GameObject& Spawn(const Template& tmpl, Vec2 position, float rotation = 0);
+  /// Hides `object` and keeps it for the next Spawn of its template. Objects this pool did not
+  /// spawn are left alone (returns false).
+  bool Despawn(GameObject& object);
+  /// Despawns every copy currently out.
+  void DespawnAll();
+  bool IsSpawned(const GameObject& object) const;
+
+  std::size_t spawnedCount() const;
+  std::size_t freeCount(const Template& tmpl) const;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  struct Entry {
+    Handle<GameObject> object;
+    const Template* tmpl;
+    bool out;
+  };
+  std::vector<Entry> entries_;
+  std::unordered_map<const Template*, std::vector<std::size_t>> free_;  // entry indices
+};
+
+}  // namespace eng

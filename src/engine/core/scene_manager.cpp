@@ -1,0 +1,37 @@
+#include "engine/core/scene_manager.h"
+
+#include <cctype>
+
+#include "engine/core/log.h"
+
+namespace eng {
+
+std::string SceneManager::Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+void SceneManager::Register(std::string name, Builder builder) {
+  std::string key = Lower(name);
+  scenes_.insert_or_assign(std::move(key), Entry{std::move(name), std::move(builder)});
+}
+
+bool SceneManager::Has(std::string_view name) const { return scenes_.count(Lower(name)) != 0; }
+
+std::string SceneManager::CanonicalName(std::string_view name) const {
+  auto it = scenes_.find(Lower(name));
+  return it == scenes_.end() ? std::string{} : it->second.name;
+}
+
+bool SceneManager::LoadScene(std::string_view name) {
+  std::string key = Lower(name);
+  if (!scenes_.count(key)) {
+    log::Error("no scene named \"", name, "\"; staying in \"", active_, "\"");
+    return false;
+  }
+  pending_ = std::move(key);
+  return true;
+}
+
+}  // namespace eng

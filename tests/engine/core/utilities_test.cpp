@@ -1,0 +1,97 @@
+// Random ranges, the object pool, resources and events.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/engine.h"
+#include "engine/core/event.h"
+#include "engine/core/log.h"
+#include "engine/core/pool.h"
+#include "engine/core/random.h"
+
+namespace {
+
+TEST(Random, IntegerRangesExcludeTheTopAndFloatRangesReachBothEnds) {
+  eng::Random::Seed(42);
+  std::set<int> seen;
+  for (int i = 0; i < 5000; ++i) seen.insert(eng::Random::Range(-5, 19));
+  EXPECT_EQ(*seen.begin(), -5);
+  EXPECT_EQ(*seen.rbegin(), 18);
+  EXPECT_EQ(seen.size(), 24u);
+  EXPECT_EQ(eng::Random::Range(3, 3), 3);
+  for (int i = 0; i < 1000; ++i) {
+    float f = eng::Random::Range(0.5f, 1.5f);
+    EXPECT_GE(f, 0.5f);
+    EXPECT_LE(f, 1.5f);
+  }
+}
+
+TEST(Random, TheSameSeedRepeatsTheSequence) {
+  eng::Random::Seed(7);
+  std::vector<int> a, b;
+  for (int i = 0; i < 100; ++i) a.push_back(eng::Random::Range(0, 1000));
+  eng::Random::Seed(7);
+  for (int i = 0; i < 100; ++i) b.push_back(eng::Random::Range(0, 1000));
+  EXPECT_EQ(a, b);
+}
+
+struct Counter : eng::Component {
+  int enables = 0, starts = 0;
+  void OnEnable() override { ++enables; }
+  void Start() override { ++starts; }
+};
+
+TEST(ObjectPool, ReusesDespawnedCopiesAndReenablesThem) {
+  eng::Engine engine;
+  int built = 0;
+  const auto& tmpl = engine.resources().Register("Enemy/0", [&built](eng::Engine& e) -> eng::GameObject& {
+    ++built;
+    auto& o = e.CreateObject("enemy");
+    o.AddComponent<Counter>();
+    return o;
+  });
+  auto& pool = engine.CreateObject("pool").AddComponent<eng::ObjectPool>();
+  auto& a = pool.Spawn(tmpl, {3, -2.05f});
+  EXPECT_EQ(a.transform().position(), (eng::Vec2{3, -2.05f}));
+  engine.Step(1 / 60.f);
+  EXPECT_TRUE(pool.Despawn(a));
+  EXPECT_FALSE(a.activeSelf());
+  EXPECT_EQ(pool.freeCount(tmpl), 1u);
+  auto& b = pool.Spawn(tmpl, {5, -1.8f});
+  EXPECT_EQ(&a, &b);
+  EXPECT_EQ(built, 1);
+  engine.Step(1 / 60.f);
+  auto* c = b.GetComponent<Counter>();
+  EXPECT_EQ(c->enables, 2);
+  EXPECT_EQ(c->starts, 1);
+  pool.Spawn(tmpl, {0, 0});
+  EXPECT_EQ(pool.spawnedCount(), 2u);
+  pool.DespawnAll();
+  EXPECT_EQ(pool.spawnedCount(), 0u);
+  EXPECT_EQ(pool.freeCount(tmpl), 2u);
+}
+
+TEST(Resources, UnknownPathIsReportedAndNull) {
+  eng::Engine engine;
+  eng::log::Capture capture;
+  EXPECT_EQ(engine.resources().Load("Enemy/99"), nullptr);
+  EXPECT_TRUE(capture.Contains("Enemy/99"));
+}
+
+TEST(Event, SkipsSubscribersWhoseOwnerIsGone) {
+  eng::Engine engine;
+  eng::Event<int> killed;
+  int total = 0;
+  auto& owner = engine.CreateObject("spawner");
+  killed.Subscribe([&total](int v) { total += v; }, &owner);
+  killed.Subscribe([&total](int v) { total += 100 * v; });
+  killed.Raise(1);
+  EXPECT_EQ(total, 101);
+  engine.Destroy(owner);
+  engine.Step(1 / 60.f);
+  killed.Raise(1);
+  EXPECT_EQ(total, 201);
+  EXPECT_EQ(killed.subscriberCount(), 1u);
+}
+
+}  // namespace
