@@ -49,6 +49,8 @@ void SkeletonAnimation::Awake() {
   StartSkeleton();
 }
 
+void SkeletonAnimation::Start() { StartSkeleton(); }
+
 void SkeletonAnimation::StartSkeleton() {
   if (skeleton_ && !startingAnimation.empty() && state_.clip() == nullptr) {
     SetAnimation(0, startingAnimation, startingLoop);

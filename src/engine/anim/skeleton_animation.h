@@ -53,7 +53,8 @@ class SkeletonAnimation : public Drawable {
   /// The rig's data scale (weapon skins size their regions by it); 1 without a rig.
   float dataScale() const { return skeleton_ ? skeleton_->data().scale : 1.0f; }
 
-  /// Designer-set: the clip started when the component wakes, and whether it loops.
+  /// Designer-set: the clip started when the component wakes (or starts, if set after waking),
+  /// and whether it loops.
   std::string startingAnimation;
   bool startingLoop = true;
 
@@ -86,7 +87,8 @@ class SkeletonAnimation : public Drawable {
   bool flipX() const { return skeleton_ && skeleton_->flipX(); }
   /// Mirrors the skeleton about its root (facing left when the rig faces right).
   void setFlipX(bool flip);
-  /// Skeleton colour, multiplying every slot; its alpha is the skeleton's alpha.
+  /// Skeleton colour, multiplying every slot; its alpha is the skeleton's alpha. (Drawable's
+  /// `tint` is left to the renderer.)
   Color color() const { return color_; }
   void setColor(Color c) { color_ = c; }
   float alpha() const { return color_.a; }
@@ -154,6 +156,7 @@ class SkeletonAnimation : public Drawable {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:

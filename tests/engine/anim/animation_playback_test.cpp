@@ -77,6 +77,8 @@ struct Pace {
   float frame;  // real seconds per frame
 };
 
+void PrintTo(const Pace& p, std::ostream* os) { *os << p.label; }
+
 class PlaybackPace : public Playback, public ::testing::WithParamInterface<Pace> {};
 
 TEST_P(PlaybackPace, EventsFireOnceAtTheirTimesInOrderThenCompletion) {
@@ -214,6 +216,42 @@ TEST_F(Playback, SkeletonsArePosedBeforeAnyCallbackRuns) {
   EXPECT_NEAR(seenRotation, 21.0f, 1e-3f);
   ASSERT_NE(eng::AnimationSystem::Find(engine), nullptr);
   EXPECT_EQ(eng::AnimationSystem::Find(engine)->size(), 2u);
+}
+
+TEST_F(Playback, ASkeletonDestroyedByItsOwnCompletionLeavesTheSystem) {
+  anim->Complete.Subscribe([&](const eng::TrackEntry& e) {
+    if (e.name() == "strike") engine.Destroy(anim->gameObject());
+  });
+  eng::SkeletonAnimation* spawned = nullptr;
+  anim->EventFired.Subscribe([&](const eng::TrackEntry&, const eng::AnimationEvent& e) {
+    if (e.name != "d") return;
+    spawned = &engine.CreateObject("debris").AddComponent<eng::SkeletonAnimation>(Rig());
+    spawned->SetAnimation(0, "strike", false);
+  });
+  Play("strike", false);
+  auto& system = *eng::AnimationSystem::Find(engine);
+  engine.Step(1.0f / 3.0f);
+  engine.Step(1.0f / 3.0f);
+  engine.Step(1.0f / 3.0f);  // reaches the end: "d", then the completion destroys the fighter
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "c", "d", "complete"}));
+  ASSERT_NE(spawned, nullptr);
+  EXPECT_FLOAT_EQ(spawned->animationTime(), 0);  // made during the callbacks: starts next frame
+  EXPECT_EQ(system.size(), 1u);
+  engine.Step(0.1f);
+  EXPECT_NEAR(spawned->animationTime(), 0.1f, 1e-5f);
+}
+
+TEST(PlaybackEvents, StartingClipIsPlayedFromTheBuilder) {
+  eng::Engine engine;
+  eng::SkeletonAnimation* anim = nullptr;
+  {
+    eng::Engine::BuildScope scope(engine);
+    anim = &engine.CreateObject("loading").AddComponent<eng::SkeletonAnimation>(Rig());
+    anim->startingAnimation = "pulse";
+  }
+  EXPECT_EQ(anim->animationName(), "pulse");
+  engine.RunFor(0.2f);
+  EXPECT_NEAR(anim->animationTime(), 0.2f, 1e-4f);
 }
 
 TEST(PlaybackEvents, CarryTheirValuesFromTheRig) {

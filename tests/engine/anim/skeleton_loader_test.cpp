@@ -97,6 +97,8 @@ struct BadFile {
   const char* problem;  // and so must this
 };
 
+void PrintTo(const BadFile& b, std::ostream* os) { *os << b.file; }
+
 class SkeletonLoaderRefuses : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(SkeletonLoaderRefuses, NamingTheFileAndTheField) {
