@@ -8,6 +8,7 @@
 // - Voices follow real time: the game's time scale neither slows nor pauses them.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <string_view>
 
@@ -64,6 +65,13 @@ class AudioBackend {
     return v * static_cast<float>(GroupVolume(group)) / 100.0f;
   }
   virtual void OnGroupVolumeChanged() {}
+  /// A voice id never handed out before in this process, by any backend: a source still holding
+  /// an id from a replaced backend cannot reach another's voice.
+  static VoiceId NewVoiceId() {
+    static std::atomic<VoiceId> next{1};
+    VoiceId id = next.fetch_add(1);
+    return id ? id : next.fetch_add(1);  // 0 means "none"; skip it if the count ever wraps
+  }
 
  private:
   std::array<int, kAudioGroupCount> groupVolume_{100, 100};

@@ -11,7 +11,7 @@ SilentAudioBackend::SilentAudioBackend() { voices_.reserve(64); }
 VoiceId SilentAudioBackend::Play(const VoiceDef& def) {
   if (!def.clip) return 0;
   Voice v;
-  v.id = nextId_++;
+  v.id = NewVoiceId();
   v.clip = def.clip;
   v.group = def.group;
   v.loop = def.loop;

@@ -47,7 +47,6 @@ class SilentAudioBackend final : public AudioBackend {
   Voice* FindMutable(VoiceId voice);
 
   std::vector<Voice> voices_;
-  VoiceId nextId_ = 1;
   std::size_t playCount_ = 0;
 };
 

@@ -77,7 +77,7 @@ class SdlMixerBackend final : public AudioBackend {
     const int channel = FreeChannel();
     if (channel < 0) return 0;
     Channel& c = channels_[static_cast<std::size_t>(channel)];
-    c.voice = nextVoice_++;
+    c.voice = NewVoiceId();
     c.clip = def.clip;
     c.group = def.group;
     c.volume = def.volume;
@@ -193,7 +193,6 @@ class SdlMixerBackend final : public AudioBackend {
 
   std::vector<Channel> channels_;
   std::unordered_map<std::uint64_t, CachedChunk> chunks_;
-  VoiceId nextVoice_ = 1;
   int frames_ = 0;
 };
 
