@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -196,6 +197,8 @@ bool IsBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE
 std::string Describe(sqlite3* db, int rc) {
   if (IsBusy(rc)) return "locked by another process for more than 2 s";
   if ((rc & 0xff) == SQLITE_NOTADB) return "not an SQLite database";
+  if (rc == SQLITE_READONLY_DIRECTORY) return "the save folder is read-only";
+  if (rc == SQLITE_READONLY_DBMOVED) return "the file was moved or removed";
   std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   if ((rc & 0xff) == SQLITE_CORRUPT) text = "damaged: " + text;
   // SQLite's words for a failed open or write ("unable to open database file") hide the cause.
@@ -302,6 +305,11 @@ Checked OpenChecked(const std::string& path) {
     return out;
   }
   if (verdict != "ok") {
+    // The first problem, on one line ("*** in database main ***\nOn tree page 2 ...").
+    constexpr std::string_view kHeading = "*** in database main ***";
+    if (verdict.starts_with(kHeading)) verdict.erase(0, kHeading.size());
+    std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+    verdict.erase(0, verdict.find_first_not_of(' '));
     out.reason = "damaged: " + verdict;
     return out;
   }

@@ -1,8 +1,12 @@
 // The SQLite save file: values and kinds, transactions, creating the file and its folders, moving
 // unreadable files aside, and where the save lives.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
@@ -234,6 +238,54 @@ TEST_F(SqliteStoreTest, AFileRemovedWhileOpenIsWrittenAnewAtTheNextTransaction) 
   store = OpenOk();
   EXPECT_EQ(store->GetInt("b"), 2);
   EXPECT_FALSE(store->HasKey("a"));
+}
+
+TEST_F(SqliteStoreTest, AFailedWriteMakesCommitFailAndRollBackWithOneLineAndTheStoreRecovers) {
+  {
+    auto store = OpenOk(Status::Created);
+    ASSERT_TRUE(store->SetInt("coins", 1));
+  }
+  // In a child: the file size limit stands in for a full disk and must not reach the test runner.
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    int failures = 0;
+    auto check = [&](bool ok, const char* what) {
+      if (!ok) {
+        std::fprintf(stderr, "child: %s\n", what);
+        ++failures;
+      }
+    };
+    auto store = SqliteStore::Open(path).store;
+    if (!store) _exit(2);
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlim_t unlimited = limit.rlim_cur;
+    limit.rlim_cur = 512;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    {
+      eng::log::Capture log;
+      check(store->Begin(), "Begin");
+      check(!store->SetInt("coins", 2), "the write fails");
+      check(!store->SetIntArray("levels", std::vector<int>(300, 1)), "later writes of the failed transaction fail");
+      check(log.text().empty(), "nothing logged before the transaction ends");
+      check(!store->Commit(), "Commit fails");
+      check(std::count(log.text().begin(), log.text().end(), '\n') == 1, "one line");
+      check(log.Contains(path), "the line names the file");
+    }
+    check(store->GetInt("coins") == 1, "rolled back");
+    limit.rlim_cur = unlimited;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    check(store->Begin() && store->SetInt("coins", 3) && store->Commit(), "the next transaction works");
+    store.reset();
+    store = SqliteStore::Open(path).store;
+    check(store && store->GetInt("coins") == 3 && store->IntegrityCheck(), "and reached the file");
+    _exit(failures == 0 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "see the child's lines above";
 }
 
 class DefaultSavePathTest : public ::testing::Test {
