@@ -362,6 +362,7 @@ Opening OpenOrCreate(const std::string& path) {
     return std::move(r);
   };
   std::string error;
+  if (path.empty() || path.back() == '/') return fail("not a file name");
   if (!MakeFolders(path, error)) return fail(error);
 
   struct stat st;

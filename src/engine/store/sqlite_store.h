@@ -16,9 +16,6 @@
 
 #include "engine/store/key_value_store.h"
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace eng {
 
 class SqliteStore final : public KeyValueStore {

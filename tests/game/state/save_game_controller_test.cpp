@@ -2,6 +2,7 @@
 // order and transaction, the single live copy, and the pause and quit rules.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,13 +70,20 @@ class SaveGameControllerTest : public ::testing::Test {
   void SetUp() override {
     GM::ResetToInitialValues();
     eng::KeyValueStore::SetDefault(&store);
+    engine_.emplace();
   }
   void TearDown() override {
     eng::KeyValueStore::SetDefault(nullptr);
     GM::ResetToInitialValues();
   }
+  eng::Engine& engine() { return *engine_; }
+  /// A new process as far as the controller goes: a new engine, no live controller.
+  void Restart() {
+    engine_.reset();
+    engine_.emplace();
+  }
   SaveGameController& CreateController() {
-    return engine.CreateObject("SaveGame").AddComponent<SaveGameController>();
+    return engine().CreateObject("SaveGame").AddComponent<SaveGameController>();
   }
   /// A whole, valid save in the store, every weapon owned.
   void StoreValidSave() {
@@ -85,7 +93,7 @@ class SaveGameControllerTest : public ::testing::Test {
     store.data.SetIntArray("BonusStageHard", std::vector<int>(60, -1));
   }
 
-  eng::Engine engine;
+  std::optional<eng::Engine> engine_;  // one engine at a time
   RecordingStore store;
 };
 
@@ -162,13 +170,13 @@ TEST_F(SaveGameControllerTest, ShortLevelUpgradeGainsThreeWeaponsNotOwned) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.stored));
-    eng::Engine e;
+    Restart();
     GM::ResetToInitialValues();
     eng::MemoryStore memory;
     memory.SetIntArray("levelUpgrade", c.stored);
     eng::KeyValueStore::SetDefault(&memory);
     eng::log::Capture log;
-    auto& controller = e.CreateObject("SaveGame").AddComponent<SaveGameController>();
+    auto& controller = CreateController();
     EXPECT_EQ(GM::levelUpgrade, c.loaded);
     EXPECT_EQ(log.Contains(eng::log::Concat("levelUpgrade: ", c.stored.size(), " entries")), c.migrated);
     EXPECT_EQ(log.Contains("save: \"levelUpgrade\""), c.repaired);
@@ -208,12 +216,12 @@ TEST_F(SaveGameControllerTest, ValuesThatWouldIndexATableOutOfRangeTakeTheNeares
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(eng::log::Concat(c.key, " = ", c.stored));
-    eng::Engine e;
+    Restart();
     GM::ResetToInitialValues();
     StoreValidSave();
     store.data.SetInt(c.key, c.stored);
     eng::log::Capture log;
-    e.CreateObject("SaveGame").AddComponent<SaveGameController>();
+    CreateController();
     EXPECT_EQ(*c.field, c.loaded);
     EXPECT_EQ(CountLines(log.text(), "save: \""), c.loaded == c.stored ? 0 : 1) << log.text();
     if (c.loaded != c.stored) {
@@ -254,12 +262,12 @@ TEST_F(SaveGameControllerTest, ArraysOfAnUnexpectedLengthAreCutOrFilledWithIniti
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(eng::log::Concat(c.key, " of ", c.stored.size()));
-    eng::Engine e;
+    Restart();
     GM::ResetToInitialValues();
     StoreValidSave();
     store.data.SetIntArray(c.key, c.stored);
     eng::log::Capture log;
-    e.CreateObject("SaveGame").AddComponent<SaveGameController>();
+    CreateController();
     EXPECT_EQ(*c.field, c.loaded);
     EXPECT_EQ(CountLines(log.text(), "save: \""), 1) << log.text();
     EXPECT_TRUE(log.Contains(c.key));
@@ -287,55 +295,55 @@ TEST_F(SaveGameControllerTest, PausingSavesOutsideTheSplashAndMenuAndResumingNev
       {"LoadingSpash", false}, {"Menu", false}, {"SelectMap", true},
       {"shop", true},          {"Loading", true}, {"GamePlay", true}};
   for (const auto& [name, saves] : scenes) {
-    engine.scenes().Register(name, [first = name == "LoadingSpash"](eng::Engine& e) {
+    engine().scenes().Register(name, [first = name == "LoadingSpash"](eng::Engine& e) {
       if (first) e.CreateObject("SaveGame").AddComponent<SaveGameController>();
     });
   }
   int coins = 1000;
   for (const auto& [name, saves] : scenes) {
     SCOPED_TRACE(name);
-    ASSERT_TRUE(engine.LoadSceneNow(name));
-    engine.Step(1 / 60.f);
+    ASSERT_TRUE(engine().LoadSceneNow(name));
+    engine().Step(1 / 60.f);
     ASSERT_TRUE(SaveGameController::instance) << "the controller survives every scene load";
     GM::TotalCoin = ++coins;
     const int before = store.commits;
-    engine.NotifyApplicationPause(false);
+    engine().NotifyApplicationPause(false);
     EXPECT_EQ(store.commits, before);
-    engine.NotifyApplicationPause(true);
+    engine().NotifyApplicationPause(true);
     EXPECT_EQ(store.commits, before + (saves ? 1 : 0));
     EXPECT_EQ(store.data.GetInt("TotalCoin") == coins, saves);
   }
   GM::TotalCoin = 4242;
-  engine.NotifyApplicationQuit();
+  engine().NotifyApplicationQuit();
   EXPECT_EQ(store.data.GetInt("TotalCoin"), 4242);
 }
 
 TEST_F(SaveGameControllerTest, ASecondCopyRemovesItselfAndLoadsNothing) {
-  engine.scenes().Register("LoadingSpash", [](eng::Engine& e) {
+  engine().scenes().Register("LoadingSpash", [](eng::Engine& e) {
     e.CreateObject("SaveGame").AddComponent<SaveGameController>();
   });
-  engine.scenes().Register("SelectMap", [](eng::Engine& e) {
+  engine().scenes().Register("SelectMap", [](eng::Engine& e) {
     e.CreateObject("SaveGame").AddComponent<SaveGameController>();
   });
-  ASSERT_TRUE(engine.LoadSceneNow("LoadingSpash"));
+  ASSERT_TRUE(engine().LoadSceneNow("LoadingSpash"));
   SaveGameController* first = SaveGameController::instance.get();
   ASSERT_NE(first, nullptr);
 
   store.data.SetInt("TotalCoin", 5);  // a second load would bring this in
   GM::TotalCoin = 7;
   const std::size_t writes = store.writes.size();
-  ASSERT_TRUE(engine.LoadSceneNow("SelectMap"));
-  engine.Step(1 / 60.f);
+  ASSERT_TRUE(engine().LoadSceneNow("SelectMap"));
+  engine().Step(1 / 60.f);
   EXPECT_EQ(SaveGameController::instance.get(), first);
   EXPECT_EQ(GM::TotalCoin, 7);
   EXPECT_EQ(store.writes.size(), writes);
   std::vector<SaveGameController*> live;
-  for (eng::GameObject* o : engine.objects())
+  for (eng::GameObject* o : engine().objects())
     if (auto* c = o->GetComponent<SaveGameController>()) live.push_back(c);
   EXPECT_EQ(live, std::vector<SaveGameController*>{first});
 
   const int commits = store.commits;
-  engine.NotifyApplicationPause(true);
+  engine().NotifyApplicationPause(true);
   EXPECT_EQ(store.commits, commits + 1);
 }
 
