@@ -439,7 +439,7 @@ void ReadClips(const json& root, SkeletonData& out) {
     if (clip.name.empty()) Refuse(path, "empty clip name");
     const std::string dp = Member(path, "duration");
     clip.duration = Number(Required(j, "duration", path), dp);
-    if (!(clip.duration > 0)) Refuse(dp, "a clip of zero length");
+    if (!(clip.duration > 0)) Refuse(dp, "a clip of zero length (the duration must be greater than 0)");
     if (auto b = j.find("bones"); b != j.end()) ReadClipBones(*b, Member(path, "bones"), out, clip);
     if (auto s = j.find("slots"); s != j.end()) ReadClipSlots(*s, Member(path, "slots"), out, clip);
     if (auto e = j.find("events"); e != j.end()) ReadClipEvents(*e, Member(path, "events"), clip);
