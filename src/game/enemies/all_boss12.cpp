@@ -26,8 +26,8 @@ void EnemyController::AllBoss12(float dt) {
       SetAnim(Column(1), false);
     } else {
       const bool even = attackofBoss3 % 2 == 0;
-      if (skeletonAnimationHead->animationName() != "attack" && even) Play("attack", false);
-      if (skeletonAnimationHead->animationName() != "attack2" && !even) Play("attack2", false);
+      if (CurrentClip() != "attack" && even) Play("attack", false);
+      if (CurrentClip() != "attack2" && !even) Play("attack2", false);
     }
   }
   if (distance > reach && !isdeath) isattack = false;

@@ -24,8 +24,8 @@ void EnemyController::AllBoss56(float dt) {
   }
   if (distance < kReach && !isdeath && currentTime > kWait) {
     isAttacking = isattack = true;
-    if (skeletonAnimationHead->animationName() != Column(1) && counter % 2 == 0) Play(Column(1), false);
-    if (skeletonAnimationHead->animationName() != "attack 2" && counter % 2 != 0) Play("attack 2", false);
+    if (CurrentClip() != Column(1) && counter % 2 == 0) Play(Column(1), false);
+    if (CurrentClip() != "attack 2" && counter % 2 != 0) Play("attack 2", false);
   }
   if (distance < kReach && !isdeath && currentTime < kWait) {
     isattack = true;

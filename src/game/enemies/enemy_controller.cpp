@@ -110,7 +110,12 @@ void EnemyController::FindPlayer() {
 
 void EnemyController::SetAnim(std::string_view nameAnim, bool loop) {
   if (!skeletonAnimationHead) return;
-  if (skeletonAnimationHead->animationName() != nameAnim) skeletonAnimationHead->SetAnimation(0, nameAnim, loop);
+  if (CurrentClip() != nameAnim) skeletonAnimationHead->SetAnimation(0, nameAnim, loop, true);
+}
+
+std::string_view EnemyController::CurrentClip() const {
+  if (!skeletonAnimationHead || skeletonAnimationHead->isComplete()) return {};
+  return skeletonAnimationHead->animationName();
 }
 
 void EnemyController::Play(std::string_view name, bool loop) {
@@ -197,7 +202,7 @@ void EnemyController::UpdateComboMelee(float dt) {
   if (distance < distanceAttack && !ishurt && !isNotSkill && isComplete) {
     isAttacking = isattack = true;
     FlipEnemy();
-    const std::string_view current = skeletonAnimationHead ? skeletonAnimationHead->animationName() : "";
+    const std::string_view current = CurrentClip();
     if (current != Column(3) && countAttack == 0 && !chuyen) {
       Play(Column(3), false);
       chuyen = true;

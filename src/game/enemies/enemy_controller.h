@@ -100,6 +100,9 @@ class EnemyController : public eng::Component {
   void FindPlayer();
   /// Plays `nameAnim` on track 0 unless it is already the current clip.
   void SetAnim(std::string_view nameAnim, bool loop);
+  /// The clip playing on track 0; "" once a one-shot has finished, so a finished attack counts
+  /// as not playing and can start again (the combo's first hit replays without "chuyen").
+  std::string_view CurrentClip() const;
   void FlipEnemy();
   void FlipBoss();
 
