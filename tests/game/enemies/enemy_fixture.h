@@ -105,7 +105,10 @@ inline std::string RigFor(int id, bool chuyen = true) {
   for (int c = 0; c < row.count; ++c) {
     const std::string name(row[c]);
     if (!clips.empty()) clips += ",";
-    clips += "\"" + name + "\": {\"duration\": 0.5, \"events\": [" + events[name] + "]}";
+    // "met" must not divide the 5 s of "len": a pass ending on the frame "len" runs would
+    // schedule a second "len" into the next cycle.
+    const char* duration = name == "met" ? "1.2" : "0.5";
+    clips += "\"" + name + "\": {\"duration\": " + duration + ", \"events\": [" + events[name] + "]}";
   }
   std::string slots;
   for (auto s : t::kTintSlots) slots += ",{\"name\": \"" + std::string(s) + "\", \"bone\": \"root\"}";
