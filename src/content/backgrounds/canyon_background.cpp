@@ -124,6 +124,21 @@ void PaintMid(LayerArt& mid, ArtRandom& rng) {
     shadeTop.push_back({p.x, side > 0.35f ? p.y : kSilhouetteBottom});
   }
   mid.Strip(shadeBottom, shadeTop, kButteShadow);
+  // Fissures down the butte faces, and boulders fallen at their feet.
+  for (const Mesa& b : buttes) {
+    const int cracks = rng.Range(1, 4);
+    for (int i = 0; i < cracks; ++i) {
+      const float x = b.center + rng.Range(-0.7f, 0.6f) * b.halfWidth;
+      const float topY = surface(x, nullptr) - rng.Range(0.1f, 0.4f);
+      if (topY < -0.6f) continue;
+      std::vector<eng::Vec2> crack{{x, topY}};
+      while (crack.back().y > -1.4f) crack.push_back(crack.back() + eng::Vec2{rng.Range(-0.08f, 0.08f), -rng.Range(0.25f, 0.5f)});
+      mid.Polyline(crack, 0.035f, kButteBand);
+    }
+    for (int i = 0; i < 3; ++i)
+      AddRock(mid, rng, {b.center + rng.Range(-1.2f, 1.2f) * b.halfWidth, -1.65f}, rng.Range(0.25f, 0.6f),
+              rng.Range(0.12f, 0.3f), kButteBand, kButteRim);
+  }
   mid.Strip(Shifted(top, -0.07f), top, kButteRim);
   mid.Band(kSilhouetteBottom, -0.8f, kHaze.WithAlpha(0.45f), kHaze.WithAlpha(0));
 }

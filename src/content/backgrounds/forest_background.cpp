@@ -1,6 +1,7 @@
 // Background 0: a green forest at dawn. Peach sky, low sun, lavender far hills, pine ridges in
 // receding greens veiled by morning mist, dark trees and bushes right behind a grassy earth floor.
 #include <array>
+#include <vector>
 
 #include "content/backgrounds/background_art.h"
 #include "content/backgrounds/silhouettes.h"
@@ -32,7 +33,6 @@ constexpr Color kEarthDeep = Color::Hex(0x2f2117);
 constexpr Color kEarth = Color::Hex(0x5a3f2b);
 constexpr Color kGrassDark = Color::Hex(0x4a8a38);
 constexpr Color kGrass = Color::Hex(0x7cbc4c);
-constexpr Color kPebble = Color::Hex(0x7c6450);
 
 void PaintFar(LayerArt& far, ArtRandom& rng) {
   const float period = far.period();
@@ -93,15 +93,23 @@ void PaintNear(LayerArt& near, ArtRandom& rng) {
 void PaintGround(LayerArt& ground, ArtRandom& rng) {
   const float period = ground.period();
   ground.Band(-5.0f, kGroundTop - 0.16f, kEarthDeep, kEarth, true, false);
+  ground.Band(kGroundTop - 0.42f, kGroundTop - 0.16f, kEarth.WithAlpha(0), Color::Hex(0x2a1c12, 0.55f));  // turf shadow
   ground.Band(kGroundTop - 0.16f, kGroundTop, kGrassDark, kGrass);
-  for (int i = 0; i < 70; ++i) {
-    const float x = rng.Range(0.0f, period), y = rng.Range(-4.8f, kGroundTop - 0.35f);
-    AddRock(ground, rng, {x, y}, rng.Range(0.08f, 0.22f), rng.Range(0.05f, 0.1f), kPebble, Color::Hex(0x9a8068));
+  // Layers of soil, then roots and stones sunk in it.
+  const PeriodicNoise seam(rng, period, 3, 12, 0.6f);
+  for (const float y : {-3.2f, -4.1f}) {
+    const auto top = SampleCurve(period, 0.25f, [&](float x) { return y + 0.12f * seam(x + y * 7); });
+    ground.Strip(Shifted(top, -0.1f), top, Color::Hex(0x4a3322, 0.8f));
   }
-  for (int i = 0; i < 40; ++i) {
-    const float x = rng.Range(0.0f, period), y = rng.Range(-4.6f, kGroundTop - 0.4f);
-    ground.Capsule({x, y}, {x + rng.Range(0.3f, 0.9f), y + rng.Range(-0.05f, 0.05f)}, 0.02f,
-                   Color::Hex(0x3e2a1c, 0.8f));
+  for (int i = 0; i < 14; ++i) {
+    std::vector<eng::Vec2> root{{rng.Range(0.0f, period), kGroundTop - 0.12f}};
+    for (int s = 0; s < 4; ++s) root.push_back(root.back() + eng::Vec2{rng.Range(-0.2f, 0.2f), -rng.Range(0.1f, 0.22f)});
+    ground.Polyline(root, 0.03f, Color::Hex(0x3a281a));
+  }
+  for (int i = 0; i < 34; ++i) {
+    const float x = rng.Range(0.0f, period), y = rng.Range(-4.8f, kGroundTop - 0.5f);
+    AddRock(ground, rng, {x, y}, rng.Range(0.12f, 0.34f), rng.Range(0.06f, 0.14f), Color::Hex(0x6c523e),
+            Color::Hex(0x8a6e56));
   }
   AddGrass(ground, rng, 0, period, kGroundTop - 0.04f, 0.2f, 260, kGrassDark);
   AddGrass(ground, rng, 0, period, kGroundTop - 0.02f, 0.16f, 200, kGrass);

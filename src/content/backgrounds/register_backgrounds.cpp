@@ -6,6 +6,7 @@
 #include "content/backgrounds/background_art.h"
 #include "content/backgrounds/parallax_layer.h"
 #include "content/backgrounds/particle_field.h"
+#include "content/backgrounds/weather_veil.h"
 #include "content/sorting_layers.h"
 #include "engine/core/engine.h"
 
@@ -43,11 +44,12 @@ struct WeatherDef {
   const char* name;
   WeatherKind kind;
   std::uint64_t seed;
+  eng::Color veil;  // washed over the far layers: rain clouds the sky over, snow pales it
 };
 constexpr WeatherDef kWeathers[kWeatherCount] = {
-    {"Rain", WeatherKind::Rain, 0x4a17},
-    {"Snow", WeatherKind::Snow, 0x5a0e},
-    {"Leaves", WeatherKind::Leaves, 0x1eaf},
+    {"Rain", WeatherKind::Rain, 0x4a17, eng::Color::Hex(0x34465a, 0.3f)},
+    {"Snow", WeatherKind::Snow, 0x5a0e, eng::Color::Hex(0xe4ecf6, 0.16f)},
+    {"Leaves", WeatherKind::Leaves, 0x1eaf, eng::Color::Clear()},
 };
 
 }  // namespace
@@ -73,6 +75,13 @@ eng::GameObject& BuildBackground(eng::Engine& engine, int id) {
 eng::GameObject& BuildWeather(eng::Engine& engine, int id) {
   const WeatherDef& def = kWeathers[id];
   eng::GameObject& root = engine.CreateObject(std::string("Weather_") + def.name);
+  if (def.veil.a > 0) {
+    eng::GameObject& veil = engine.CreateObject("Veil", &root);
+    WeatherVeil& wash = veil.AddComponent<WeatherVeil>();
+    wash.color = def.veil;
+    wash.sortingLayer = sorting::kWeatherFar;
+    wash.orderInLayer = -1;  // under the far particles
+  }
   for (const bool near : {false, true}) {
     eng::GameObject& child = engine.CreateObject(near ? "Near" : "Far", &root);
     ParticleField& field = child.AddComponent<ParticleField>();

@@ -18,7 +18,8 @@ void RegisterBackgrounds(eng::Engine& engine);
 
 /// Builds background `id` (0..5): a root with its Far, Mid, Near and Ground layers as children.
 eng::GameObject& BuildBackground(eng::Engine& engine, int id);
-/// Builds weather `id` (0 rain, 1 snow, 2 falling leaves): a root with a far and a near field.
+/// Builds weather `id` (0 rain, 1 snow, 2 falling leaves): a root with a far and a near
+/// particle field, and for rain and snow a veil over the far layers.
 eng::GameObject& BuildWeather(eng::Engine& engine, int id);
 
 }  // namespace content

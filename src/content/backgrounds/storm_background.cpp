@@ -19,8 +19,6 @@ constexpr SkyStop kSky[] = {
 };
 constexpr Color kFlashSky = Color::Hex(0xd8fbff);
 constexpr Color kBolt = Color::Hex(0xf4ffff);
-constexpr Color kCloud = Color::Hex(0x1c3638);
-constexpr Color kCloudLight = Color::Hex(0x2c4e50);
 constexpr Color kTower = Color::Hex(0x467672);
 constexpr Color kHaze = Color::Hex(0x80b0a6);
 constexpr Color kRuin = Color::Hex(0x2a5050);
@@ -76,14 +74,19 @@ void PaintFar(LayerArt& far, ArtRandom& rng) {
     AddTower(far, rng, x, rng.Range(0.35f, 0.8f), rng.Range(0.8f, 2.6f), kTower);
   far.Ridge(SampleCurve(period, 0.2f, [&](float x) { return -0.7f + 0.3f * ground(x); }), kSilhouetteBottom, kTower);
   far.Band(kSilhouetteBottom, 1.4f, kHaze.WithAlpha(0.6f), kHaze.WithAlpha(0));
-  // Heavy clouds: a low ceiling of overlapping dark rolls with paler undersides.
-  for (int layer = 0; layer < 3; ++layer) {
-    const float y = 4.9f - static_cast<float>(layer) * 0.55f;
-    const float speed = 0.12f + 0.06f * static_cast<float>(layer);
-    const Color body = eng::Lerp(kCloud, kCloudLight, static_cast<float>(layer) * 0.3f);
+  // Heavy clouds: a low ceiling in three rolls, the lowest nearest, darkest and fastest.
+  struct Roll {
+    float y, speed;
+    Color top, under;
+  };
+  constexpr Roll kRolls[] = {
+      {4.9f, 0.1f, Color::Hex(0x3a6464), Color::Hex(0x2c5052)},
+      {4.3f, 0.16f, Color::Hex(0x2a4c4e), Color::Hex(0x1c3638)},
+      {3.7f, 0.22f, Color::Hex(0x1f3a3b), Color::Hex(0x132829)},
+  };
+  for (const Roll& roll : kRolls)
     for (float x = 0; x < period; x += rng.Range(2.0f, 3.5f))
-      AddCloud(far, rng, {x, y + rng.Range(-0.25f, 0.25f)}, rng.Range(2.8f, 4.5f), body, body, speed);
-  }
+      AddCloud(far, rng, {x, roll.y + rng.Range(-0.25f, 0.25f)}, rng.Range(2.8f, 4.5f), roll.under, roll.top, roll.speed);
   for (int i = 0; i < 8; ++i) {
     const eng::Vec2 c{rng.Range(0.0f, period), rng.Range(3.5f, 4.8f)};
     far.Glow(c, rng.Range(1.2f, 2.0f), kFlashSky.WithAlpha(0.35f), kFlashSky.WithAlpha(0),
@@ -155,7 +158,7 @@ void PaintGround(LayerArt& ground, ArtRandom& rng) {
     ground.Polyline(crack, 0.03f, kCrack);
   }
   // Puddles: flat pools of sky that flare white with the lightning.
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < 6; ++i) {
     const float y = rng.Range(-4.3f, kKerb - 0.3f);
     const float x = rng.Range(0.0f, period), w = rng.Range(0.7f, 1.6f), h = 0.05f + 0.03f * (kKerb - y);
     std::array<eng::Vec2, 14> pool{};
@@ -163,8 +166,8 @@ void PaintGround(LayerArt& ground, ArtRandom& rng) {
       const float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(pool.size());
       pool[k] = {x + std::cos(a) * w / 2 * rng.Range(0.9f, 1.05f), y + std::sin(a) * h};
     }
-    ground.Polygon(pool, Color::Hex(0x5e8c86, 0.55f));
-    ground.Capsule({x - w * 0.25f, y + h * 0.3f}, {x + w * 0.15f, y + h * 0.3f}, 0.012f, Color::Hex(0xa8d4cc, 0.6f));
+    ground.Polygon(pool, Color::Hex(0x4e7a76, 0.4f));
+    ground.Capsule({x - w * 0.25f, y + h * 0.3f}, {x + w * 0.1f, y + h * 0.3f}, 0.01f, Color::Hex(0x9ccac2, 0.5f));
     ground.Polygon(pool, kFlashSky.WithAlpha(0.6f), {ArtMotion::Flash, 0, -1, 0, 0, 0});
   }
   for (int i = 0; i < 40; ++i)

@@ -221,7 +221,7 @@ TEST_F(Battle, WeatherParticlesFillTheViewAndStayInItWhileTheCameraMoves) {
         EXPECT_GE(fields[f]->drawnCount(), counts[f] * 6 / 10) << "Weather/" << id << " field " << f;
         EXPECT_LE(fields[f]->drawnCount(), counts[f]);
       }
-      ASSERT_EQ(drawn.size(), 2u);
+      ASSERT_GE(drawn.size(), 2u);
     }
     engine.Destroy(weather);
     engine.Step(1 / 60.0f);
