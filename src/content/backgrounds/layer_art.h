@@ -47,10 +47,11 @@ LightningState Lightning(double t, int bolts);
 
 class LayerArt {
  public:
-  explicit LayerArt(float period = 40) : period_(period) {}
+  explicit LayerArt(float period = 40) { setPeriod(period); }
 
   float period() const { return period_; }
-  void setPeriod(float period) { period_ = period; }
+  /// Width of the repeating tile in units; kept at least 1 so a tile always has room.
+  void setPeriod(float period) { period_ = period < 1 ? 1 : period; }
   std::size_t shapeCount() const { return shapes_.size(); }
   /// How many bolts the Flash shapes of this layer name (for Lightning).
   void setBolts(int bolts) { bolts_ = bolts; }
@@ -96,7 +97,7 @@ class LayerArt {
   Pose PoseAt(const Shape& s, double time, const LightningState& flash) const;
   void DrawShape(eng::Painter& painter, const Shape& s, const Pose& pose, float tileX, eng::Rect visible) const;
 
-  float period_;
+  float period_ = 40;
   int bolts_ = 0;
   std::vector<Shape> shapes_;
   std::vector<eng::Vec2> points_;

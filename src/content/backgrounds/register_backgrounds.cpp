@@ -52,8 +52,6 @@ constexpr WeatherDef kWeathers[kWeatherCount] = {
     {"Leaves", WeatherKind::Leaves, 0x1eaf, eng::Color::Clear()},
 };
 
-}  // namespace
-
 eng::GameObject& BuildBackground(eng::Engine& engine, int id) {
   const BackgroundDef& def = kBackgrounds[id];
   eng::GameObject& root = engine.CreateObject(std::string("BG_") + def.name);
@@ -90,6 +88,8 @@ eng::GameObject& BuildWeather(eng::Engine& engine, int id) {
   }
   return root;
 }
+
+}  // namespace
 
 void RegisterBackgrounds(eng::Engine& engine) {
   for (int id = 0; id < kBackgroundCount; ++id)

@@ -5,21 +5,17 @@
 
 namespace eng {
 class Engine;
-class GameObject;
-}  // namespace eng
+}
 
 namespace content {
 
 inline constexpr int kBackgroundCount = 6;
 inline constexpr int kWeatherCount = 3;
 
-/// Registers the six backgrounds and three weathers in the engine's resources.
+/// Registers the six backgrounds and three weathers in the engine's resources. "BG/n" builds a
+/// root with its Far, Mid, Near and Ground layers as children; "Weather/n" (0 rain, 1 snow,
+/// 2 falling leaves) a root with a far and a near particle field, and for rain and snow a veil
+/// over the far layers.
 void RegisterBackgrounds(eng::Engine& engine);
-
-/// Builds background `id` (0..5): a root with its Far, Mid, Near and Ground layers as children.
-eng::GameObject& BuildBackground(eng::Engine& engine, int id);
-/// Builds weather `id` (0 rain, 1 snow, 2 falling leaves): a root with a far and a near
-/// particle field, and for rain and snow a veil over the far layers.
-eng::GameObject& BuildWeather(eng::Engine& engine, int id);
 
 }  // namespace content
