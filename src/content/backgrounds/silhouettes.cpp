@@ -180,7 +180,8 @@ void AddCloudStreak(LayerArt& art, ArtRandom& rng, eng::Vec2 center, float width
                     float speed) {
   const ArtMotionDef drift = Drifting(speed);
   art.Capsule({center.x - width / 2, center.y}, {center.x + width / 2, center.y}, height / 2, color, drift);
-  const int bumps = rng.Range(1, 4);
+  // Translucent streaks stay one shape: overlapping parts would show as brighter beads.
+  const int bumps = color.a >= 0.99f ? rng.Range(1, 4) : 0;
   for (int i = 0; i < bumps; ++i) {
     const float x = center.x + rng.Range(-0.35f, 0.35f) * width;
     art.Capsule({x - width * 0.15f, center.y + height * 0.3f}, {x + width * 0.15f, center.y + height * 0.3f},
