@@ -26,7 +26,7 @@ std::string OutputPath(const char* name) {
 }
 
 // Renders the fixture's second frame through the whole app (window, loop, screenshot).
-int Screenshot(const std::string& path) {
+int Screenshot(const std::string& path, int width = 1280, int height = 720) {
   eng::Engine engine;
   fixture::RegisterFixtureScene(engine);
   eng::AppOptions options;
@@ -34,6 +34,8 @@ int Screenshot(const std::string& path) {
   options.screenshotPath = path;
   options.frames = 2;
   options.configPath = OutputPath("no-such-config");
+  options.width = width;
+  options.height = height;
   std::filesystem::remove(path);
   return eng::SdlApp(engine, options).Run();
 }
@@ -87,6 +89,20 @@ TEST(FixtureRenderTest, DummyDriverScreenshotShowsTheScene) {
   const std::string path = OutputPath("fixture_dummy.png");
   ASSERT_EQ(Screenshot(path), 0);
   CheckPng(path);
+}
+
+TEST(FixtureRenderTest, SquareWindowIsLetterboxed) {
+  // 1000x1000: the view is 1000x563 from y 218, everything scaled by 1000/1280.
+  const std::string path = OutputPath("fixture_square_window.png");
+  ASSERT_EQ(Screenshot(path, 1000, 1000), 0);
+  Png png(path);
+  ASSERT_NE(png.surface, nullptr);
+  ASSERT_EQ(png.surface->h, 1000);
+  for (const auto& c : fixture::FixtureChecks()) {
+    const int x = static_cast<int>(c.x * 1000 / 1280.0f), y = 218 + static_cast<int>(c.y * 1000 / 1280.0f);
+    EXPECT_TRUE(eng::ColorNear(png.At(x, y).WithAlpha(1), c.expected.WithAlpha(1), 0.02f)) << c.what;
+  }
+  for (int y : {5, 200, 790, 995}) EXPECT_TRUE(eng::ColorNear(png.At(500, y), Color{0, 0, 0, 1})) << "bar at " << y;
 }
 
 TEST(FixtureRenderTest, RecordingCanvasAgreesWithTheScreenshot) {
