@@ -122,7 +122,8 @@ void BM_Frame200ChangingLabels(benchmark::State& state) {
   int frame = 0;
   for (auto _ : state) {
     ++frame;
-    for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->text = std::to_string(frame * 1000 + static_cast<int>(i));
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      labels[i]->text = std::to_string(frame * 1000 + static_cast<int>(i));
     Frame(w, renderer, engine);
   }
 }

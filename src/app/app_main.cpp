@@ -16,7 +16,8 @@ int Main(int argc, char** argv) {
   eng::AppOptions window;
   cli.add_flag("-v,--verbose", verbose, "Write debug lines to the log");
   auto* scene = cli.add_option("--scene", window.scene, "Open the window on this scene");
-  auto* shot = cli.add_option("--screenshot", window.screenshotPath, "Write frame --frames (default 1) as a PNG and exit");
+  auto* shot =
+      cli.add_option("--screenshot", window.screenshotPath, "Write frame --frames (default 1) as a PNG and exit");
   auto* frames = cli.add_option("--frames", window.frames, "Frames to run (with --screenshot: the frame to capture)")
                      ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{1} << 40));
   auto* fullscreen = cli.add_flag("--fullscreen", window.fullscreen, "Start fullscreen (F11 toggles)");

@@ -60,7 +60,8 @@ TEST_F(SdlCanvasTest, MissingFontIsAClearError) {
 
 TEST_F(SdlCanvasTest, TrianglesFillWithTheirColours) {
   Clear();
-  const eng::Vertex tri[] = {{{10, 10}, Color{1, 0, 0, 1}}, {{110, 10}, Color{1, 0, 0, 1}}, {{10, 110}, Color{1, 0, 0, 1}}};
+  const Color red{1, 0, 0, 1};
+  const eng::Vertex tri[] = {{{10, 10}, red}, {{110, 10}, red}, {{10, 110}, red}};
   canvas->Triangles(tri);
   EXPECT_EQ(Red(30, 30), 255);
   EXPECT_EQ(Red(100, 100), 0);

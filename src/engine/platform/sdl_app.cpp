@@ -98,7 +98,8 @@ int SdlApp::Run() {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log::Warn("no game controllers: ", SDL_GetError());
 
   const bool fullscreen = options_.fullscreen || config_.fullscreen;
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  const Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   s.window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                               options_.height, flags);
   if (!s.window) {
@@ -185,8 +186,9 @@ int SdlApp::Run() {
     SDL_GetWindowSize(s.window, &winW, &winH);
     const Vec2 output{static_cast<float>(outW), static_cast<float>(outH)};
     const Rect view = LetterboxViewport(output);
-    s.input->SetMapping({winW > 0 ? output.x / static_cast<float>(winW) : 1, winH > 0 ? output.y / static_cast<float>(winH) : 1},
-                        output, view);
+    const Vec2 pixelsPerPoint{winW > 0 ? output.x / static_cast<float>(winW) : 1,
+                              winH > 0 ? output.y / static_cast<float>(winH) : 1};
+    s.input->SetMapping(pixelsPerPoint, output, view);
     pointer.setCanvasSize({view.w, view.h});
     s.canvas->setSize({view.w, view.h});
 
