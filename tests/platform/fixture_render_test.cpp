@@ -129,7 +129,10 @@ TEST(FixtureRenderTest, XvfbScreenshotShowsTheSameScene) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   std::filesystem::remove(OutputPath("fixture_xvfb.png"));  // the child must write a new one
-  const std::string command = "WB_XVFB_CHILD=1 SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software xvfb-run -a '" + self +
+  // The X server's GL stack keeps memory to the end of the process: leak checks are for the
+  // dummy-driver runs.
+  const std::string command = "WB_XVFB_CHILD=1 SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software "
+                              "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" + self +
                               "' --gtest_filter=FixtureRenderTest.XvfbChild > '" + OutputPath("fixture_xvfb.log") +
                               "' 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << "see " << OutputPath("fixture_xvfb.log");
