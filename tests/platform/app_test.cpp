@@ -1,5 +1,6 @@
 // The window app's loop (pause, minimise, quit), its failures, and the headless app.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,6 +62,30 @@ TEST(SdlAppTest, PausesWhileMinimisedAndQuitsOnClose) {
   EXPECT_EQ(rec.updates, 5);      // nothing ran while minimised
   EXPECT_GE(passesAtTwo, 4);      // though the loop kept waiting for events
   EXPECT_EQ(g_log, (std::vector<std::string>{"pause", "resume", "pause", "resume", "quit"}));
+}
+
+TEST(SdlAppTest, F11TogglesFullscreen) {
+  // The dummy display is 1024x768: a fullscreen frame has that size, a windowed one 1280x720.
+  for (const bool startFullscreen : {false, true}) {
+    eng::Engine engine;
+    eng::AppOptions options = Quiet();
+    options.fullscreen = startFullscreen;
+    options.screenshotPath = std::string(WB_TEST_OUTPUT_DIR) + "/f11.png";
+    options.frames = 3;
+    options.beforeFrame = [](std::uint64_t frames) {
+      if (frames != 1) return;
+      SDL_Event key{};
+      key.type = SDL_KEYDOWN;
+      key.key.keysym.sym = SDLK_F11;
+      SDL_PushEvent(&key);
+    };
+    ASSERT_EQ(eng::SdlApp(engine, options).Run(), 0);
+    SDL_Surface* png = IMG_Load(options.screenshotPath.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, startFullscreen ? 1280 : 1024) << "started fullscreen: " << startFullscreen;
+    EXPECT_EQ(png->h, startFullscreen ? 720 : 768);
+    SDL_FreeSurface(png);
+  }
 }
 
 TEST(SdlAppTest, NoDisplaySaysSoInOneLine) {

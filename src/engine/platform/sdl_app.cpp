@@ -137,6 +137,7 @@ int SdlApp::Run() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   bool running = true, paused = false, minimised = false;
+  int windowedW = options_.width, windowedH = options_.height;
   int exitCode = 0;
 
   while (running) {
@@ -148,7 +149,13 @@ int SdlApp::Run() {
         running = false;
       } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
         const bool isFull = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(s.window, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (isFull) {
+          SDL_SetWindowFullscreen(s.window, 0);
+          SDL_SetWindowSize(s.window, windowedW, windowedH);  // a window born fullscreen has no size of its own
+        } else {
+          SDL_GetWindowSize(s.window, &windowedW, &windowedH);
+          SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
       } else if (e.type == SDL_WINDOWEVENT && !screenshot) {
         const Uint8 w = e.window.event;
         if (w == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
