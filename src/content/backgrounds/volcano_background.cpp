@@ -58,9 +58,10 @@ void AddLavaRiver(LayerArt& art, ArtRandom& rng, eng::Vec2 from, float side, flo
 void PaintFar(LayerArt& far, ArtRandom& rng) {
   const float period = far.period();
   AddSky(far, kSky);
-  for (int i = 0; i < 5; ++i)
-    AddCloudStreak(far, rng, {period * (static_cast<float>(i) + rng.Range(0.0f, 0.8f)) / 5, rng.Range(3.0f, 4.6f)},
-                   rng.Range(3.0f, 6.0f), rng.Range(0.3f, 0.5f), Color::Hex(0x4a1c1c, 0.6f), rng.Range(0.05f, 0.1f));
+  // Ash clouds hanging in the heat, lit red from underneath.
+  for (int i = 0; i < 6; ++i)
+    AddCloud(far, rng, {period * (static_cast<float>(i) + rng.Range(0.0f, 0.8f)) / 6, rng.Range(3.4f, 4.8f)},
+             rng.Range(2.4f, 4.2f), Color::Hex(0x6a2218), Color::Hex(0x3a1418), rng.Range(0.05f, 0.1f));
   // Crags at the horizon on both sides of the cone.
   const PeriodicNoise crags(rng, period, 6, 30, 0.8f);
   far.Ridge(SampleCurve(period, 0.08f, [&](float x) { return -0.7f + 0.5f * crags(x) + 0.3f * std::fabs(crags(x * 2)); }),

@@ -18,7 +18,7 @@
 namespace {
 
 using content_test::RasterCanvas;
-using content_test::RenderWorld;
+using content_test::RenderFrame;
 using content_test::ViewRect;
 
 // Camera centres the battle can show: both clamps, the middle, and with a shake offset.
@@ -83,7 +83,7 @@ TEST_F(Battle, FarLayerFillsTheViewAndGroundFillsEverythingBelowItsTopAtEveryCam
 
       EnableOnly(layers, 0);
       RasterCanvas far(192, 108);
-      RenderWorld(engine, far, view);
+      RenderFrame(engine, far, camera);
       int holes = 0;
       for (int y = 0; y < far.height(); ++y)
         for (int x = 0; x < far.width(); ++x) holes += far.Pixel(x, y).a < 0.999f;
@@ -91,7 +91,7 @@ TEST_F(Battle, FarLayerFillsTheViewAndGroundFillsEverythingBelowItsTopAtEveryCam
 
       EnableOnly(layers, 3);
       RasterCanvas ground(192, 108);
-      RenderWorld(engine, ground, view);
+      RenderFrame(engine, ground, camera);
       const float pixelsPerUnit = 108 / view.h;
       const int groundRow = static_cast<int>(std::ceil((view.y + view.h - (-2.3f)) * pixelsPerUnit));
       const int skyRow = static_cast<int>((view.y + view.h - (-1.8f)) * pixelsPerUnit);
@@ -107,7 +107,7 @@ TEST_F(Battle, FarLayerFillsTheViewAndGroundFillsEverythingBelowItsTopAtEveryCam
       for (std::size_t layer : {1u, 2u}) {
         EnableOnly(layers, layer);
         RasterCanvas canvas(64, 36, false);
-        RenderWorld(engine, canvas, view);
+        RenderFrame(engine, canvas, camera);
         EXPECT_GT(canvas.triangles.size(), 20u) << "layer " << layer << " is missing from the view";
       }
     }
@@ -124,7 +124,7 @@ RasterCanvas RenderBackground(int id, float seconds = 2) {
   engine.Instantiate(*engine.resources().Load("BG/" + std::to_string(id)), {}, 0, &parent);
   engine.RunFor(seconds);
   RasterCanvas canvas(192, 108);
-  RenderWorld(engine, canvas, ViewRect({7, 0}));
+  RenderFrame(engine, canvas, {7, 0});
   return canvas;
 }
 
@@ -207,7 +207,7 @@ TEST_F(Battle, WeatherParticlesFillTheViewAndStayInItWhileTheCameraMoves) {
       const float phase = std::fmod(static_cast<float>(frame) / 60 / 20, 1.0f);
       const eng::Vec2 camera{14 * (1 - std::fabs(2 * phase - 1)), 0};
       RasterCanvas canvas(320, 180, false);
-      const auto drawn = RenderWorld(engine, canvas, ViewRect(camera));
+      RenderFrame(engine, canvas, camera);
       const float margin = 2 * content::ParticleField::kMargin * 18;  // 18 pixels per unit
       for (const auto& t : canvas.triangles)
         for (const eng::Vertex& v : t.v) {
@@ -221,7 +221,6 @@ TEST_F(Battle, WeatherParticlesFillTheViewAndStayInItWhileTheCameraMoves) {
         EXPECT_GE(fields[f]->drawnCount(), counts[f] * 6 / 10) << "Weather/" << id << " field " << f;
         EXPECT_LE(fields[f]->drawnCount(), counts[f]);
       }
-      ASSERT_GE(drawn.size(), 2u);
     }
     engine.Destroy(weather);
     engine.Step(1 / 60.0f);
@@ -233,7 +232,7 @@ TEST_F(Battle, WeatherStopsWhileTheGameIsPaused) {
   engine.RunFor(1.0f);
   auto frame = [&] {
     RasterCanvas canvas(160, 90, false);
-    RenderWorld(engine, canvas, ViewRect({7, 0}));
+    RenderFrame(engine, canvas, {7, 0});
     std::vector<float> xs;
     for (const auto& t : canvas.triangles) xs.push_back(t.v[0].position.x + t.v[0].position.y);
     return xs;

@@ -1,27 +1,20 @@
 #pragma once
-// A test canvas that records every triangle with the drawable that made it, and rasterizes them
-// into an RGBA image (source-over blending) so tests can read coverage and colour and write PNGs.
+// A test canvas that rasterizes every triangle into an RGBA image at once (source-over
+// blending), so tests can read a whole frame's coverage and colour quickly, and keeps the
+// triangles for bounds checks. Frames come from the engine's own Renderer.
 
-#include <cstdint>
 #include <span>
 #include <string_view>
-#include <string>
 #include <vector>
 
 #include "engine/core/canvas.h"
 #include "engine/core/math.h"
 
 namespace eng {
-class Drawable;
 class Engine;
-}  // namespace eng
+}
 
 namespace content_test {
-
-struct RecordedTriangle {
-  eng::Vertex v[3];
-  int source;  // index into the frame's drawn list
-};
 
 class RasterCanvas : public eng::Canvas {
  public:
@@ -32,16 +25,16 @@ class RasterCanvas : public eng::Canvas {
   void Text(std::string_view, eng::Vec2, float, eng::Color, eng::TextAlign, bool, float) override {}
   eng::Vec2 MeasureText(std::string_view, float pixelHeight, bool) override { return {pixelHeight, pixelHeight}; }
 
-  void Clear(eng::Color color);
   int width() const { return width_; }
   int height() const { return height_; }
   eng::Color Pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
   /// Mean colour of the image (alpha ignored).
   eng::Color Mean() const;
-  bool WritePng(const std::string& path) const;
 
-  int source = -1;  // tag given to triangles from now on
-  std::vector<RecordedTriangle> triangles;
+  struct Triangle {
+    eng::Vertex v[3];
+  };
+  std::vector<Triangle> triangles;
 
  private:
   void Fill(const eng::Vertex& a, const eng::Vertex& b, const eng::Vertex& c);
@@ -51,12 +44,11 @@ class RasterCanvas : public eng::Canvas {
   std::vector<eng::Color> pixels_;
 };
 
-/// The canvas transform a world camera centred on `center` (10 units tall, 16:9) would use.
+/// The world rectangle a camera centred on `center` shows (10 units tall, 16:9).
 eng::Rect ViewRect(eng::Vec2 center);
 
-/// Draws every active world drawable the way the renderer does: sorted by layer, order and
-/// creation, each in its world transform, seen through `view`. Returns the drawables in draw
-/// order; each recorded triangle carries the index of its drawable.
-std::vector<eng::Drawable*> RenderWorld(eng::Engine& engine, RasterCanvas& canvas, eng::Rect view);
+/// Draws one frame of `engine` with its Renderer, the world camera centred on `center` and
+/// clearing to nothing, so pixels no drawable covers stay transparent.
+void RenderFrame(eng::Engine& engine, RasterCanvas& canvas, eng::Vec2 center);
 
 }  // namespace content_test
