@@ -8,7 +8,8 @@
 // - Disabling the component (or hiding its object) takes its shapes out of every contact; enabling
 //   it puts them back, and overlaps then begin again.
 // - A trigger reports OnTriggerEnter2D and is not pushed; a solid collider reports
-//   OnCollisionEnter2D. Either way both objects hear of it, once per contact start.
+//   OnCollisionEnter2D. Either way both objects hear of it, once per contact start (see
+//   PhysicsWorld for how several colliders on one object count).
 
 #include <cstdint>
 

@@ -163,6 +163,7 @@ struct ColliderRecord {
   bool ownBody = false;
   int layer = 0;
   int count = 0;
+  ObjectId owner;  // the object of its Rigidbody2D, else its own
   Handle<Collider2D> collider;
   BodyId body;
   std::array<b2Fixture*, Collider2D::kMaxPieces> fixtures{};
@@ -176,16 +177,33 @@ struct JointRecord {
   bool live = false;
 };
 
-struct ContactEvent {
-  std::uintptr_t a;  // packed collider record ids, a < b
+// Enters are counted per pair of contact owners (the object of the Rigidbody2D a collider belongs
+// to, else its own object) and kind: a fighter with a capsule and a pickup trigger touching a coin
+// with a body and a trigger hears of the coin once, not once per pair of shapes.
+struct TouchKey {
+  std::uintptr_t a;  // packed owner ObjectIds, a < b
   std::uintptr_t b;
+  bool trigger;
+  bool operator==(const TouchKey&) const = default;
+};
+
+struct Touch {
+  const b2Contact* contact;  // a touching Box2D contact and the key it counted under
+  TouchKey key;
 };
 
 struct PairCount {
-  std::uintptr_t a;
-  std::uintptr_t b;
-  int touching;  // Box2D contacts of this collider pair that touch
+  TouchKey key;
+  int touching;  // Box2D contacts under this key that touch
 };
+
+struct ContactEvent {
+  std::uintptr_t a;  // packed collider record ids, in the order of the key
+  std::uintptr_t b;
+  bool trigger;
+};
+
+std::uintptr_t PackObject(ObjectId id) { return Pack(id.index, id.generation); }
 
 struct WorldPose {
   Vec2 position;
@@ -213,10 +231,12 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   SlotTable<BodyRecord> bodies;
   SlotTable<ColliderRecord> colliders;
   SlotTable<JointRecord> joints;
+  std::vector<Touch> touches;
   std::vector<PairCount> pairs;
   std::vector<ContactEvent> events;
   std::vector<ContactEvent> delivering;
   std::vector<Collider2D*> scratchColliders;
+  std::vector<Collider2D*> rehomeScratch;
   std::size_t ownedBodies = 0;
   std::uint64_t steps = 0;
 
@@ -225,6 +245,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     world.SetContactListener(this);
     world.SetContactFilter(this);
     world.SetDestructionListener(this);
+    touches.reserve(256);
     pairs.reserve(256);
     events.reserve(256);
     delivering.reserve(256);
@@ -245,32 +266,43 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   }
 
   void BeginContact(b2Contact* contact) override {
-    std::uintptr_t a = contact->GetFixtureA()->GetUserData().pointer;
-    std::uintptr_t b = contact->GetFixtureB()->GetUserData().pointer;
-    if (a == 0 || b == 0 || a == b) return;
-    if (a > b) std::swap(a, b);
+    std::uintptr_t ca = contact->GetFixtureA()->GetUserData().pointer;
+    std::uintptr_t cb = contact->GetFixtureB()->GetUserData().pointer;
+    const ColliderRecord* ra = ca ? Collider(ca) : nullptr;
+    const ColliderRecord* rb = cb ? Collider(cb) : nullptr;
+    if (!ra || !rb || ra->owner == rb->owner) return;  // shapes made from code report nothing
+    std::uintptr_t oa = PackObject(ra->owner), ob = PackObject(rb->owner);
+    if (oa > ob) {
+      std::swap(oa, ob);
+      std::swap(ca, cb);
+    }
+    const TouchKey key{oa, ob, contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()};
+    touches.push_back({contact, key});
     for (PairCount& p : pairs)
-      if (p.a == a && p.b == b) {
+      if (p.key == key) {
         ++p.touching;
         return;
       }
-    pairs.push_back({a, b, 1});
-    events.push_back({a, b});
+    pairs.push_back({key, 1});
+    events.push_back({ca, cb, key.trigger});
   }
 
   void EndContact(b2Contact* contact) override {
-    std::uintptr_t a = contact->GetFixtureA()->GetUserData().pointer;
-    std::uintptr_t b = contact->GetFixtureB()->GetUserData().pointer;
-    if (a == 0 || b == 0 || a == b) return;
-    if (a > b) std::swap(a, b);
-    for (std::size_t i = 0; i < pairs.size(); ++i)
-      if (pairs[i].a == a && pairs[i].b == b) {
-        if (--pairs[i].touching <= 0) {
-          pairs[i] = pairs.back();
-          pairs.pop_back();
+    for (std::size_t t = 0; t < touches.size(); ++t) {
+      if (touches[t].contact != contact) continue;
+      const TouchKey key = touches[t].key;
+      touches[t] = touches.back();
+      touches.pop_back();
+      for (std::size_t i = 0; i < pairs.size(); ++i)
+        if (pairs[i].key == key) {
+          if (--pairs[i].touching <= 0) {
+            pairs[i] = pairs.back();
+            pairs.pop_back();
+          }
+          return;
         }
-        return;
-      }
+      return;
+    }
   }
 
   void SayGoodbye(b2Joint* joint) override {
@@ -546,7 +578,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
       GameObject& oa = ca->gameObject();
       GameObject& ob = cb->gameObject();
       if (&oa == &ob || oa.isDestroying() || ob.isDestroying()) continue;
-      const bool trigger = ca->isTrigger() || cb->isTrigger();
+      const bool trigger = e.trigger;
       const Handle<GameObject> ha(oa), hb(ob);
       Rigidbody2D* ra = ca->attachedRigidbody();
       Rigidbody2D* rb = cb->attachedRigidbody();
@@ -899,9 +931,12 @@ void PhysicsWorld::DestroyRigidbodyBody(Rigidbody2D& rb) {
     if (comp && comp->isActiveAndEnabled() && !comp->gameObject().isDestroying()) found.push_back(comp);
   }
   impl_->RemoveBody(id);
-  std::vector<Collider2D*> rehome;
-  rehome.swap(found);
-  for (Collider2D* c : rehome) AttachCollider(*c);
+  // Attaching may make bodies, which reuses the scratch list: walk a copy kept for this.
+  auto& rehome = impl_->rehomeScratch;
+  rehome.assign(found.begin(), found.end());
+  found.clear();
+  for (std::size_t i = 0; i < rehome.size(); ++i) AttachCollider(*rehome[i]);
+  rehome.clear();
 }
 
 void PhysicsWorld::ApplyRigidbodySettings(Rigidbody2D& rb) {
@@ -966,6 +1001,7 @@ void PhysicsWorld::AttachCollider(Collider2D& c) {
   rec.body = body;
   rec.ownBody = ownBody;
   rec.layer = ClampLayer(c.gameObject().layer());
+  rec.owner = rb ? rb->gameObject().objectId() : c.gameObject().objectId();
   c.slot_ = index;
   c.generation_ = rec.generation;
   c.rigidbody_ = rb;

@@ -19,8 +19,10 @@
 // - Bodies and fixtures change only outside the step; callbacks may create, change and destroy
 //   anything. An object marked for destruction stops touching things at the next step and its
 //   bodies are gone by the end of the frame.
-// - A trigger enter is reported once per overlap start of a pair of colliders, whatever number
-//   of Box2D fixtures (a capsule has three) make up each one.
+// - Enters are reported once per overlap start of two objects, one for trigger contacts and one
+//   for solid ones, whatever number of colliders (and Box2D fixtures: a capsule has three) make up
+//   each side. Colliders count for the object of the Rigidbody2D they belong to; a collider on a
+//   child also tells its own object, and `other` is the object of the other side's collider.
 // - Box2D makes no contact between two bodies that are both static or kinematic.
 
 #include <cstdint>
@@ -121,7 +123,7 @@ class PhysicsWorld final : public EngineService, public EngineSystem {
   // --- Counts (tests, benchmarks, tools) ---------------------------------------------------
   std::size_t bodyCount() const;
   std::size_t jointCount() const;
-  /// Pairs of colliders currently touching (after dedupe of multi-fixture colliders).
+  /// Pairs of objects touching now, trigger and solid contacts counted apart.
   std::size_t touchingPairCount() const;
   /// Fixed steps run so far.
   std::uint64_t stepCount() const;

@@ -70,6 +70,40 @@ TEST_F(PhysicsTest, ATriggerReportsEnterOncePerOverlapStart) {
   EXPECT_EQ(log.triggers.size(), 3u);
 }
 
+TEST_F(PhysicsTest, ManyShapesOnEachSideMakeOneEnterPerKind) {
+  MakeGround();
+  auto& coin = engine.CreateObject("Coin");
+  coin.setTag("Coin");
+  coin.transform().setPosition({0, kGroundTop + 0.4f});
+  auto& coinLog = coin.AddComponent<ContactLog>();
+  auto& left = coin.AddComponent<eng::CircleCollider2D>(0.4f, Vec2{-0.2f, 0});
+  auto& right = coin.AddComponent<eng::CircleCollider2D>(0.4f, Vec2{0.2f, 0});
+  left.setTrigger(true);
+  right.setTrigger(true);
+
+  auto& fighter = MakeFighter({0, 0});
+  auto& pickup = fighter.AddComponent<eng::BoxCollider2D>(Vec2{0.8f, 1.0f});
+  pickup.setTrigger(true);
+  auto& log = fighter.AddComponent<ContactLog>();
+
+  Run(1.0f);  // capsule and pickup box against both circles: four Box2D contacts, one enter
+  EXPECT_EQ(log.triggers, std::vector<std::string>{"Coin"});
+  EXPECT_EQ(coinLog.triggers, std::vector<std::string>{"Player"});
+  EXPECT_EQ(log.collisions, std::vector<std::string>{"Platform"});
+  EXPECT_EQ(world.touchingPairCount(), 2u);  // fighter-coin (trigger), fighter-ground (solid)
+
+  left.setEnabled(false);  // the other circle still overlaps: no new start
+  pickup.setTrigger(false);
+  Run(0.2f);
+  EXPECT_EQ(log.triggers.size(), 1u);
+  right.setEnabled(false);
+  Run(0.2f);
+  right.setEnabled(true);
+  Run(0.2f);
+  EXPECT_EQ(log.triggers.size(), 2u);
+  EXPECT_EQ(coinLog.triggers.size(), 2u);
+}
+
 TEST_F(PhysicsTest, DisablingTheGroundColliderDropsWhatStandsOnIt) {
   auto& ground = MakeGround();
   auto& fighter = MakeFighter({0, 0});
