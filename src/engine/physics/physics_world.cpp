@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/painter.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_layers.h"
@@ -859,6 +860,39 @@ bool PhysicsWorld::IsValid(JointId joint) const { return impl_->joints.Get(joint
 float PhysicsWorld::JointAngle(JointId joint) const {
   const JointRecord* r = impl_->joints.Get(joint.index, joint.generation);
   return r ? static_cast<const b2RevoluteJoint*>(r->joint)->GetJointAngle() * kRadToDeg : 0.0f;
+}
+
+// [SECTION] Tools -----------------------------------------------------------------------------
+
+void PhysicsWorld::DebugDraw(Painter& painter, float lineWidth) const {
+  constexpr Color kStatic = Color::Hex(0x9aa0a6, 0.9f);
+  constexpr Color kKinematic = Color::Hex(0x5aa9ff, 0.9f);
+  constexpr Color kDynamic = Color::Hex(0x6ee07a, 0.9f);
+  constexpr Color kTrigger = Color::Hex(0xffd84a, 0.9f);
+  constexpr Color kJoint = Color::Hex(0xff6b6b, 1.0f);
+  for (const b2Body* body = impl_->world.GetBodyList(); body; body = body->GetNext()) {
+    if (!body->IsEnabled()) continue;
+    const Color bodyColor = body->GetType() == b2_staticBody      ? kStatic
+                            : body->GetType() == b2_kinematicBody ? kKinematic
+                                                                  : kDynamic;
+    const b2Transform& xf = body->GetTransform();
+    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+      const Color color = f->IsSensor() ? kTrigger : bodyColor;
+      if (f->GetType() == b2Shape::e_circle) {
+        const auto* c = static_cast<const b2CircleShape*>(f->GetShape());
+        painter.StrokeCircle(FromB2(b2Mul(xf, c->m_p)), c->m_radius, lineWidth, color);
+      } else if (f->GetType() == b2Shape::e_polygon) {
+        const auto* p = static_cast<const b2PolygonShape*>(f->GetShape());
+        std::array<Vec2, b2_maxPolygonVertices + 1> points{};
+        const auto n = static_cast<std::size_t>(p->m_count);
+        for (std::size_t i = 0; i < n; ++i) points[i] = FromB2(b2Mul(xf, p->m_vertices[i]));
+        points[n] = points[0];
+        painter.Polyline(std::span<const Vec2>(points.data(), n + 1), lineWidth, color);
+      }
+    }
+  }
+  for (const b2Joint* j = impl_->world.GetJointList(); j; j = j->GetNext())
+    painter.FillCircle(FromB2(j->GetAnchorA()), lineWidth * 2, kJoint);
 }
 
 std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.live(); }

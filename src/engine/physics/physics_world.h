@@ -35,6 +35,7 @@
 namespace eng {
 
 class Collider2D;
+class Painter;
 class Rigidbody2D;
 
 class PhysicsWorld final : public EngineService, public EngineSystem {
@@ -119,6 +120,11 @@ class PhysicsWorld final : public EngineService, public EngineSystem {
   bool IsValid(JointId joint) const;
   /// Angle of body b relative to body a since the joint was made, degrees.
   float JointAngle(JointId joint) const;
+
+  // --- Tools -----------------------------------------------------------------------------
+  /// Outlines every enabled shape in world units (static grey, kinematic blue, dynamic green,
+  /// triggers yellow, joints as dots). `painter` must map world units, with no object transform.
+  void DebugDraw(Painter& painter, float lineWidth = 0.03f) const;
 
   // --- Counts (tests, benchmarks, tools) ---------------------------------------------------
   std::size_t bodyCount() const;
