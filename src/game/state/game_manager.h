@@ -1,0 +1,81 @@
+#pragma once
+// GameManager: the process-wide game state. Static fields only, read and written directly by every
+// subsystem, as the game's designers laid them out (names kept as they were given, Vietnamese
+// included: Vukhi = weapon, Sinh = spawn, tang = raise, heso = factor).
+
+#include <array>
+#include <vector>
+
+#include "engine/core/game_object.h"
+
+namespace game {
+
+class GameManager {
+ public:
+  static constexpr int kWeaponCount = 10;
+  static constexpr int kStageCount = 60;
+  static constexpr int kEndlessStage = 61;
+  static constexpr int kMaxLevel = 90;
+
+  // --- Settings (saved) ---------------------------------------------------------------------
+  static inline int key_sound = 1;  // sound effects on (1) or off (0)
+  static inline int key_music = 1;  // music on (1) or off (0)
+
+  // --- Progress (saved) ---------------------------------------------------------------------
+  static inline int indexVukhi = 0;  // equipped weapon 0..9
+  /// Per weapon: -1 not owned, 0..5 owned at that upgrade level.
+  static inline std::vector<int> levelUpgrade{0, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  static inline int levelPlayer = 1;  // 1..90, saved as "LevelPlayer"
+  static inline int ExpEnemyDie = 0;  // experience inside the current level
+  static inline int key_stage = 1;      // highest unlocked normal stage
+  static inline int key_stageHard = 1;  // highest unlocked hard stage
+  /// First-clear marks: -1 the full reward is still to pay for this slot, 0 paid.
+  static inline std::vector<int> BonusStage = std::vector<int>(kStageCount, -1);
+  static inline std::vector<int> BonusStageHard = std::vector<int>(kStageCount, -1);
+  static inline int Tutorial = 0;  // tutorial phase 0..5
+  static inline int TotalCoin = 22000;
+  static inline int numberHealth = 3;     // small potions
+  static inline int numberBigHealth = 1;  // big potions
+  static inline int Dog = 0;              // dog companion owned when > 0
+  static inline int Tinker = 1;           // fairy companion active when > 0
+  static inline int rate = 0;             // 1 once the player went to rate the game
+  static inline int numberRate = 0;       // pacing of the rate prompt and interstitials
+  static inline int Key_numberkill = 0;   // lifetime kills
+
+  // --- Current battle and selection (not saved) ----------------------------------------------
+  static inline int stage = 1;      // 1..60 campaign, 61 endless
+  static inline bool isHard = false;
+  static inline int map = 0;        // map region 1..6 last opened
+  static inline int numberKill = 0;
+  static inline int TotalgoldStage = 0;
+  static inline int hesotangdame = 1;  // damage factor enemies take: 2 under the attack buff
+  static inline bool isBossDeath = false;
+  static inline bool isWin = false;
+  static inline int number_tutorial = 2;  // step of the first-battle tutorial; never saved
+  static inline int BonusGift = 0;        // gift offered: 0 coins, 1 potions
+
+  // --- Constant tables -----------------------------------------------------------------------
+  /// Experience needed to leave level L is entry L - 1 (levels 1..89; 90 is the cap).
+  static constexpr std::array<int, 89> ExpMaxlevelPlayer{
+      10,     50,     100,    150,    250,    350,    500,    650,    800,    1000,   1200,   1300,   1400,
+      1500,   1600,   1700,   1800,   1900,   2000,   2100,   2400,   2700,   3000,   3300,   3600,   3900,
+      4200,   4500,   4800,   5100,   5400,   5800,   6200,   6500,   6800,   7100,   7400,   7700,   8000,
+      8000,   8000,   8000,   8000,   8000,   8000,   8000,   8000,   8000,   8500,   9000,   9500,   10000,
+      10500,  11000,  11500,  12000,  12500,  13000,  13500,  14000,  15000,  16000,  17000,  18000,  19000,
+      20000,  21000,  22000,  23000,  25000,  30000,  35000,  40000,  45000,  50000,  60000,  70000,  80000,
+      90000,  120000, 130000, 140000, 150000, 160000, 170000, 180000, 190000, 200000, 800000};
+
+  /// The stage wave table: Sinh[stage - 1][wave][k] is the k-th enemy type id of that wave.
+  static const std::vector<std::vector<std::vector<int>>> Sinh;
+
+  // --- Live-object lists (created once, never replaced) ---------------------------------------
+  static inline std::vector<eng::Handle<eng::GameObject>> AllEnemy;  // enemies in the battle
+  static inline std::vector<eng::Handle<eng::GameObject>> AllBoom;   // bombs in flight
+
+  /// Puts every field back to its initial value, as at process start (tests, a fresh save).
+  static void ResetToInitialValues();
+
+  GameManager() = delete;
+};
+
+}  // namespace game
