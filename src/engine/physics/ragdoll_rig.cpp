@@ -63,14 +63,18 @@ void RagdollRig::Build(PhysicsWorld& world, std::span<const RagdollBone> bones, 
     shape.friction = def.friction;
     shape.restitution = def.restitution;
     shape.group = group;
-    const float thickness = std::max(bone.thickness, 0.02f);
-    if (bone.length > 0) {
-      shape.kind = ShapeKind::Capsule;  // along the body's x axis, from the start to the tip
-      shape.size = {bone.length + thickness, thickness};
-      shape.offset = {bone.length * 0.5f, 0};
+    const Vec2 along = bone.to - bone.from;
+    const float length = along.Length();
+    const float radius = std::max(bone.radius, 0.01f);
+    if (length > 0.005f) {
+      shape.kind = ShapeKind::Capsule;
+      shape.size = {length + 2 * radius, 2 * radius};
+      shape.offset = (bone.from + bone.to) * 0.5f;
+      shape.angle = std::atan2(along.y, along.x) * kRadToDeg;
     } else {
       shape.kind = ShapeKind::Circle;
-      shape.radius = thickness * 0.5f;
+      shape.offset = bone.from;
+      shape.radius = radius;
     }
     world.AddShape(body, shape);
 
@@ -103,6 +107,8 @@ BodyId RagdollRig::body(int bone) const {
 JointId RagdollRig::joint(int bone) const {
   return bone >= 0 && bone < boneCount() ? joints_[static_cast<std::size_t>(bone)] : JointId{};
 }
+
+bool RagdollRig::alive(int bone) const { return world_ && world_->IsValid(body(bone)); }
 
 Vec2 RagdollRig::BoneStart(int bone) const {
   const BodyId b = body(bone);

@@ -24,13 +24,14 @@ namespace eng {
 class GameObject;
 class PhysicsWorld;
 
-/// One bone as the rig sees it.
+/// One bone as the rig sees it: where it hinges and the shape of its body.
 struct RagdollBone {
-  int parent = -1;         // index of the parent bone in the same list, before this one; -1: a root
-  Vec2 start{};            // world position of the bone's origin, where it hinges on its parent
-  float angle = 0;         // world rotation, degrees
-  float length = 0;        // world units along its rotation; 0 makes a ball (a head, a hand)
-  float thickness = 0.1f;  // width of its capsule or diameter of its ball, world units
+  int parent = -1;       // index of the bone it hinges on, earlier in the list; -1: a root
+  Vec2 start{};          // world position of the bone's origin, where it hinges, world units
+  float angle = 0;       // world rotation of the bone, degrees: the frame of its body
+  Vec2 from{};           // its shape: a capsule from `from` to `to` in that frame (x along the
+  Vec2 to{};             // bone); equal ends make a ball (a head, a fist)
+  float radius = 0.05f;  // world units
 };
 
 struct RagdollDef {
@@ -65,6 +66,8 @@ class RagdollRig {
   BodyId body(int bone) const;
   /// The hinge of `bone` on its parent (null for roots and loose rigs).
   JointId joint(int bone) const;
+  /// Whether the bone's body still exists (its owner may have taken it).
+  bool alive(int bone) const;
 
   /// World position of the bone's start now, world units (its rest pose once the body is gone).
   Vec2 BoneStart(int bone) const;
