@@ -18,19 +18,21 @@ using eng::Vec2;
 constexpr int kButtonWeaponLevel = 2;
 
 void SlashMotif(Sketch& s, const WeaponColors& c) {
-  Points<40> crescent;
-  brush::AddArc(crescent, {0, 0}, 0.33f, 200, 20, 16);
-  brush::AddArc(crescent, {0.05f, -0.06f}, 0.25f, 20, 200, 16);
-  s.Polygon(crescent.span(), c.glow.WithAlpha(0.75f), false);
-  Points<20> core;
-  brush::AddArc(core, {0, 0}, 0.31f, 190, 30, 16);
-  s.Stroke(core.span(), 0.025f, Color(1, 1, 1, 0.85f), false);
+  // A crescent swept from the lower left over the top, thick in the middle, sharp at the ends.
+  Points<48> crescent;
+  brush::AddArc(crescent, {0, 0}, 0.36f, 210, 10, 20);
+  brush::AddArc(crescent, {0.06f, -0.08f}, 0.27f, 10, 210, 20);
+  s.Polygon(crescent.span(), c.glow.WithAlpha(0.9f), false);
+  Points<24> core;
+  brush::AddArc(core, {0.02f, -0.02f}, 0.33f, 195, 25, 18);
+  s.Stroke(core.span(), 0.03f, Color(1, 1, 1, 0.95f), false);
 }
 
 void BurstMotif(Sketch& s, const WeaponColors& c) {
-  s.Glow({0, 0}, 0.42f, c.glow.WithAlpha(0.9f));
-  brush::Star(s, {0, 0}, 0.39f, 0.17f, c.glow.WithAlpha(0.8f), 8, false);
-  s.Ring({0, 0}, 0.31f, 0.03f, Color(1, 1, 1, 0.7f), false);
+  s.Glow({0, 0}, 0.4f, Color(1, 1, 1, 0.6f));
+  brush::Star(s, {0, 0}, 0.4f, 0.15f, c.glow.WithAlpha(0.95f), 8, false);
+  brush::Star(s, {0, 0}, 0.3f, 0.12f, Color(1, 1, 1, 0.8f), 8, false);
+  s.Ring({0, 0}, 0.32f, 0.035f, Color(1, 1, 1, 0.85f), false);
 }
 
 void DrawSkillButton(eng::Painter& p, Vec2 size, SpriteArgs args) {
@@ -39,7 +41,7 @@ void DrawSkillButton(eng::Painter& p, Vec2 size, SpriteArgs args) {
   p.Push();
   const float unit = std::min(size.x, size.y);
   p.Scale({unit, unit});
-  brush::ButtonDisc(p, 0.47f, eng::Lerp(c.accentDark, c.accent, second ? 0.55f : 0.3f));
+  brush::ButtonDisc(p, 0.47f, eng::Lerp(c.accentDark, c.accent, second ? 0.6f : 0.25f));
   Sketch motif;
   if (second) BurstMotif(motif, c); else SlashMotif(motif, c);
   motif.Draw(p, 0, brush::kInk);

@@ -67,37 +67,48 @@ void Tassel(Sketch& s, Vec2 at, Vec2 down, Color color) {
 
 void Fists(Sketch& s, const Look& k) {
   const Color body = k.c.body, dark = k.c.bodyDark;
-  s.Polygon({{-0.44f, -0.13f}, {-0.1f, -0.15f}, {-0.1f, 0.15f}, {-0.44f, 0.13f}}, k.level == 0 ? dark : k.wrap);
-  s.Polygon({{-0.13f, -0.2f}, {0.14f, -0.21f}, {0.14f, 0.21f}, {-0.13f, 0.2f}}, body);
+  const Color crease = Shade(dark, -0.3f);
+  s.Polygon({{-0.44f, -0.13f}, {-0.12f, -0.15f}, {-0.12f, 0.15f}, {-0.44f, 0.13f}}, k.level == 0 ? dark : k.wrap);
+  Points<24> mass;
+  brush::AddArc(mass, {0.16f, 0.12f}, 0.09f, 0, 90, 4);
+  brush::AddArc(mass, {-0.08f, 0.13f}, 0.08f, 90, 180, 4);
+  brush::AddArc(mass, {-0.08f, -0.13f}, 0.08f, 180, 270, 4);
+  brush::AddArc(mass, {0.16f, -0.12f}, 0.09f, 270, 360, 4);
+  s.Polygon(mass.span(), body);
+  // Folded fingers on the front, the thumb across the bottom two.
   for (int i = 0; i < 4; ++i) {
-    const float y = -0.155f + 0.103f * static_cast<float>(i);
-    s.Capsule({0.02f, y}, {0.25f, y}, 0.056f, body);
+    const float y = -0.15f + 0.1f * static_cast<float>(i);
+    s.Capsule({0.12f, y}, {0.22f, y}, 0.052f, body);
   }
-  s.Capsule({-0.07f, -0.2f}, {0.13f, -0.1f}, 0.056f, Shade(body, -0.06f));
   for (int i = 0; i < 3; ++i) {
-    const float y = -0.104f + 0.103f * static_cast<float>(i);
-    s.Stroke({{0.12f, y}, {0.3f, y}}, 0.014f, Shade(dark, -0.35f), false);
+    const float y = -0.1f + 0.1f * static_cast<float>(i);
+    s.Stroke({{0.1f, y}, {0.25f, y}}, 0.014f, crease, false);
   }
+  s.Stroke({{0.02f, 0.19f}, {0.03f, -0.1f}}, 0.014f, crease, false);
+  s.Capsule({-0.06f, -0.17f}, {0.15f, -0.1f}, 0.05f, Shade(body, -0.05f), false);
+  s.Stroke({{-0.08f, -0.12f}, {0.16f, -0.05f}}, 0.014f, crease, false);
   for (int i = 0; i < 4; ++i) {
-    const float y = -0.155f + 0.103f * static_cast<float>(i);
-    Shine(s, {0.1f, y + 0.028f}, {0.24f, y + 0.028f}, 0.014f, body);
+    const float y = -0.15f + 0.1f * static_cast<float>(i);
+    Shine(s, {0.14f, y + 0.026f}, {0.22f, y + 0.026f}, 0.014f, body);
   }
   // Cuff wraps: dark bands on the plain glove, the accent once upgraded.
   const Color band = k.level == 0 ? Shade(dark, -0.3f) : Shade(k.wrap, -0.3f);
   for (int i = 0; i < 3; ++i) {
-    const float x = -0.38f + 0.1f * static_cast<float>(i);
+    const float x = -0.38f + 0.09f * static_cast<float>(i);
     s.Stroke({{x, -0.13f}, {x + 0.05f, 0.13f}}, 0.02f, band, false);
   }
+  // From level 2 a knuckle duster over the fingers, spiked from level 4.
   if (k.level >= 2) {
-    for (int i = 0; i < 4; ++i) s.Circle({0.27f, -0.155f + 0.103f * static_cast<float>(i)}, 0.026f, k.fitting);
-  }
-  if (k.level >= 4) {
-    for (int i = 0; i < 4; ++i) {
-      const float y = -0.155f + 0.103f * static_cast<float>(i);
-      s.Polygon({{0.29f, y - 0.03f}, {0.4f, y}, {0.29f, y + 0.03f}}, k.metal);
+    if (k.level >= 4) {
+      for (int i = 0; i < 4; ++i) {
+        const float y = -0.15f + 0.1f * static_cast<float>(i);
+        s.Polygon({{0.28f, y - 0.035f}, {0.4f, y}, {0.28f, y + 0.035f}}, k.metal);
+      }
     }
+    s.Capsule({0.27f, -0.17f}, {0.27f, 0.17f}, 0.035f, k.fitting);
+    for (int i = 0; i < 4; ++i) s.Circle({0.27f, -0.15f + 0.1f * static_cast<float>(i)}, 0.018f, Shade(k.fitting, 0.4f), false);
   }
-  const Vec2 spots[] = {{-0.27f, 0}, {0.0f, 0.05f}, {0.0f, -0.08f}};
+  const Vec2 spots[] = {{-0.28f, 0}, {0.03f, 0.06f}, {-0.28f, 0.09f}};
   Gems(s, k, spots, 0.05f);
 }
 
@@ -393,7 +404,9 @@ void DrawWeaponIcon(eng::Painter& p, Vec2 size, int weapon, int level) {
     brush::Sparkle(s, {-0.34f, -0.18f}, 0.08f, c.glow);
     brush::Sparkle(s, {0.36f, -0.3f}, 0.06f, Color(1, 1, 1, 0.9f));
   }
-  s.Draw(p, brush::kOutline, brush::kInk);
+  // A dark weapon gets a pale rim instead of ink, or it would sink into dark buttons.
+  const bool dark = c.body.r + c.body.g + c.body.b < 0.9f;
+  s.Draw(p, brush::kOutline, dark ? Color::Hex(0xb8b0cc) : brush::kInk);
   p.Pop();
 }
 

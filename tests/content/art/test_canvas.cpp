@@ -113,7 +113,7 @@ void TestCanvas::Fill(const eng::Vertex& a, const eng::Vertex& b, const eng::Ver
   const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(std::max({pa.y, pb.y, pc.y}))));
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
-      const eng::Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+      const eng::Vec2 p{static_cast<float>(x) + 0.5013f, static_cast<float>(y) + 0.5027f};  // off the lattice so fan centres are hit
       const float wa = eng::Cross(pb - p, pc - p) / area;
       const float wb = eng::Cross(pc - p, pa - p) / area;
       const float wc = 1 - wa - wb;
