@@ -1,5 +1,6 @@
-// Renders every sprite at phone size into contact sheets under test-output/sprites/, one per
-// family and one of everything, each picture above its name, to look at after a change.
+// Renders every sprite at phone size with the test rasteriser into contact sheets under
+// test-output/sprites/raster/ (no SDL needed); the app tests draw the same sheets with the real
+// SDL canvas one folder up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void Sheet(const std::string& path, std::span<const content::SpriteDef> sprites,
 }
 
 TEST(ContactSheet, EverySpriteAtPhoneSize) {
-  const std::filesystem::path dir = std::filesystem::path(WB_TEST_OUTPUT_DIR) / "sprites";
+  const std::filesystem::path dir = std::filesystem::path(WB_TEST_OUTPUT_DIR) / "sprites" / "raster";
   std::filesystem::create_directories(dir);
   const char* const families[] = {"weapon_icons", "skill_buttons", "hud", "menu", "map", "shop", "pickups"};
   std::vector<content::SpriteDef> all;
