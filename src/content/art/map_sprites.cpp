@@ -156,7 +156,7 @@ void DrawRegion(eng::Painter& p, Vec2 size, SpriteArgs args) {
 /// laid over a locked button.
 void DrawStage(eng::Painter& p, Vec2 size, SpriteArgs args) {
   const float unit = std::min(size.x, size.y);
-  const float inset = args.a == 2 ? 0.14f : 0.04f;
+  const float inset = args.a == 2 ? 0.09f : 0.04f;
   const eng::Rect box{-size.x / 2 + unit * inset, -size.y / 2 + unit * inset, size.x - 2 * unit * inset,
                       size.y - 2 * unit * inset};
   if (args.a == 3) {

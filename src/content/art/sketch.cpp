@@ -61,8 +61,10 @@ void Sketch::PaintShape(eng::Painter& painter, const Shape& s, float grow, Color
     case Kind::Polygon:
       if (grow > 0) {
         for (int i = 0; i < s.count; ++i) {
-          painter.Line(pts[i], pts[(i + 1) % s.count], 2 * grow, color);
-          painter.FillCircle(pts[i], grow, color);
+          const Vec2 prev = pts[(i + s.count - 1) % s.count], at = pts[i], next = pts[(i + 1) % s.count];
+          painter.Line(at, next, 2 * grow, color);
+          // A round joint only where the outline turns; along a smooth curve the lines overlap.
+          if (eng::Dot((at - prev).Normalized(), (next - at).Normalized()) < 0.94f) painter.FillCircle(at, grow, color);
         }
       }
       painter.FillPolygon(std::span<const Vec2>(pts, s.count), color);

@@ -47,7 +47,7 @@ void DrawSkillButton(eng::Painter& p, Vec2 size, SpriteArgs args) {
   motif.Draw(p, 0, brush::kInk);
   p.Push();
   p.Translate({0, 0.01f});
-  DrawWeaponIcon(p, {0.64f, 0.64f}, args.a, kButtonWeaponLevel);
+  DrawWeaponIcon(p, {0.7f, 0.7f}, args.a, kButtonWeaponLevel);
   p.Pop();
   Sketch pips;
   for (int i = 0; i < (second ? 2 : 1); ++i) {

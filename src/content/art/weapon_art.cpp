@@ -120,9 +120,10 @@ void Staff(Sketch& s, const Look& k) {
   Shine(s, {-0.47f, 0.024f}, {-0.39f, 0.024f}, 0.014f, k.fitting);
   Shine(s, {0.39f, 0.024f}, {0.47f, 0.024f}, 0.014f, k.fitting);
   if (k.level >= 1) {
-    for (int i = 0; i < 4; ++i) {
-      const float x = -0.11f + 0.073f * static_cast<float>(i);
-      s.Capsule({x - 0.022f, 0}, {x + 0.022f, 0}, 0.053f, k.wrap);
+    s.Capsule({-0.13f, 0}, {0.11f, 0}, 0.052f, k.wrap);
+    for (int i = 0; i < 3; ++i) {
+      const float x = -0.07f + 0.06f * static_cast<float>(i);
+      s.Stroke({{x - 0.012f, -0.05f}, {x + 0.012f, 0.05f}}, 0.014f, Shade(k.wrap, -0.35f), false);
     }
   }
   if (k.litEdge) {
@@ -154,30 +155,31 @@ void Claw(Sketch& s, const Look& k) {
 }
 
 void GuanDao(Sketch& s, const Look& k) {
-  s.Capsule({-0.5f, 0}, {0.14f, 0}, 0.031f, kDarkWood);
-  Shine(s, {-0.46f, 0.012f}, {0.1f, 0.012f}, 0.01f, kDarkWood);
-  s.Polygon({{-0.5f, 0.032f}, {-0.57f, 0}, {-0.5f, -0.032f}}, k.fitting);
+  // A short pole under a broad crescent blade with a notch on its spine: the blade is the read.
+  s.Capsule({-0.5f, 0}, {0.06f, 0}, 0.033f, kDarkWood);
+  Shine(s, {-0.46f, 0.013f}, {0.02f, 0.013f}, 0.011f, kDarkWood);
+  s.Polygon({{-0.5f, 0.034f}, {-0.58f, 0}, {-0.5f, -0.034f}}, k.fitting);
   Points<32> blade;
-  blade.Add({0.12f, -0.045f});
-  blade.Add({0.12f, 0.05f});
-  AddCurve(blade, {0.12f, 0.05f}, {0.3f, 0.25f}, {0.56f, 0.17f}, 10);
-  AddCurve(blade, {0.56f, 0.17f}, {0.42f, 0.03f}, {0.31f, 0.0f}, 6);
-  blade.Add({0.28f, -0.07f});
-  blade.Add({0.24f, -0.015f});
+  blade.Add({0.04f, -0.05f});
+  blade.Add({0.04f, 0.06f});
+  AddCurve(blade, {0.04f, 0.06f}, {0.26f, 0.34f}, {0.6f, 0.24f}, 10);
+  AddCurve(blade, {0.6f, 0.24f}, {0.44f, 0.05f}, {0.29f, 0.0f}, 6);
+  blade.Add({0.25f, -0.09f});
+  blade.Add({0.2f, -0.02f});
   s.Polygon(blade.span(), k.metal);
   Points<12> edge;
-  edge.Add({0.15f, 0.06f});
-  AddCurve(edge, edge.p[0], {0.3f, 0.215f}, {0.52f, 0.165f}, 8);
-  s.Stroke(edge.span(), 0.018f, k.litEdge ? k.c.accent : k.metalLight, false);
+  edge.Add({0.08f, 0.08f});
+  AddCurve(edge, edge.p[0], {0.27f, 0.3f}, {0.55f, 0.235f}, 8);
+  s.Stroke(edge.span(), 0.022f, k.litEdge ? k.c.accent : k.metalLight, false);
   if (k.level >= 2) {
     Points<12> curl;
-    brush::AddArc(curl, {0.29f, 0.085f}, 0.04f, 200, -80, 10);
-    s.Stroke(curl.span(), 0.014f, k.c.accent, false);
+    brush::AddArc(curl, {0.27f, 0.11f}, 0.05f, 200, -80, 10);
+    s.Stroke(curl.span(), 0.018f, k.c.accent, false);
   }
-  s.Capsule({0.07f, 0}, {0.14f, 0}, 0.048f, k.fitting);
-  if (k.level >= 1) Tassel(s, {0.08f, -0.05f}, {-0.06f, -0.1f}, k.c.accent);
-  const Vec2 spots[] = {{0.105f, 0}, {-0.2f, 0}, {0.2f, 0.04f}};
-  Gems(s, k, spots, 0.036f);
+  s.Capsule({-0.02f, 0}, {0.06f, 0}, 0.055f, k.fitting);
+  if (k.level >= 1) Tassel(s, {0.0f, -0.055f}, {-0.07f, -0.11f}, k.c.accent);
+  const Vec2 spots[] = {{0.02f, 0}, {-0.25f, 0}, {0.17f, 0.06f}};
+  Gems(s, k, spots, 0.04f);
 }
 
 void Katana(Sketch& s, const Look& k) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "content/art/sprite_catalog.h"
@@ -49,6 +50,8 @@ TEST(ContactSheet, EverySpriteAtPhoneSize) {
     all.insert(all.end(), family.begin(), family.end());
   }
   Sheet((dir / "contact_sheet.png").string(), all, 12);
+  std::ofstream names(dir / "names.txt");
+  for (const content::SpriteDef& s : all) names << s.name << "\t" << s.size.x << " x " << s.size.y << "\n";
   EXPECT_TRUE(std::filesystem::exists(dir / "contact_sheet.png"));
 }
 
