@@ -5,9 +5,9 @@
 namespace content {
 
 std::span<const SpriteTable> SpriteFamilies() {
-  static const std::array<SpriteTable, 7> families{WeaponIconSprites(), SkillButtonSprites(), HudSprites(),
+  static const std::array<SpriteTable, 8> families{WeaponIconSprites(), SkillButtonSprites(), HudSprites(),
                                                    MenuSprites(),       MapSprites(),         ShopSprites(),
-                                                   PickupSprites()};
+                                                   PickupSprites(),     WeaponPieceSprites()};
   return families;
 }
 

@@ -16,6 +16,7 @@ SpriteTable MenuSprites();         // round menu buttons, plates, panels, stars,
 SpriteTable MapSprites();          // region emblems, stage buttons, endless badge, gifts
 SpriteTable ShopSprites();         // shop rows, price groups, marks, tabs, item pictures
 SpriteTable PickupSprites();       // coins, buff drops and shots in the battle
+SpriteTable WeaponPieceSprites();  // the weapon a rig holds, by weapon and level
 
 /// The families above, in that order.
 std::span<const SpriteTable> SpriteFamilies();

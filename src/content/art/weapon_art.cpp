@@ -376,6 +376,30 @@ void SketchWeapon(Sketch& sketch, int weapon, int level) {
   kShapes[static_cast<std::size_t>(w)].sketch(sketch, MakeLook(w, level));
 }
 
+void SketchWeaponPiece(Sketch& sketch, int weapon, int level) {
+  const int w = std::clamp(weapon, 0, 9);
+  if (w == 9) {
+    ZedBlade(sketch, MakeLook(w, level), false);
+    return;
+  }
+  SketchWeapon(sketch, w, level);
+}
+
+void DrawWeaponPiece(eng::Painter& p, Vec2 size, int weapon, int level) {
+  constexpr float kRigOutline = 0.018f;
+  const int w = std::clamp(weapon, 0, 9);
+  Sketch frame;
+  SketchWeaponPiece(frame, w, kWeaponLevels - 1);
+  const eng::Rect b = frame.Bounds();
+  const float scale = std::min((size.x - 2 * kRigOutline) / b.w, (size.y - 2 * kRigOutline) / b.h);
+  Sketch s;
+  SketchWeaponPiece(s, w, level);
+  s.Remap(scale, Vec2{0, 0} - Vec2{b.x + b.w / 2, b.y + b.h / 2} * scale);
+  const WeaponColors& c = WeaponColorsOf(w);
+  const bool dark = c.body.r + c.body.g + c.body.b < 0.9f;
+  s.Draw(p, kRigOutline, dark ? Color::Hex(0xb8b0cc) : brush::kInk);
+}
+
 void DrawWeaponIcon(eng::Painter& p, Vec2 size, int weapon, int level) {
   const int w = std::clamp(weapon, 0, 9);
   const int l = std::clamp(level, 0, kWeaponLevels - 1);

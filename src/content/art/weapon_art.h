@@ -18,6 +18,13 @@ inline constexpr int kWeaponLevels = 6;
 /// tip near x = +0.5, about 0.1 thick; fists face +x), in the sketch's current transform.
 void SketchWeapon(Sketch& sketch, int weapon, int level);
 
+/// As SketchWeapon, but the piece one hand holds: the zed gives a single blade of its pair.
+void SketchWeaponPiece(Sketch& sketch, int weapon, int level);
+
+/// Draws the piece a rig holds, lying along +x (grip towards -x), filling the box of `size` units
+/// with a rig-weight outline; no aura (the rig's effects do the glowing).
+void DrawWeaponPiece(eng::Painter& painter, eng::Vec2 size, int weapon, int level);
+
 /// Draws the weapon as an icon filling the box of `size` units centred on the origin: on its
 /// diagonal, outlined, with its level's aura and sparkles.
 void DrawWeaponIcon(eng::Painter& painter, eng::Vec2 size, int weapon, int level);

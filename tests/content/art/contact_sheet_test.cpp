@@ -41,11 +41,11 @@ void Sheet(const std::string& path, std::span<const content::SpriteDef> sprites,
 TEST(ContactSheet, EverySpriteAtPhoneSize) {
   const std::filesystem::path dir = std::filesystem::path(WB_TEST_OUTPUT_DIR) / "sprites" / "raster";
   std::filesystem::create_directories(dir);
-  const char* const families[] = {"weapon_icons", "skill_buttons", "hud", "menu", "map", "shop", "pickups"};
+  const char* const families[] = {"weapon_icons", "skill_buttons", "hud", "menu", "map", "shop", "pickups", "weapon_pieces"};
   std::vector<content::SpriteDef> all;
   int f = 0;
   for (content::SpriteTable family : content::SpriteFamilies()) {
-    Sheet((dir / (std::string(families[f]) + ".png")).string(), family, f == 0 ? 5 : 8);
+    Sheet((dir / (std::string(families[f]) + ".png")).string(), family, f == 0 ? 5 : (f == 7 ? 6 : 8));
     ++f;
     all.insert(all.end(), family.begin(), family.end());
   }
