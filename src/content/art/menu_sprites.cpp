@@ -125,7 +125,7 @@ void DrawCloud(eng::Painter& p, Vec2 size, SpriteArgs) {
 }
 
 constexpr Vec2 kRound{1.2f, 1.2f};
-constexpr Vec2 kPlate{2.8f, 1.0f};
+constexpr Vec2 kPlate{2.8f, 1.1f};
 
 // clang-format off
 constexpr SpriteDef kMenu[] = {

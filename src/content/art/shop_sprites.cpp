@@ -135,15 +135,15 @@ void DrawItem(eng::Painter& p, Vec2 size, SpriteArgs args) {
 
 // clang-format off
 constexpr SpriteDef kShop[] = {
-  {"shop_row_up",       {7.0f, 1.0f}, DrawRow,         {1, 0}},
-  {"shop_row_down",     {7.0f, 1.0f}, DrawRow,         {0, 0}},
+  {"shop_row_up",       {7.0f, 1.1f}, DrawRow,         {1, 0}},
+  {"shop_row_down",     {7.0f, 1.1f}, DrawRow,         {0, 0}},
   {"shop_price",        {2.0f, 0.6f}, DrawPrice,       {}},
   {"shop_max",          {1.2f, 0.6f}, DrawMax,         {}},
   {"shop_equipped",     {0.6f, 0.6f}, DrawMark,        {0, static_cast<int>(Face::Green)}},
   {"shop_owned",        {0.6f, 0.6f}, DrawMark,        {0, static_cast<int>(Face::Blue)}},
   {"shop_upgrade_hint", {0.5f, 0.6f}, DrawUpgradeHint, {}},
-  {"shop_tab_on",       {3.0f, 0.9f}, DrawTab,         {1, 0}},
-  {"shop_tab_off",      {3.0f, 0.9f}, DrawTab,         {0, 0}},
+  {"shop_tab_on",       {3.0f, 1.1f}, DrawTab,         {1, 0}},
+  {"shop_tab_off",      {3.0f, 1.1f}, DrawTab,         {0, 0}},
   {"shop_demo_stand",   {3.2f, 1.0f}, DrawStand,       {}},
   {"shop_arrow_next",   {0.8f, 0.6f}, DrawNextArrow,   {}},
   {"items_blood a",     {1.2f, 1.2f}, DrawItem,        {0, 0}},

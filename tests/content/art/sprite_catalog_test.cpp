@@ -91,6 +91,27 @@ TEST(SpriteCatalog, EveryDrawingFillsItsBoxAndStaysInside) {
   });
 }
 
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+TEST(SpriteCatalog, EveryTouchTargetIsThumbSizedAndAttackIsTheLargestBattleButton) {
+  constexpr float kMinTouch = 1.1f;
+  content::ForEachSprite([&](const content::SpriteDef& s) {
+    const bool target = StartsWith(s.name, "btn_") || StartsWith(s.name, "BT_") || s.name == "x1" || s.name == "x2" ||
+                        StartsWith(s.name, "map_region_") || s.name == "stage_locked" || s.name == "stage_unlocked" ||
+                        s.name == "stage_newest" || StartsWith(s.name, "shop_row_") || StartsWith(s.name, "shop_tab_") ||
+                        s.name == "endless_badge";
+    if (target) {
+      EXPECT_GE(std::min(s.size.x, s.size.y), kMinTouch) << s.name;
+    }
+  });
+  const content::SpriteDef* attack = content::FindSprite("btn_attack");
+  ASSERT_NE(attack, nullptr);
+  for (content::SpriteTable family : {content::HudSprites(), content::SkillButtonSprites()})
+    for (const content::SpriteDef& s : family)
+      if (&s != attack && (StartsWith(s.name, "btn_") || StartsWith(s.name, "BT_")))
+        EXPECT_GT(attack->size.x * attack->size.y, s.size.x * s.size.y) << s.name;
+}
+
 std::uint64_t Checksum(auto&& draw) {
   testart::TestCanvas canvas(400, 400, false);
   {
