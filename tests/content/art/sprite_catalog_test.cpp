@@ -108,8 +108,9 @@ TEST(SpriteCatalog, EveryTouchTargetIsThumbSizedAndAttackIsTheLargestBattleButto
   ASSERT_NE(attack, nullptr);
   for (content::SpriteTable family : {content::HudSprites(), content::SkillButtonSprites()})
     for (const content::SpriteDef& s : family)
-      if (&s != attack && (StartsWith(s.name, "btn_") || StartsWith(s.name, "BT_")))
+      if (&s != attack && (StartsWith(s.name, "btn_") || StartsWith(s.name, "BT_"))) {
         EXPECT_GT(attack->size.x * attack->size.y, s.size.x * s.size.y) << s.name;
+      }
 }
 
 std::uint64_t Checksum(auto&& draw) {
