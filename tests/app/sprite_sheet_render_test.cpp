@@ -97,4 +97,68 @@ TEST(SpriteSheet, EverySpriteThroughTheRealCanvas) {
   DrawSheet(atlas, (dir / "contact_sheet.png").string(), all, 12);
 }
 
+// The battle HUD laid out as the art direction places it, over a plain dawn backdrop, to judge
+// the buttons together at phone size. Writes hud_mock.png.
+TEST(SpriteSheet, BattleHudMockUp) {
+  const std::filesystem::path dir = std::filesystem::path(WB_TEST_OUTPUT_DIR) / "sprites";
+  std::filesystem::create_directories(dir);
+  eng::SpriteAtlas atlas;
+  content::RegisterSprites(atlas);
+  Sheet sheet(1280, 720);
+  ASSERT_NE(sheet.canvas, nullptr);
+  {
+    // 72 pixels a unit, origin at the centre, y up: the HUD camera's 10 units of height.
+    eng::Painter painter(*sheet.canvas, {72, 0, 0, -72, 640, 360});
+    painter.FillRectGradient({-8.9f, -5, 17.8f, 10}, eng::Color::Hex(0xfff1b8), eng::Color::Hex(0x8cc8a0));
+    painter.FillRect({-8.9f, -5, 17.8f, 2.7f}, eng::Color::Hex(0x3f7a45));
+    auto put = [&](const char* name, eng::Vec2 at, float alpha = 1) {
+      painter.Push();
+      painter.Translate(at);
+      painter.MultiplyTint({1, 1, 1, alpha});
+      atlas.Draw(painter, name);
+      painter.Pop();
+    };
+    auto label = [&](const char* text, eng::Vec2 at, float height) {
+      painter.Text(text, at, height, eng::Color::White(), eng::TextAlign::Center, true);
+    };
+    put("bar_frame", {-5.6f, 4.35f});
+    painter.Push();
+    painter.Translate({-5.6f, 4.35f});
+    atlas.DrawClipped(painter, "bar_health_fill", atlas.NativeSize("bar_health_fill"), 0.7f, 1);
+    painter.Pop();
+    put("hud_heart", {-7.95f, 4.35f});
+    put("bar_frame", {-5.6f, 3.7f});
+    painter.Push();
+    painter.Translate({-5.6f, 3.7f});
+    atlas.DrawClipped(painter, "bar_exp_fill", atlas.NativeSize("bar_exp_fill"), 0.35f, 1);
+    painter.Pop();
+    put("hud_level_badge", {-8.1f, 3.6f});
+    label("12", {-8.1f, 3.6f}, 0.36f);
+    put("icon_buff_attack", {-3.0f, 4.35f});
+    put("icon_buff_defense", {-2.2f, 4.35f});
+    label("Stage 12", {0, 4.35f}, 0.5f);
+    put("hud_counter_plate", {4.6f, 4.35f});
+    put("hud_coin", {3.8f, 4.35f});
+    label("22000", {4.85f, 4.35f}, 0.38f);
+    put("x1", {6.75f, 4.35f});
+    put("btn_pause", {8.1f, 4.35f});
+    put("btn_walk_left", {-7.7f, -3.9f});
+    put("btn_walk_right", {-5.9f, -3.9f});
+    put("btn_attack", {7.6f, -3.7f});
+    put("BT_skill1_kiem", {5.5f, -4.2f}, 0.3f);
+    label("19", {5.5f, -4.2f}, 0.5f);
+    put("BT_skill2_kiem", {5.7f, -2.5f});
+    put("btn_slide", {7.5f, -1.55f});
+    put("btn_potion_small", {3.9f, -4.3f});
+    label("3", {4.3f, -4.65f}, 0.3f);
+    put("btn_potion_big", {3.9f, -3.05f});
+    label("1", {4.3f, -3.4f}, 0.3f);
+    put("coin", {1.0f, -2.1f});
+    put("pickup_attack", {-1.0f, -2.0f});
+    put("muyeshengfeng01", {2.2f, -2.0f});
+  }
+  SDL_RenderPresent(sheet.renderer);
+  ASSERT_EQ(IMG_SavePNG(sheet.surface, (dir / "hud_mock.png").string().c_str()), 0) << IMG_GetError();
+}
+
 }  // namespace
