@@ -1,6 +1,7 @@
 #include "content/game_content.h"
 
 #include "content/art/register_sprites.h"
+#include "content/backgrounds/register_backgrounds.h"
 #include "content/sounds/audio_object_template.h"
 #include "engine/core/engine.h"
 #include "engine/ui/sprite_atlas.h"
@@ -11,6 +12,7 @@ namespace content {
 void RegisterContent(eng::Engine& engine) {
   RegisterAudioTemplate(engine);
   RegisterSprites(eng::SpriteAtlas::Get(engine));
+  RegisterBackgrounds(engine);
 }
 
 void CreatePersistentObjects(eng::Engine& engine) {
