@@ -115,11 +115,14 @@ void Social(Sketch& s, Color fg, Color face) {
 }
 
 void Replay(Sketch& s, Color fg, Color) {
+  // Three quarters of a turn, anticlockwise, the head on the tangent at its end.
+  constexpr float kFrom = -60, kTo = 210, r = 0.18f;
   Points<24> arc;
-  AddArc(arc, {0, 0}, 0.19f, 120, -200, 20);
+  AddArc(arc, {0, 0}, r, kFrom, kTo, 20);
   s.Stroke(arc.span(), 0.075f, fg);
-  const Vec2 end = arc.p[0];
-  s.Polygon({end + Vec2{-0.14f, 0.06f}, end + Vec2{0.07f, 0.12f}, end + Vec2{0.02f, -0.1f}}, fg);
+  const Vec2 radial = eng::Rotate({1, 0}, kTo), tangent = eng::Rotate({0, 1}, kTo);
+  const Vec2 end = radial * r;
+  s.Polygon({end + tangent * 0.13f, end - tangent * 0.02f + radial * 0.11f, end - tangent * 0.02f - radial * 0.11f}, fg);
 }
 
 void Next(Sketch& s, Color fg, Color) {

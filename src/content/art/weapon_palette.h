@@ -21,21 +21,19 @@ struct WeaponColors {
   eng::Color gem;         // the stones set in its fittings from level 3 on
 };
 
-using eng::Color;
-
 // clang-format off
 inline constexpr std::array<WeaponColors, 10> kWeaponColors{{
-  //  weapon         body                 bodyDark             accent               accentDark           glow                 gem
-  {"fists",       Color::Hex(0xf4ead6), Color::Hex(0xc9b79a), Color::Hex(0xe8463a), Color::Hex(0x8a2420), Color::Hex(0xffc27a), Color::Hex(0xff3b3b)},
-  {"staff",       Color::Hex(0xb07a45), Color::Hex(0x7a5029), Color::Hex(0xa8dc3c), Color::Hex(0x4f7416), Color::Hex(0xe2ff9a), Color::Hex(0x6cf06a)},
-  {"claw",        Color::Hex(0xdfe4ee), Color::Hex(0x9aa3b5), Color::Hex(0xa65cff), Color::Hex(0x4b2488), Color::Hex(0xd9b8ff), Color::Hex(0xc27bff)},
-  {"guan dao",    Color::Hex(0xd8dee8), Color::Hex(0x8f99ab), Color::Hex(0x22c28a), Color::Hex(0x0f6448), Color::Hex(0x9affd8), Color::Hex(0x2de0a0)},
-  {"sword",       Color::Hex(0xe6ecf5), Color::Hex(0x9aa6ba), Color::Hex(0x3d8bff), Color::Hex(0x173f8c), Color::Hex(0xa8d2ff), Color::Hex(0x4aa0ff)},
-  {"cloud sword", Color::Hex(0xeef6fa), Color::Hex(0xa3b6c2), Color::Hex(0x4fe0ee), Color::Hex(0x12707a), Color::Hex(0xc8fbff), Color::Hex(0x66f0ff)},
-  {"crossbow",    Color::Hex(0x9c6b3f), Color::Hex(0x64411f), Color::Hex(0xffd23a), Color::Hex(0x8a6a0c), Color::Hex(0xfff0a0), Color::Hex(0xff3b5c)},
-  {"pike",        Color::Hex(0xd5dbe6), Color::Hex(0x8d97aa), Color::Hex(0xff52c8), Color::Hex(0x8a1f68), Color::Hex(0xffb8ea), Color::Hex(0xff62d6)},
-  {"axe",         Color::Hex(0xc9cfd9), Color::Hex(0x7d8699), Color::Hex(0xff7a24), Color::Hex(0x8c3a0a), Color::Hex(0xffc38a), Color::Hex(0xff8a30)},
-  {"zed",         Color::Hex(0x3a3346), Color::Hex(0x1c1824), Color::Hex(0xd0206a), Color::Hex(0x6a0a34), Color::Hex(0xff7ab0), Color::Hex(0xe8307a)},
+  //  weapon         body                      bodyDark                  accent                    accentDark                glow                      gem
+  {"fists",       eng::Color::Hex(0xf4ead6), eng::Color::Hex(0xc9b79a), eng::Color::Hex(0xe8463a), eng::Color::Hex(0x8a2420), eng::Color::Hex(0xffc27a), eng::Color::Hex(0xff3b3b)},
+  {"staff",       eng::Color::Hex(0xb07a45), eng::Color::Hex(0x7a5029), eng::Color::Hex(0xa8dc3c), eng::Color::Hex(0x4f7416), eng::Color::Hex(0xe2ff9a), eng::Color::Hex(0x6cf06a)},
+  {"claw",        eng::Color::Hex(0xdfe4ee), eng::Color::Hex(0x9aa3b5), eng::Color::Hex(0xa65cff), eng::Color::Hex(0x4b2488), eng::Color::Hex(0xd9b8ff), eng::Color::Hex(0xc27bff)},
+  {"guan dao",    eng::Color::Hex(0xd8dee8), eng::Color::Hex(0x8f99ab), eng::Color::Hex(0x22c28a), eng::Color::Hex(0x0f6448), eng::Color::Hex(0x9affd8), eng::Color::Hex(0x2de0a0)},
+  {"sword",       eng::Color::Hex(0xe6ecf5), eng::Color::Hex(0x9aa6ba), eng::Color::Hex(0x3d8bff), eng::Color::Hex(0x173f8c), eng::Color::Hex(0xa8d2ff), eng::Color::Hex(0x4aa0ff)},
+  {"cloud sword", eng::Color::Hex(0xeef6fa), eng::Color::Hex(0xa3b6c2), eng::Color::Hex(0x4fe0ee), eng::Color::Hex(0x12707a), eng::Color::Hex(0xc8fbff), eng::Color::Hex(0x66f0ff)},
+  {"crossbow",    eng::Color::Hex(0x9c6b3f), eng::Color::Hex(0x64411f), eng::Color::Hex(0xffd23a), eng::Color::Hex(0x8a6a0c), eng::Color::Hex(0xfff0a0), eng::Color::Hex(0xff3b5c)},
+  {"pike",        eng::Color::Hex(0xd5dbe6), eng::Color::Hex(0x8d97aa), eng::Color::Hex(0xff52c8), eng::Color::Hex(0x8a1f68), eng::Color::Hex(0xffb8ea), eng::Color::Hex(0xff62d6)},
+  {"axe",         eng::Color::Hex(0xc9cfd9), eng::Color::Hex(0x7d8699), eng::Color::Hex(0xff7a24), eng::Color::Hex(0x8c3a0a), eng::Color::Hex(0xffc38a), eng::Color::Hex(0xff8a30)},
+  {"zed",         eng::Color::Hex(0x3a3346), eng::Color::Hex(0x1c1824), eng::Color::Hex(0xd0206a), eng::Color::Hex(0x6a0a34), eng::Color::Hex(0xff7ab0), eng::Color::Hex(0xe8307a)},
 }};
 // clang-format on
 
