@@ -1,0 +1,63 @@
+#include "engine/services/local_video_player.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/services/local_video_screen.h"
+
+namespace eng {
+
+LocalVideoPlayer::LocalVideoPlayer(Engine& engine) : engine_(engine) {}
+
+LocalVideoPlayer::~LocalVideoPlayer() {
+  if (LocalVideoScreen* screen = screen_.get()) {
+    screen->player = nullptr;
+    engine_.Destroy(screen->gameObject());
+  }
+}
+
+void LocalVideoPlayer::Play(float seconds, EndFn onEnd, CloseFn onClose, std::string caption) {
+  if (phase_ != Phase::Idle) return;
+  phase_ = Phase::Playing;
+  elapsed_ = 0;
+  duration_ = seconds > 0 ? seconds : 0;
+  caption_ = std::move(caption);
+  onEnd_ = std::move(onEnd);
+  onClose_ = std::move(onClose);
+  EnsureScreen();
+  if (duration_ == 0) Advance(0);
+}
+
+void LocalVideoPlayer::Advance(float realSeconds) {
+  if (phase_ != Phase::Playing) return;
+  elapsed_ += realSeconds;
+  if (elapsed_ < duration_) return;
+  elapsed_ = duration_;
+  phase_ = Phase::Ended;
+  // Taken out before the call, so the end is reported once even if the callback plays again.
+  if (EndFn end = std::exchange(onEnd_, nullptr)) end();
+}
+
+void LocalVideoPlayer::Close() {
+  if (phase_ == Phase::Idle) return;
+  const bool watched = phase_ == Phase::Ended;
+  phase_ = Phase::Idle;
+  onEnd_ = nullptr;
+  if (CloseFn close = std::exchange(onClose_, nullptr)) close(watched);
+}
+
+int LocalVideoPlayer::secondsLeft() const {
+  if (phase_ != Phase::Playing) return 0;
+  return static_cast<int>(std::ceil(duration_ - elapsed_));
+}
+
+void LocalVideoPlayer::EnsureScreen() {
+  if (screen_) return;
+  GameObject& object = engine_.CreateObject("AdvertScreen");
+  engine_.DontDestroyOnLoad(object);
+  LocalVideoScreen& screen = object.AddComponent<LocalVideoScreen>();
+  screen.player = this;
+  screen_ = screen;
+}
+
+}  // namespace eng
