@@ -25,6 +25,10 @@ Services& Services::Install(Engine& engine, ServicesConfig config) {
   return engine.Provide(std::make_unique<Services>(engine, std::move(config)));
 }
 
+LinkOutcome Services::OpenSocialPage(const SecondsClock& clock) {
+  return OpenAppLinkThenWeb(links(), config_.socialAppLink, config_.socialWebUrl, clock);
+}
+
 // A null replacement keeps the service in place: every accessor always has one to hand out.
 void Services::SetLinkOpener(std::unique_ptr<LinkOpener> opener) {
   if (opener) links_ = std::move(opener);

@@ -38,6 +38,10 @@ class Services final : public EngineService {
   RewardedVideoNetwork& rewardedVideoNetwork() { return *rewarded_; }
   FallbackVideoNetwork& fallbackVideoNetwork() { return *fallback_; }
 
+  /// The makers' social page: its app link, then its web address when no app took the link
+  /// (see OpenAppLinkThenWeb). `clock` measures how long the app link's request blocked.
+  LinkOutcome OpenSocialPage(const SecondsClock& clock = MonotonicSeconds);
+
   void SetLinkOpener(std::unique_ptr<LinkOpener> opener);
   void SetPopup(std::unique_ptr<PopupDialog> popup);
   void SetRatingPrompt(std::unique_ptr<RatingPrompt> prompt);

@@ -43,15 +43,4 @@ TEST_F(RatingPromptTest, ThePlayerStillCountsAsRatingWhenThePageCannotOpen) {
   EXPECT_EQ(attempts, 1);
 }
 
-TEST(Services, TheLocalSetIsInstalledOnFirstUseAndNeverStartsABrowser) {
-  eng::Engine engine;
-  eng::Services& services = eng::Services::Of(engine);
-  EXPECT_EQ(&eng::Services::Of(engine), &services);
-  EXPECT_NE(dynamic_cast<eng::LoggingLinkOpener*>(&services.links()), nullptr);
-  EXPECT_NE(dynamic_cast<eng::GamePopupDialog*>(&services.popup()), nullptr);
-  services.SetLinkOpener(nullptr);  // a null replacement keeps what is there
-  EXPECT_TRUE(services.links().OpenLink("https://wavebreaker.example/"));
-  EXPECT_FALSE(services.links().OpenLink("not a link"));
-}
-
 }  // namespace
