@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/services/local_video_screen.h"
+#include "engine/ui/clickable.h"
 
 namespace eng {
 
@@ -25,6 +26,7 @@ void LocalVideoPlayer::Play(float seconds, EndFn onEnd, CloseFn onClose, std::st
   onEnd_ = std::move(onEnd);
   onClose_ = std::move(onClose);
   EnsureScreen();
+  screen_->gameObject().SetActive(true);
   if (duration_ == 0) Advance(0);
 }
 
@@ -43,6 +45,7 @@ void LocalVideoPlayer::Close() {
   const bool watched = phase_ == Phase::Ended;
   phase_ = Phase::Idle;
   onEnd_ = nullptr;
+  if (screen_) screen_->gameObject().SetActive(false);
   if (CloseFn close = std::exchange(onClose_, nullptr)) close(watched);
 }
 
@@ -58,6 +61,19 @@ void LocalVideoPlayer::EnsureScreen() {
   LocalVideoScreen& screen = object.AddComponent<LocalVideoScreen>();
   screen.player = this;
   screen_ = screen;
+  // Full screen: a press anywhere but the button does nothing, as over a real advert.
+  object.AddComponent<Clickable>().SetBox({40, 30});
+
+  GameObject& button = engine_.CreateObject("AdvertCloseButton", &object);
+  Clickable& press = button.AddComponent<Clickable>();
+  const Rect b = LocalVideoScreen::kCloseButton;
+  press.SetBox({b.w, b.h}, {b.x + b.w / 2, b.y + b.h / 2});
+  press.space = DrawSpace::Hud;
+  press.sortingLayer = LocalVideoScreen::kSortingLayer;
+  press.orderInLayer = 1;
+  press.onClick = [handle = Handle<LocalVideoScreen>(screen)](GameObject&) {
+    if (LocalVideoScreen* s = handle.get(); s && s->player) s->player->Close();
+  };
 }
 
 }  // namespace eng

@@ -1,7 +1,8 @@
 #pragma once
 // The local advert networks' "video": a short drawn clip with a countdown, on a screen over the
-// game. The player watches it to the end, then closes it, or leaves early (skip). Timing runs on
-// real time, so a paused game still plays the clip.
+// game (the object "AdvertScreen", shown only while a clip is up, taking every press). The player
+// watches it to the end, then closes it, or leaves early (skip), with the button
+// "AdvertCloseButton". Timing runs on real time, so a paused game still plays the clip.
 
 #include <functional>
 #include <string>

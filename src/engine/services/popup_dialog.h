@@ -29,7 +29,8 @@ class PopupDialog {
 };
 
 /// The game-drawn popup: a panel on the HUD over everything, drawn by a PopupView on an object
-/// that survives scene loads. The player's press on the button dismisses it.
+/// "PopupDialog" that survives scene loads and is shown only while a popup is up. While it is up
+/// it takes every press; a press on its button (the child "PopupButton") dismisses it.
 class GamePopupDialog final : public PopupDialog {
  public:
   explicit GamePopupDialog(Engine& engine);

@@ -10,6 +10,9 @@
 #include "engine/services/local_rewarded_video_network.h"
 #include "engine/services/local_video_screen.h"
 #include "engine/services/services_config.h"
+#include "engine/ui/clickable.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/ui/view.h"
 
 namespace {
 
@@ -167,6 +170,41 @@ TEST_F(RewardedNetwork, TheScreenDrawsTheCountdownThenTheCloseButton) {
   EXPECT_TRUE(Contains(texts, "Thanks for watching!"));
   network.video().player().Close();
   EXPECT_TRUE(DrawScreens(engine).empty());
+}
+
+void PressHud(eng::Engine& engine, eng::Vec2 hud) {
+  eng::PointerInput& input = eng::PointerInput::Get(engine);
+  input.Press(0, eng::ViewTransform({}, 10, input.canvasSize()).Apply(hud));
+  input.Release(0);
+}
+constexpr eng::Vec2 kCloseButtonCentre{eng::LocalVideoScreen::kCloseButton.x + eng::LocalVideoScreen::kCloseButton.w / 2,
+                                       eng::LocalVideoScreen::kCloseButton.y + eng::LocalVideoScreen::kCloseButton.h / 2};
+
+TEST_F(RewardedNetwork, ThePlayersButtonSkipsOrClosesAndTheScreenTakesEveryOtherPress) {
+  int behind = 0;
+  auto& mapButton = engine.CreateObject("Gift").AddComponent<eng::Clickable>();
+  mapButton.SetBox({40, 30});
+  mapButton.onClick = [&](eng::GameObject&) { ++behind; };
+
+  LoadNow();
+  video.Show();
+  engine.RunFor(0.5f);
+  PressHud(engine, {0, 0});
+  EXPECT_EQ(behind, 0);
+  EXPECT_TRUE(network.video().player().onScreen());
+  PressHud(engine, kCloseButtonCentre);  // skip
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(rewarded, 0);
+  EXPECT_EQ(engine.Find("AdvertScreen"), nullptr);
+
+  LoadNow();
+  video.Show();
+  engine.RunFor(3.1f);
+  PressHud(engine, kCloseButtonCentre);  // close after the end
+  EXPECT_EQ(rewarded, 1);
+  EXPECT_EQ(closed, 2);
+  PressHud(engine, {0, 0});
+  EXPECT_EQ(behind, 1);
 }
 
 struct FallbackNetwork : ::testing::Test {

@@ -9,6 +9,9 @@
 #include "engine/services/popup_dialog.h"
 #include "engine/services/popup_view.h"
 #include "engine/services/local_video_screen.h"
+#include "engine/ui/clickable.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/ui/view.h"
 
 namespace {
 
@@ -76,6 +79,42 @@ TEST(GamePopupDialog, TheViewSurvivesSceneLoads) {
   engine.Step(1 / 60.f);
   EXPECT_NE(engine.Find("PopupDialog"), nullptr);
   EXPECT_NE(dialog.current(), nullptr);
+}
+
+// A press at a HUD point, as a finger on a 1280 x 720 screen would make it.
+void PressHud(eng::Engine& engine, eng::Vec2 hud) {
+  eng::PointerInput& input = eng::PointerInput::Get(engine);
+  input.Press(0, eng::ViewTransform({}, 10, input.canvasSize()).Apply(hud));
+  input.Release(0);
+}
+
+TEST(GamePopupDialog, ThePlayerDismissesItWithTheButtonAndNothingBehindItIsPressed) {
+  eng::Engine engine;
+  int behind = 0;
+  auto& backButton = engine.CreateObject("GameButton").AddComponent<eng::Clickable>();
+  backButton.SetBox({40, 30});
+  backButton.onClick = [&](eng::GameObject&) { ++behind; };
+
+  eng::GamePopupDialog dialog(engine);
+  dialog.Show({"one", "m", "Ok"});
+  dialog.Show({"two", "m", "Ok"});
+  const eng::Rect b = eng::PopupView::kButton;
+  const eng::Vec2 button{b.x + b.w / 2, b.y + b.h / 2};
+
+  PressHud(engine, {0, 1});      // the panel, not its button
+  PressHud(engine, {-8, 4.5f});  // the dimmed backdrop
+  EXPECT_EQ(dialog.current()->title, "one");
+  PressHud(engine, button);
+  EXPECT_EQ(dialog.current()->title, "two");
+  PressHud(engine, button);
+  EXPECT_EQ(dialog.current(), nullptr);
+  EXPECT_EQ(behind, 0);
+  EXPECT_EQ(engine.Find("PopupDialog"), nullptr);  // hidden until the next popup
+
+  PressHud(engine, button);  // with nothing up, presses reach the game again
+  EXPECT_EQ(behind, 1);
+  dialog.Show({"three", "m", "Ok"});
+  EXPECT_NE(engine.Find("PopupDialog"), nullptr);
 }
 
 }  // namespace
