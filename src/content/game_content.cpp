@@ -2,6 +2,7 @@
 
 #include "content/sounds/audio_object_template.h"
 #include "engine/core/engine.h"
+#include "game/ads/ads_video_controller.h"
 #include "game/state/save_game_controller.h"
 
 namespace content {
@@ -15,6 +16,7 @@ void CreatePersistentObjects(eng::Engine& engine) {
     save.AddComponent<game::SaveGameController>();
   }
   if (const auto* audio = engine.resources().Load(kAudioTemplatePath)) engine.Instantiate(*audio);
+  engine.CreateObject("AdsVideoController").AddComponent<game::AdsVideoController>();
 }
 
 }  // namespace content
