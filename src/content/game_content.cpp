@@ -1,5 +1,6 @@
 #include "content/game_content.h"
 
+#include "content/backgrounds/register_backgrounds.h"
 #include "content/sounds/audio_object_template.h"
 #include "engine/core/engine.h"
 #include "game/ads/ads_video_controller.h"
@@ -7,7 +8,10 @@
 
 namespace content {
 
-void RegisterContent(eng::Engine& engine) { RegisterAudioTemplate(engine); }
+void RegisterContent(eng::Engine& engine) {
+  RegisterAudioTemplate(engine);
+  RegisterBackgrounds(engine);
+}
 
 void CreatePersistentObjects(eng::Engine& engine) {
   {
