@@ -5,6 +5,7 @@
 #include "content/sounds/audio_object_template.h"
 #include "engine/core/engine.h"
 #include "engine/ui/sprite_atlas.h"
+#include "game/ads/ads_video_controller.h"
 #include "game/state/save_game_controller.h"
 
 namespace content {
@@ -22,6 +23,7 @@ void CreatePersistentObjects(eng::Engine& engine) {
     save.AddComponent<game::SaveGameController>();
   }
   if (const auto* audio = engine.resources().Load(kAudioTemplatePath)) engine.Instantiate(*audio);
+  engine.CreateObject("AdsVideoController").AddComponent<game::AdsVideoController>();
 }
 
 }  // namespace content
