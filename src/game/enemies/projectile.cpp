@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/ui/sprite_renderer.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/enemies/enemy_physics.h"
 #include "game/enemies/fighter_link.h"
-#include "game/enemies/shot_sprite.h"
 #include "game/state/game_manager.h"
 
 namespace game {
@@ -120,7 +120,7 @@ void Projectile::HitGround() {
       physics->SetCollidersEnabled(gameObject(), false);
       physics->SetVelocity(gameObject(), {});
     }
-    if (auto* look = gameObject().GetComponentInChildren<ShotSprite>(true)) look->sprite = kStuckSprite;
+    if (auto* look = gameObject().GetComponentInChildren<eng::SpriteRenderer>(true)) look->sprite = kStuckSprite;
     stuck = true;
   } else if (TypeOfBullet == 10 || TypeOfBullet == 11) {
     if (EffButllet4Cross) {

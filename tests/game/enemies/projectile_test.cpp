@@ -5,7 +5,7 @@
 #include "enemy_fixture.h"
 #include "game/enemies/boom_controller.h"
 #include "game/enemies/projectile.h"
-#include "game/enemies/shot_sprite.h"
+#include "engine/ui/sprite_renderer.h"
 
 namespace {
 
@@ -19,8 +19,7 @@ class ShotTest : public EnemyTest {
   Projectile& Shot(int type, eng::Vec2 at = {}) {
     eng::GameObject& o = engine.CreateObject("shot");
     o.transform().setPosition(at);
-    auto& look = o.AddComponent<game::ShotSprite>();
-    look.sprite = "katana_shot";
+    o.AddComponent<eng::SpriteRenderer>("shot_katana");
     auto& p = o.AddComponent<Projectile>();
     p.TypeOfBullet = type;
     p.EffButllet4Cross = templates[7];
@@ -109,7 +108,7 @@ TEST_F(ShotTest, KatanaDealsTwiceItsDamageAndSticksInTheGround) {
   EXPECT_GE(physics.collidersOff, 1);
   ASSERT_FALSE(physics.velocities.empty());
   EXPECT_EQ(physics.velocities.back().force, (eng::Vec2{0, 0}));
-  EXPECT_EQ(katana.gameObject().GetComponent<game::ShotSprite>()->sprite, "muyeshengfeng01");
+  EXPECT_EQ(katana.gameObject().GetComponent<eng::SpriteRenderer>()->sprite, "muyeshengfeng01");
   Frame();
   EXPECT_TRUE(obj) << "stays until it expires";
 }
