@@ -1,7 +1,6 @@
 #pragma once
-// EnemyPhysics: what enemies, shots and bombs ask of the physics world, by object. The battle
-// installs the Box2D-backed one; tests install a recording double. With none installed the calls
-// do nothing (a scene without physics, such as a rig preview).
+// EnemyPhysics: what enemies, shots and bombs ask of the physics world, by object. The game uses
+// WorldEnemyPhysics (the engine's Box2D world); tests install a recording double.
 
 #include <cstdint>
 #include <optional>
@@ -40,8 +39,9 @@ class EnemyPhysics {
   virtual std::optional<EnemyRayHit> Raycast(eng::Vec2 origin, eng::Vec2 direction, float length,
                                              bool ignoreEnemyLayer) = 0;
 
-  static EnemyPhysics* Current() { return current_; }
-  /// Installs `physics` (null: none). The caller keeps ownership.
+  /// The installed physics, else the engine's world (WorldEnemyPhysics).
+  static EnemyPhysics* Current();
+  /// Installs `physics` (null: back to the engine's world). The caller keeps ownership.
   static void SetCurrent(EnemyPhysics* physics) { current_ = physics; }
 
  private:
