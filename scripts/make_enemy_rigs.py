@@ -493,8 +493,21 @@ def boss_clips(n):
     return c
 
 
-def rig(name, look, clips, head_slot="Creep_head"):
-    return {"skeleton": {"name": name, "scale": round(look["height"] / 1.7, 4)}, "bones": bones(),
+def mirrored(clips):
+    """A rig facing left: the root's scaleX -1 mirrors the pose and its rotations; the root's own
+    translation stays in skeleton space, so lunges turn round here."""
+    for c in clips.values():
+        for k in c["bones"].get("root", {}).get("translate", []):
+            k["x"] = -k["x"]
+    return clips
+
+
+def rig(name, look, clips, head_slot="Creep_head", face_left=False):
+    b = bones()
+    if face_left:
+        b[0]["scaleX"] = -1
+        clips = mirrored(clips)
+    return {"skeleton": {"name": name, "scale": round(look["height"] / 1.7, 4)}, "bones": b,
             "slots": build_slots(look, head_slot), "clips": clips}
 
 
@@ -506,7 +519,9 @@ def main():
         data = rig("enemy_" + g, look, ordinary_clips(look), look.get("head", "Creep_head"))
         written.append(("enemy_%s.json" % g, data))
     for n, look in BOSSES.items():
-        written.append(("boss_%d.json" % n, rig("boss_%d" % n, look, boss_clips(n))))
+        # The boss behaviours flip towards a target on the right, so the rigs face left; boss 5
+        # flips to face where it walks and faces right.
+        written.append(("boss_%d.json" % n, rig("boss_%d" % n, look, boss_clips(n), face_left=n != 5)))
     for fname, data in written:
         with open(os.path.join(out_dir, fname), "w") as f:
             json.dump(data, f, indent=1)
