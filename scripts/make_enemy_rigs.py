@@ -43,17 +43,20 @@ GROUPS = {
 # Bosses: much larger, one silhouette and one accent each.
 BOSSES = {
     1: dict(height=2.8, bulk=1.7, weapon="greatclub", off=None, hat="bighorns", body="3b2a2a", accent="d8432f",
-            row=["di", "attack", "die"], extra=["spikes"]),
+            row=["di", "attack", "die"], extra=["spikes"], skin=["8c4a3a", "6e372b"]),
     2: dict(height=2.7, bulk=1.2, weapon="blade", off="blade", hat="crest", body="2e2838", accent="9b5de5",
-            row=["run", "attack", "die", "attack2"], extra=["wings"]),
+            row=["run", "attack", "die", "attack2"], extra=["wings"], skin=["6b5a8c", "524470"]),
     3: dict(height=3.2, bulk=1.6, weapon="staff", off=None, hat="visor", body="23313a", accent="35d0e0",
-            row=["dung im2", "attack", "die", "attack2", "attack3"], extra=["armour", "eye"]),
+            row=["dung im2", "attack", "die", "attack2", "attack3"], extra=["armour", "eye"],
+            skin=["4f6c7a", "3b5461"]),
     4: dict(height=3.6, bulk=2.1, weapon="fists", off=None, hat="golem", body="3a2c24", accent="ff8a1f",
-            row=["dung im", "attack1", "die", "attack2", "attack3", "ulti", "met", "up"], extra=["armour", "cracks"]),
+            row=["dung im", "attack1", "die", "attack2", "attack3", "ulti", "met", "up"], extra=["armour", "cracks"],
+            skin=["6a5446", "4f3d32"]),
     5: dict(height=2.9, bulk=1.25, weapon="katana", off=None, hat="kabuto", body="2f2a22", accent="e8b931",
-            row=["run", "attack", "die", "dung im", "attack 2"], extra=["cape"]),
+            row=["run", "attack", "die", "dung im", "attack 2"], extra=["cape"], skin=["b59a6a", "8f784f"]),
     6: dict(height=3.4, bulk=1.5, weapon="greatsword", off=None, hat="knight", body="1f1c24", accent="c0183a",
-            row=["run", "attack 1", "die", "dung im", "attack 2"], extra=["cape", "armour"]),
+            row=["run", "attack 1", "die", "dung im", "attack 2"], extra=["cape", "armour"],
+            skin=["4a4656", "35323f"]),
 }
 
 
@@ -204,6 +207,7 @@ def hat_shapes(kind, accent):
 
 
 def build_slots(look, head_slot):
+    front, back = look.get("skin", [GREY[0], GREY[2]])
     bulk = look["bulk"]
     limb = 0.055 * bulk
     body_c, accent = look["body"], look["accent"]
@@ -213,18 +217,18 @@ def build_slots(look, head_slot):
         out.append(slot("cape", "cape", atts={"cloth": poly([(0, -0.1), (0.62, -0.2), (0.66, 0.08), (0, 0.1)],
                                                                accent)}))
     if "wings" in extra:
-        wing = poly([(0, 0), (0.3, -0.2), (0.75, -0.1), (0.6, 0.05), (0.7, 0.18), (0.4, 0.12), (0.3, 0.22)], accent)
+        wing = poly([(0, 0), (0.45, -0.35), (1.1, -0.2), (0.85, 0.05), (1.0, 0.3), (0.6, 0.2), (0.4, 0.36)], accent)
         out.append(slot("wing_back", "wing_back", atts={"wing": wing}, color="b0a0c0"))
     out += [
-        slot("Creep_hand", "upper_arm_back", atts={"limb": capsule(limb, GREY[2])}),
-        slot("Creep_hand2", "forearm_back", atts={"limb": capsule(limb * 0.92, GREY[2])}),
-        slot("Creep_hand5", "hand_back", atts={"hand": circle(limb * 1.15, GREY[2])}),
+        slot("Creep_hand", "upper_arm_back", atts={"limb": capsule(limb, back)}),
+        slot("Creep_hand2", "forearm_back", atts={"limb": capsule(limb * 0.92, back)}),
+        slot("Creep_hand5", "hand_back", atts={"hand": circle(limb * 1.15, back)}),
     ]
     if look["off"]:
         out.append(slot("weapon2", "hand_back", atts={"look": weapon_shape(look["off"], accent)}))
     out += [
-        slot("Creep_leg", "thigh_back", atts={"limb": capsule(limb * 1.1, GREY[2])}),
-        slot("Creep_leg2", "shin_back", atts={"limb": capsule(limb, GREY[2], length=0.45)}),
+        slot("Creep_leg", "thigh_back", atts={"limb": capsule(limb * 1.1, back)}),
+        slot("Creep_leg2", "shin_back", atts={"limb": capsule(limb, back, length=0.45)}),
     ]
     # The torso: darker than the tinted limbs, with the group's accent as a belt or sash.
     w = 0.12 * bulk
@@ -243,22 +247,24 @@ def build_slots(look, head_slot):
         out.append(slot("cracks", "torso", atts={"glow": poly([(0.1, -0.02), (0.3, 0.04), (0.36, -0.03),
                                                                (0.3, 0.0), (0.12, 0.02)], accent, outline=0.0)}))
     out += [
-        slot("Creep_leg3", "thigh_front", atts={"limb": capsule(limb * 1.1, GREY[0])}),
-        slot("Creep_leg4", "shin_front", atts={"limb": capsule(limb, GREY[0], length=0.45)}),
-        slot(head_slot, "head", atts={"head": circle(0.15 * (0.85 + 0.15 * bulk), GREY[0], 0.14, 0)}),
+        slot("Creep_leg3", "thigh_front", atts={"limb": capsule(limb * 1.1, front)}),
+        slot("Creep_leg4", "shin_front", atts={"limb": capsule(limb, front, length=0.45)}),
+        slot(head_slot, "head", atts={"head": circle(0.15 * (0.85 + 0.15 * bulk), front, 0.14, 0)}),
     ]
     mu, mu2 = hat_shapes(look["hat"], accent)
+    if "skin" in look:  # a boss's headgear in its own colours, not the enemies' greys
+        mu["color"] = look["skin"][0]
     out += [slot("Creep_mu", "head", atts={"hat": mu}), slot("Creep_mu2", "head", atts={"detail": mu2})]
     if "eye" in extra:
         out.append(slot("eye", "head", atts={"glow": circle(0.07, accent, 0.18, 0.06, outline=0.0)}))
     if "wings" in extra:
-        wing = poly([(0, 0), (0.3, -0.2), (0.8, -0.1), (0.62, 0.05), (0.74, 0.2), (0.42, 0.12), (0.3, 0.24)], accent)
+        wing = poly([(0, 0), (0.45, -0.32), (1.15, -0.15), (0.9, 0.08), (1.05, 0.32), (0.62, 0.22), (0.42, 0.38)], accent)
         out.append(slot("wing_front", "wing_front", atts={"wing": wing}))
     out += [
-        slot("Creep_hand3", "upper_arm_front", atts={"limb": capsule(limb, GREY[0])}),
-        slot("Creep_hand4", "forearm_front", atts={"limb": capsule(limb * 0.92, GREY[0])}),
+        slot("Creep_hand3", "upper_arm_front", atts={"limb": capsule(limb, front)}),
+        slot("Creep_hand4", "forearm_front", atts={"limb": capsule(limb * 0.92, front)}),
         slot("weapon", "hand_front", atts={"look": weapon_shape(look["weapon"], accent)}),
-        slot("Creep_hand6", "hand_front", atts={"hand": circle(limb * 1.15, GREY[0])}),
+        slot("Creep_hand6", "hand_front", atts={"hand": circle(limb * 1.15, front)}),
     ]
     # Points where shots leave: the bow's nocking point, boss 3's eye and throwing hand.
     points = {"attack": {"type": "point", "x": 0.1, "y": 0}}
