@@ -15,7 +15,7 @@ class FixedName {
   FixedName(std::string_view name) {
     assert(name.size() <= kCapacity && "name too long for a FixedName");
     size_ = static_cast<unsigned char>(name.size() < kCapacity ? name.size() : kCapacity);
-    std::memcpy(text_, name.data(), size_);
+    if (size_ != 0) std::memcpy(text_, name.data(), size_);
     text_[size_] = '\0';
   }
   std::string_view view() const { return {text_, size_}; }

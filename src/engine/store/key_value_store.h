@@ -22,14 +22,15 @@ class KeyValueStore {
   virtual std::optional<int> GetInt(std::string_view key) = 0;
   /// The array under `key`, or nothing when the key is absent or holds an int.
   virtual std::optional<std::vector<int>> GetIntArray(std::string_view key) = 0;
-  /// Replaces the value under `key`. Returns false when the write failed (logged once).
+  /// Replaces the value under `key`. Returns false when the write failed, logged once: at once
+  /// outside a transaction, by Commit or Rollback inside one.
   virtual bool SetInt(std::string_view key, int value) = 0;
   virtual bool SetIntArray(std::string_view key, std::span<const int> values) = 0;
 
-  /// Starts a transaction. Returns false when the store cannot write.
+  /// Starts a transaction. Returns false (logged once) when the store cannot write.
   virtual bool Begin() = 0;
-  /// Makes every write since Begin() durable at once. Returns false (and keeps the old state)
-  /// when that failed.
+  /// Makes every write since Begin() durable at once. Returns false (logged once, and the old
+  /// state kept) when that failed.
   virtual bool Commit() = 0;
   /// Drops every write since Begin().
   virtual void Rollback() = 0;

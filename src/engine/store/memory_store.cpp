@@ -1,5 +1,7 @@
 #include "engine/store/key_value_store.h"
 
+#include "engine/core/log.h"
+
 namespace eng {
 namespace {
 KeyValueStore* g_default = nullptr;
@@ -50,7 +52,10 @@ bool MemoryStore::SetIntArray(std::string_view key, std::span<const int> values)
 }
 
 bool MemoryStore::Begin() {
-  if (inTransaction_) return false;
+  if (inTransaction_) {
+    log::Warn("memory store: a transaction is already open");
+    return false;
+  }
   staged_ = committed_;
   inTransaction_ = true;
   return true;

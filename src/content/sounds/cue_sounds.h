@@ -1,0 +1,23 @@
+#pragma once
+// The 25 sound cues, each a short synthesized recipe, named after the audio controller's clip
+// fields ("Blood", "PlayerAxe", "Win" ...).
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace content {
+
+struct CueRecipe {
+  std::string_view clipName;
+  float peakDb;  // where the finished cue peaks, dBFS
+  std::vector<float> (*render)(const CueRecipe&);
+};
+
+/// Every cue recipe, one per clip field of the audio controller.
+std::span<const CueRecipe> CueRecipes();
+
+/// Mono float samples at 44100 Hz of the cue named `clipName`; empty when there is no such cue.
+std::vector<float> RenderCue(std::string_view clipName);
+
+}  // namespace content

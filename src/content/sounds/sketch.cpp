@@ -1,0 +1,152 @@
+#include "content/sounds/sketch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/sounds/dsp.h"
+
+namespace content {
+
+using namespace dsp;
+
+namespace {
+// Pitches, cutoffs and envelopes move every this many samples (0.36 ms): smooth to the ear and
+// far cheaper than per sample.
+constexpr std::size_t kControl = 16;
+}  // namespace
+
+Sketch::Sketch(float seconds, std::uint32_t seed) : s_(Frames(seconds), 0.0f), seed_(seed) {}
+
+std::size_t Sketch::Start(float at) const { return std::min(s_.size(), Frames(std::max(at, 0.0f))); }
+
+std::size_t Sketch::Room(std::size_t start, std::size_t wanted) const { return std::min(wanted, s_.size() - start); }
+
+void Sketch::Whoosh(float at, const WhooshDef& d) {
+  Noise noise(NextSeed());
+  Svf band;
+  const std::size_t start = Start(at), n = Room(start, Frames(d.length));
+  for (std::size_t i = 0; i < n; ++i) {
+    const float u = static_cast<float>(i) / static_cast<float>(n);
+    const float amp = Hump(u, d.peakAt);
+    // The band brightens where the blade moves fastest.
+    if ((i & (kControl - 1)) == 0) band.Set(ExpLerp(d.fromHz, d.toHz, u) * (0.8f + 0.4f * amp), d.q);
+    const auto out = band.Process(noise.Next() * amp);
+    Add(start + i, d.gain * (out.band / d.q * 2.0f + 0.15f * out.low));
+  }
+}
+
+void Sketch::Thump(float at, const ThumpDef& d) {
+  Oscillator osc;
+  float hz = d.fromHz, amp = 0;
+  const std::size_t start = Start(at), n = Room(start, Frames(d.length));
+  for (std::size_t i = 0; i < n; ++i) {
+    const float t = static_cast<float>(i) / kRate;
+    if ((i & (kControl - 1)) == 0) {
+      hz = d.toHz + (d.fromHz - d.toHz) * std::exp(-t / d.pitchTau);
+      amp = Perc(t, 0.002f, d.tau) * Release(t, d.length, std::min(0.03f, d.length * 0.3f));
+    }
+    Add(start + i, d.gain * amp * osc.Sine(hz));
+  }
+}
+
+void Sketch::Click(float at, const ClickDef& d) {
+  Noise noise(NextSeed());
+  Svf band;
+  band.Set(d.hz, d.q);
+  const std::size_t start = Start(at), n = Room(start, Frames(d.tau * 8.0f));
+  for (std::size_t i = 0; i < n; ++i) {
+    const float t = static_cast<float>(i) / kRate;
+    Add(start + i, d.gain * 2.0f * band.Band(noise.Next() * Perc(t, 0.0005f, d.tau)));
+  }
+}
+
+void Sketch::Tone(float at, const ToneDef& d) {
+  Oscillator osc;
+  Svf lp;
+  const bool filtered = d.lowpassHz > 0;
+  const float cutoffTo = d.lowpassToHz > 0 ? d.lowpassToHz : d.lowpassHz;
+  if (filtered) lp.Set(d.lowpassHz, 0.707f);
+  float hz = d.fromHz, amp = 0;
+  const std::size_t start = Start(at), n = Room(start, Frames(d.length));
+  for (std::size_t i = 0; i < n; ++i) {
+    const float t = static_cast<float>(i) / kRate;
+    const float u = static_cast<float>(i) / static_cast<float>(n);
+    if ((i & (kControl - 1)) == 0) {
+      hz = ExpLerp(d.fromHz, d.toHz, u);
+      if (d.vibratoHz > 0)
+        hz *= std::pow(2.0f, d.vibratoCents / 1200.0f * std::sin(2.0f * kPi * d.vibratoHz * t));
+      if (filtered && cutoffTo != d.lowpassHz) lp.Set(ExpLerp(d.lowpassHz, cutoffTo, u), 0.707f);
+      amp = Attack(t, d.attack) * Release(t, d.length, d.release);
+      if (d.tau > 0) amp *= Decay(t - d.attack, d.tau);
+      if (d.tremoloHz > 0) amp *= 1.0f - d.tremoloDepth * 0.5f * (1.0f + std::sin(2.0f * kPi * d.tremoloHz * t));
+    }
+    float v = 0;
+    switch (d.wave) {
+      case Wave::Sine: v = osc.Sine(hz); break;
+      case Wave::Triangle: v = osc.Triangle(hz); break;
+      case Wave::Saw: v = osc.Saw(hz); break;
+      case Wave::Square: v = osc.Square(hz); break;
+    }
+    if (filtered) v = lp.Low(v);
+    Add(start + i, d.gain * amp * v);
+  }
+}
+
+void Sketch::Ring(float at, const RingDef& d) {
+  const std::size_t start = Start(at);
+  const float longest = *std::max_element(d.taus.begin(), d.taus.end());
+  const std::size_t n = Room(start, Frames(longest * 6.0f));
+  for (std::size_t k = 0; k < d.ratios.size(); ++k) {
+    // A steady partial: the sine by recurrence, two multiplies a sample.
+    const double w = 2.0 * kPi * d.hz * d.ratios[k] / kRate;
+    const double c = 2.0 * std::cos(w);
+    double s1 = std::sin(0.8 * static_cast<double>(k)), s2 = std::sin(0.8 * static_cast<double>(k) - w);
+    const float partGain = d.gain / (1.0f + 0.6f * static_cast<float>(k));
+    float amp = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if ((i & (kControl - 1)) == 0) amp = Perc(static_cast<float>(i) / kRate, 0.001f, d.taus[k]);
+      Add(start + i, partGain * amp * static_cast<float>(s1));
+      const double next = c * s1 - s2;
+      s2 = s1;
+      s1 = next;
+    }
+  }
+}
+
+void Sketch::Rumble(float at, const RumbleDef& d) {
+  Noise noise(NextSeed());
+  Svf lp;
+  float amp = 0;
+  const std::size_t start = Start(at), n = Room(start, Frames(d.length));
+  for (std::size_t i = 0; i < n; ++i) {
+    const float t = static_cast<float>(i) / kRate;
+    const float u = static_cast<float>(i) / static_cast<float>(n);
+    if ((i & (kControl - 1)) == 0) {
+      lp.Set(ExpLerp(d.fromHz, d.toHz, u), 0.8f);
+      amp = Perc(t, d.attack, d.tau) * Release(t, d.length, std::min(0.05f, d.length * 0.3f));
+    }
+    Add(start + i, d.gain * lp.Low(noise.Next() * amp));
+  }
+}
+
+void Sketch::String(float at, float hz, float decay, float gain) {
+  Pluck pluck(hz, decay, NextSeed());
+  Svf lp;
+  lp.Set(hz * 12.0f, 0.707f);
+  const std::size_t start = Start(at), n = Room(start, Frames(decay));
+  for (std::size_t i = 0; i < n; ++i) {
+    const float t = static_cast<float>(i) / kRate;
+    Add(start + i, gain * Attack(t, 0.001f) * Release(t, decay, decay * 0.3f) * lp.Low(pluck.Next()));
+  }
+}
+
+std::vector<float> Sketch::Finish(float peakDb) {
+  OnePole high, soft;
+  for (float& s : s_) s = soft.Lowpass(high.Highpass(s, 25.0f), 10000.0f);
+  RemoveDc(s_, 1);
+  Normalize(s_, peakDb);
+  FadeEdges(s_, 1, 0.001f, 0.006f);
+  return std::move(s_);
+}
+
+}  // namespace content

@@ -1,0 +1,78 @@
+#include "engine/audio/audio_clip.h"
+
+#include <atomic>
+#include <cassert>
+#include <chrono>
+#include <cmath>
+
+namespace eng {
+namespace {
+
+std::atomic<std::uint64_t> g_nextSerial{1};
+
+std::vector<std::int16_t> Convert(std::span<const float> samples) {
+  std::vector<std::int16_t> out(samples.size());
+  for (std::size_t i = 0; i < samples.size(); ++i) out[i] = AudioClip::ToInt16(samples[i]);
+  return out;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::size_t frames)
+    : name_(std::move(name)), channels_(channels), sampleRate_(sampleRate), frames_(frames),
+      serial_(g_nextSerial.fetch_add(1)) {
+  assert((channels == 1 || channels == 2) && sampleRate > 0);
+}
+
+AudioClip::~AudioClip() {
+  if (pending_.valid()) pending_.wait();  // the worker writes into nothing of ours, but let it end
+}
+
+std::int16_t AudioClip::ToInt16(float sample) {
+  const float scaled = std::round(sample * 32767.0f);
+  if (!(scaled > -32768.0f)) return -32768;  // also catches NaN
+  if (scaled > 32767.0f) return 32767;
+  return static_cast<std::int16_t>(scaled);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromFloat(std::string name, int channels, std::span<const float> samples,
+                                                int sampleRate) {
+  return FromInt16(std::move(name), channels, Convert(samples), sampleRate);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name, int channels, std::vector<std::int16_t> samples,
+                                                int sampleRate) {
+  const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
+  auto clip = std::make_shared<AudioClip>(std::move(name), channels, sampleRate, frames);
+  samples.resize(frames * static_cast<std::size_t>(channels));
+  clip->pcm_ = std::move(samples);
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int channels, std::size_t frames,
+                                               std::function<std::vector<float>()> render, int sampleRate) {
+  auto clip = std::make_shared<AudioClip>(std::move(name), channels, sampleRate, frames);
+  const std::size_t count = frames * static_cast<std::size_t>(channels);
+  clip->ready_ = false;
+  clip->pending_ = std::async(std::launch::async, [render = std::move(render), count] {
+    std::vector<float> samples = render();
+    samples.resize(count, 0.0f);
+    return Convert(samples);
+  });
+  return clip;
+}
+
+bool AudioClip::ready() const {
+  if (ready_) return true;
+  return pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::span<const std::int16_t> AudioClip::samples() const {
+  if (!ready_) {
+    pcm_ = pending_.get();
+    ready_ = true;
+  }
+  return pcm_;
+}
+
+}  // namespace eng

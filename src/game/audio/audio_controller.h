@@ -1,0 +1,128 @@
+#pragma once
+// AudioController: the one place that plays sound effects, on the object tagged "Audio" that
+// survives every scene load. One parameterless operation per cue; each sounds only while the
+// sound setting `key_sound` is 1 (read at the call). The same object carries the music source
+// `MusicBackground` (its first audio source), which the battle chooses and starts and the menu and
+// pause panel mute.
+
+#include <array>
+#include <string_view>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/routine.h"
+
+namespace game {
+
+class AudioController final : public eng::Component {
+ public:
+  /// The live controller, or null before the first audio object is created.
+  static AudioController* Instance() { return instance_.get(); }
+
+  // Designer-set: the music source on this object, and one clip per cue.
+  eng::Handle<eng::AudioSource> MusicBackground;
+  eng::AudioClipRef ButtonAllGame;
+  eng::AudioClipRef ButtonUpgradeShop;
+  eng::AudioClipRef KatanaStartGame;
+  eng::AudioClipRef PlayerDam;  // Dam (punch): the fists' swing
+  eng::AudioClipRef PlayerKatana;
+  eng::AudioClipRef PlayerGetHit;
+  eng::AudioClipRef PlayerDeath;
+  eng::AudioClipRef PlayerGay;  // Gay (staff): the staff's swing
+  eng::AudioClipRef PlayerSkillGay2;
+  eng::AudioClipRef PlayerClaw;
+  eng::AudioClipRef PlayerSkillDao1;  // Dao: the guan dao
+  eng::AudioClipRef PlayerSkillDao2;
+  eng::AudioClipRef PlayerSkillCloud2;
+  eng::AudioClipRef PlayerCross;  // the crossbow's shot
+  eng::AudioClipRef PlayerEatItem;
+  eng::AudioClipRef Blood;
+  eng::AudioClipRef EnemyDeath;
+  eng::AudioClipRef Boss123Die;
+  eng::AudioClipRef Boss4Die;
+  eng::AudioClipRef Win;
+  eng::AudioClipRef PlayLazeBoss3;  // Laze: laser (boss 3's beam firing)
+  eng::AudioClipRef lazeBoss3;      // boss 3's laser taking aim
+  eng::AudioClipRef BoomBoss3;
+  eng::AudioClipRef PlayerAxe;
+  eng::AudioClipRef PlayerKich;  // Kich: the pike
+
+  // --- Cues --------------------------------------------------------------------------------
+  void SoundButtonAllGame() { Cue(ButtonAllGame); }
+  void PlayButtonUpgradeShop() { Cue(ButtonUpgradeShop); }
+  void SoundKatanaStartGame() { Cue(KatanaStartGame); }
+  void SoundPlayerDam() { Cue(PlayerDam); }
+  void SoundPlayerPlayerKatana() { Cue(PlayerKatana); }
+  void SoundPlayerGetHit() { Cue(PlayerGetHit); }
+  void SoundPlayerDeath() { Cue(PlayerDeath); }
+  void SoundPlayerPlayerGay() { Cue(PlayerGay); }
+  void SoundPlayerSkillGay2() { Cue(PlayerSkillGay2); }
+  void SoundPlayerPlayerClaw() { Cue(PlayerClaw); }
+  void SoundPlayerSkillDao1() { Cue(PlayerSkillDao1); }
+  void SoundPlayerSkillDao2() { Cue(PlayerSkillDao2); }
+  void SoundPlayerSkillCloud2() { Cue(PlayerSkillCloud2); }
+  void SoundPlayerPlayerCross() { Cue(PlayerCross); }
+  void SoundPlayerEatItem() { Cue(PlayerEatItem); }
+  void SoundBlood() { Cue(Blood); }
+  void SoundEnemyDeath() { Cue(EnemyDeath); }
+  void SoundBoss123Die() { Cue(Boss123Die); }
+  void SoundBoss4Die() { Cue(Boss4Die); }
+  void SoundWinner() { Cue(Win); }
+  void SoundPlayeLazeBoss3() { Cue(PlayLazeBoss3); }
+  void SoundLazeBoss3() { Cue(lazeBoss3); }
+  void SoundBoomBoss3() { Cue(BoomBoss3); }
+  void SoundPlayerAxe() { Cue(PlayerAxe); }
+  void SoundPlayerKich() { Cue(PlayerKich); }
+
+  /// The routine behind every cue: a new object "Audio: <clip name>" plays `clip` once and is
+  /// destroyed after the clip's length in game time (so the time scale stretches or cuts it).
+  eng::Routine PlaySound(eng::AudioClipRef clip);
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Cue(const eng::AudioClipRef& clip);
+
+  static inline eng::Handle<AudioController> instance_;
+};
+
+/// One row of the cue table: the operation, its clip field, and their names.
+struct AudioCue {
+  std::string_view cue;
+  std::string_view clipName;
+  void (AudioController::*play)();
+  eng::AudioClipRef AudioController::*clip;
+};
+
+inline constexpr std::array<AudioCue, 25> kAudioCues{{
+    {"SoundButtonAllGame",      "ButtonAllGame",     &AudioController::SoundButtonAllGame,      &AudioController::ButtonAllGame},
+    {"PlayButtonUpgradeShop",   "ButtonUpgradeShop", &AudioController::PlayButtonUpgradeShop,   &AudioController::ButtonUpgradeShop},
+    {"SoundKatanaStartGame",    "KatanaStartGame",   &AudioController::SoundKatanaStartGame,    &AudioController::KatanaStartGame},
+    {"SoundPlayerDam",          "PlayerDam",         &AudioController::SoundPlayerDam,          &AudioController::PlayerDam},
+    {"SoundPlayerPlayerKatana", "PlayerKatana",      &AudioController::SoundPlayerPlayerKatana, &AudioController::PlayerKatana},
+    {"SoundPlayerGetHit",       "PlayerGetHit",      &AudioController::SoundPlayerGetHit,       &AudioController::PlayerGetHit},
+    {"SoundPlayerDeath",        "PlayerDeath",       &AudioController::SoundPlayerDeath,        &AudioController::PlayerDeath},
+    {"SoundPlayerPlayerGay",    "PlayerGay",         &AudioController::SoundPlayerPlayerGay,    &AudioController::PlayerGay},
+    {"SoundPlayerSkillGay2",    "PlayerSkillGay2",   &AudioController::SoundPlayerSkillGay2,    &AudioController::PlayerSkillGay2},
+    {"SoundPlayerPlayerClaw",   "PlayerClaw",        &AudioController::SoundPlayerPlayerClaw,   &AudioController::PlayerClaw},
+    {"SoundPlayerSkillDao1",    "PlayerSkillDao1",   &AudioController::SoundPlayerSkillDao1,    &AudioController::PlayerSkillDao1},
+    {"SoundPlayerSkillDao2",    "PlayerSkillDao2",   &AudioController::SoundPlayerSkillDao2,    &AudioController::PlayerSkillDao2},
+    {"SoundPlayerSkillCloud2",  "PlayerSkillCloud2", &AudioController::SoundPlayerSkillCloud2,  &AudioController::PlayerSkillCloud2},
+    {"SoundPlayerPlayerCross",  "PlayerCross",       &AudioController::SoundPlayerPlayerCross,  &AudioController::PlayerCross},
+    {"SoundPlayerEatItem",      "PlayerEatItem",     &AudioController::SoundPlayerEatItem,      &AudioController::PlayerEatItem},
+    {"SoundBlood",              "Blood",             &AudioController::SoundBlood,              &AudioController::Blood},
+    {"SoundEnemyDeath",         "EnemyDeath",        &AudioController::SoundEnemyDeath,         &AudioController::EnemyDeath},
+    {"SoundBoss123Die",         "Boss123Die",        &AudioController::SoundBoss123Die,         &AudioController::Boss123Die},
+    {"SoundBoss4Die",           "Boss4Die",          &AudioController::SoundBoss4Die,           &AudioController::Boss4Die},
+    {"SoundWinner",             "Win",               &AudioController::SoundWinner,             &AudioController::Win},
+    {"SoundPlayeLazeBoss3",     "PlayLazeBoss3",     &AudioController::SoundPlayeLazeBoss3,     &AudioController::PlayLazeBoss3},
+    {"SoundLazeBoss3",          "lazeBoss3",         &AudioController::SoundLazeBoss3,          &AudioController::lazeBoss3},
+    {"SoundBoomBoss3",          "BoomBoss3",         &AudioController::SoundBoomBoss3,          &AudioController::BoomBoss3},
+    {"SoundPlayerAxe",          "PlayerAxe",         &AudioController::SoundPlayerAxe,          &AudioController::PlayerAxe},
+    {"SoundPlayerKich",         "PlayerKich",        &AudioController::SoundPlayerKich,         &AudioController::PlayerKich},
+}};
+
+}  // namespace game

@@ -1,0 +1,173 @@
+// The synthesized sounds: level checks over every cue and music loop (also written as WAV files
+// under build/test-output/sounds/ for people to listen to), the bank's agreement with the audio
+// controller's clip fields, and the audio object's template.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/sounds/audio_object_template.h"
+#include "content/sounds/level_meter.h"
+#include "content/sounds/music_loops.h"
+#include "content/sounds/sound_bank.h"
+#include "content/sounds/wav_file.h"
+#include "engine/audio/audio_service.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "game/audio/audio_controller.h"
+#include "game/state/game_manager.h"
+
+namespace {
+
+using content::SoundBank;
+
+// Limits a listener would agree with: nothing clips or sits off centre; cues are heard clearly
+// and start and end at silence; music stays under the cues, loops without a seam and is not hissy.
+struct Limits {
+  float maxPeakDb = -1.0f;
+  float maxDcOffset = 0.001f;
+  float minLoudestDb, maxLoudestDb;  // loudest 50 ms
+  float minSeconds, maxSeconds;
+  float maxHighShare;  // energy above 6 kHz
+};
+constexpr Limits kCueLimits{.minLoudestDb = -24, .maxLoudestDb = -6, .minSeconds = 0.04f, .maxSeconds = 2.5f,
+                            .maxHighShare = 0.25f};
+constexpr Limits kMusicLimits{.minLoudestDb = -28, .maxLoudestDb = -14, .minSeconds = 30, .maxSeconds = 60,
+                              .maxHighShare = 0.05f};
+
+std::vector<eng::AudioClipRef> AllClips() {
+  const SoundBank& bank = SoundBank::Shared();
+  std::vector<eng::AudioClipRef> all(bank.cues().begin(), bank.cues().end());
+  all.insert(all.end(), bank.music().begin(), bank.music().end());
+  return all;
+}
+
+bool IsMusic(const eng::AudioClip& clip) {
+  const auto& m = SoundBank::Shared().music();
+  return std::any_of(m.begin(), m.end(), [&clip](const eng::AudioClipRef& c) { return c.get() == &clip; });
+}
+
+TEST(SoundLevels, EveryClipIsCleanAndAtItsLevel) {
+  const std::filesystem::path dir = std::filesystem::path(WB_TEST_OUTPUT_DIR) / "sounds";
+  std::filesystem::create_directories(dir);
+  const auto clips = AllClips();
+  ASSERT_EQ(clips.size(), 28u);
+
+  std::vector<float> cueLoudness;
+  float loudestMusic = -200;
+  std::printf("%-18s %6s %7s %7s %7s %8s %6s\n", "clip", "s", "peak", "rms", "loud50", "dc", "high");
+  for (const eng::AudioClipRef& clip : clips) {
+    SCOPED_TRACE(clip->name());
+    const bool music = IsMusic(*clip);
+    const Limits& lim = music ? kMusicLimits : kCueLimits;
+    const content::LevelReport r = content::MeasureLevels(*clip);
+    std::printf("%-18s %6.2f %7.1f %7.1f %7.1f %8.5f %6.3f\n", clip->name().c_str(), clip->length(), r.peakDb,
+                r.rmsDb, r.loudestRmsDb, r.dcOffset, r.highShare);
+    EXPECT_TRUE(content::WriteWav((dir / (clip->name() + ".wav")).string(), *clip));
+
+    EXPECT_EQ(clip->channels(), music ? 2 : 1);
+    EXPECT_EQ(clip->sampleRate(), 44100);
+    EXPECT_LT(r.peakDb, lim.maxPeakDb);
+    EXPECT_EQ(r.clipped, 0u);
+    EXPECT_LT(r.dcOffset, lim.maxDcOffset);
+    EXPECT_GE(r.loudestRmsDb, lim.minLoudestDb);
+    EXPECT_LE(r.loudestRmsDb, lim.maxLoudestDb);
+    EXPECT_GE(clip->length(), lim.minSeconds);
+    EXPECT_LE(clip->length(), lim.maxSeconds);
+    EXPECT_LT(r.highShare, lim.maxHighShare);
+    if (music) {
+      // Round the loop, the last frame steps into the first like any two neighbours inside it.
+      EXPECT_LT(r.loopJump, 0.01f);
+      EXPECT_LE(r.loopJump, r.largestStep);
+      loudestMusic = std::max(loudestMusic, r.loudestRmsDb);
+    } else {
+      EXPECT_LT(r.edgeLevel, 0.002f);  // starts and ends at silence: no click
+      cueLoudness.push_back(r.loudestRmsDb);
+    }
+  }
+  // The music is mixed below the effects: under the typical cue by a clear margin.
+  std::sort(cueLoudness.begin(), cueLoudness.end());
+  EXPECT_LT(loudestMusic, cueLoudness[cueLoudness.size() / 2] - 4.0f);
+}
+
+TEST(SoundLevels, TheMeterSeesClippingDcClicksAndASeam) {
+  // Clips built to fail the checks above, so those checks can fail.
+  std::vector<float> bad(4410);
+  for (std::size_t i = 0; i < bad.size(); ++i) bad[i] = 0.3f + (i % 100 < 50 ? 1.2f : -0.2f);
+  const content::LevelReport r = content::MeasureLevels(*eng::AudioClip::FromFloat("bad", 1, bad));
+  EXPECT_GT(r.clipped, 0u);
+  EXPECT_GE(r.peakDb, -0.01f);
+  EXPECT_GT(r.dcOffset, 0.2f);
+  EXPECT_GT(r.edgeLevel, 0.5f);
+
+  // 44.1 cycles of a sine: the loop point cuts a cycle short.
+  std::vector<float> seam(4410);
+  for (std::size_t i = 0; i < seam.size(); ++i) seam[i] = 0.5f * std::sin(2 * 3.14159265f * 441.0f * static_cast<float>(i) / 44100.0f);
+  const content::LevelReport s = content::MeasureLevels(*eng::AudioClip::FromFloat("seam", 1, seam));
+  EXPECT_GT(s.loopJump, s.largestStep);
+  EXPECT_EQ(s.clipped, 0u);
+}
+
+TEST(SoundBank, HoldsAClipForEveryCueOfTheControllerAndThreeMusicLoops) {
+  const SoundBank& bank = SoundBank::Shared();
+  EXPECT_EQ(bank.cues().size(), game::kAudioCues.size());
+  for (const game::AudioCue& row : game::kAudioCues) {
+    SCOPED_TRACE(std::string(row.clipName));
+    const eng::AudioClipRef clip = bank.Cue(row.clipName);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name(), row.clipName);
+  }
+  // The cloud sword's slash sounds five times 0.4 s apart: each must be over before the next.
+  EXPECT_LT(bank.Cue("PlayerSkillCloud2")->length(), 0.4f);
+  // Boss deaths are longer than an ordinary enemy's.
+  EXPECT_GT(bank.Cue("Boss123Die")->length(), 2 * bank.Cue("EnemyDeath")->length());
+  EXPECT_GT(bank.Cue("Boss4Die")->length(), 2 * bank.Cue("EnemyDeath")->length());
+
+  for (std::size_t i = 0; i < bank.music().size(); ++i) {
+    const eng::AudioClipRef& m = bank.music()[i];
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->name(), content::kMusicLoops[i].name);
+    EXPECT_EQ(m->frames(), content::MusicFrames(content::kMusicLoops[i].mood));
+    // A whole number of bars.
+    const double bars = m->length() * content::kMusicLoops[i].bpm / 60.0 / 4.0;
+    EXPECT_NEAR(bars, content::kMusicLoops[i].bars, 1e-3);
+  }
+  std::printf("cues synthesized in %.1f ms\n", bank.cueMilliseconds());
+}
+
+TEST(AudioObjectTemplate, WiresTheMusicSourceFirstAndEveryCueClip) {
+  game::GameManager::ResetToInitialValues();
+  eng::Engine engine;
+  content::RegisterAudioTemplate(engine);
+  auto& service = eng::AudioService::Of(engine);
+  EXPECT_NE(service.Clip("Blood"), nullptr);
+  EXPECT_NE(service.Clip("MusicDriving"), nullptr);
+
+  const eng::Template* tmpl = engine.resources().Load(content::kAudioTemplatePath);
+  ASSERT_NE(tmpl, nullptr);
+  eng::GameObject& audio = engine.Instantiate(*tmpl);
+  EXPECT_EQ(eng::FindWithTag("Audio"), &audio);
+  auto* controller = audio.GetComponent<game::AudioController>();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(game::AudioController::Instance(), controller);
+  auto* first = audio.GetComponent<eng::AudioSource>();
+  ASSERT_EQ(controller->MusicBackground.get(), first);
+  EXPECT_TRUE(first->loop);
+  EXPECT_EQ(first->group, eng::AudioGroup::Music);
+  for (const game::AudioCue& row : game::kAudioCues)
+    EXPECT_EQ((controller->*row.clip).get(), SoundBank::Shared().Cue(row.clipName).get()) << row.clipName;
+
+  // The battle's way to its music: the first source gets a loop and plays it.
+  first->clip = SoundBank::Shared().music()[1];
+  first->Play();
+  controller->SoundWinner();
+  engine.Step(1 / 60.f);
+  EXPECT_TRUE(first->isPlaying());
+  EXPECT_NE(engine.Find("Audio: Win"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The audio controller: cues gated by key_sound, cue objects living the clip's length in game
+// time, the singleton surviving scene loads with its music, and the music mute.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_service.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/silent_audio_backend.h"
+#include "engine/core/engine.h"
+#include "game/audio/audio_controller.h"
+#include "game/state/game_manager.h"
+
+namespace {
+
+using game::AudioController;
+using game::GameManager;
+
+constexpr float kFrame = 1 / 60.f;
+constexpr float kCueSeconds = 0.5f;
+
+eng::AudioClipRef Silence(std::string name, float seconds) {
+  std::vector<float> samples(static_cast<std::size_t>(seconds * eng::AudioClip::kSampleRate));
+  return eng::AudioClip::FromFloat(std::move(name), 1, samples);
+}
+
+// The audio object as a scene would hold it: the music source first, then the controller.
+AudioController& BuildAudioObject(eng::Engine& engine) {
+  eng::GameObject& o = engine.CreateObject("Audio");
+  o.setTag("Audio");
+  auto& music = o.AddComponent<eng::AudioSource>();
+  music.loop = true;
+  music.group = eng::AudioGroup::Music;
+  auto& controller = o.AddComponent<AudioController>();
+  controller.MusicBackground = &music;
+  for (const game::AudioCue& row : game::kAudioCues)
+    controller.*row.clip = Silence(std::string(row.clipName), kCueSeconds);
+  return controller;
+}
+
+std::size_t CountNamed(const eng::Engine& engine, const std::string& name) {
+  std::size_t n = 0;
+  for (const eng::GameObject* o : engine.objects())
+    if (o->name() == name && !o->isDestroying()) ++n;
+  return n;
+}
+
+class AudioControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { GameManager::ResetToInitialValues(); }
+  void TearDown() override { GameManager::ResetToInitialValues(); }
+
+  eng::SilentAudioBackend& Install() {
+    auto owned = std::make_unique<eng::SilentAudioBackend>();
+    auto& ref = *owned;
+    eng::AudioService::Install(engine, std::move(owned));
+    return ref;
+  }
+
+  eng::Engine engine;
+  eng::SilentAudioBackend& backend = Install();
+};
+
+TEST_F(AudioControllerTest, EveryCuePlaysItsClipOnANewObjectOnlyWhileSoundIsOn) {
+  AudioController& audio = BuildAudioObject(engine);
+  ASSERT_EQ(AudioController::Instance(), &audio);
+  audio.MusicBackground->clip = Silence("music", 30.0f);
+  audio.MusicBackground->Play();
+
+  for (const game::AudioCue& row : game::kAudioCues) {
+    SCOPED_TRACE(std::string(row.cue));
+    const std::string objectName = "Audio: " + std::string(row.clipName);
+
+    GameManager::key_sound = 0;
+    const std::size_t before = backend.playCount();
+    (audio.*row.play)();
+    EXPECT_EQ(CountNamed(engine, objectName), 0u);
+    EXPECT_EQ(backend.playCount(), before);
+
+    GameManager::key_sound = 1;
+    (audio.*row.play)();
+    (audio.*row.play)();  // the same cue twice sounds twice
+    EXPECT_EQ(CountNamed(engine, objectName), 2u);
+    ASSERT_EQ(backend.playCount(), before + 2);
+    const auto& voice = backend.voices().back();
+    EXPECT_EQ(voice.clip.get(), (audio.*row.clip).get());
+    EXPECT_FALSE(voice.loop);
+    EXPECT_EQ(voice.group, eng::AudioGroup::Effects);
+  }
+  // Switching the sound off later does not cut cues already sounding; the music is untouched.
+  GameManager::key_sound = 0;
+  engine.Step(kFrame);
+  EXPECT_EQ(CountNamed(engine, "Audio: Blood"), 2u);
+  EXPECT_TRUE(audio.MusicBackground->isPlaying());
+  engine.RunFor(kCueSeconds + 0.1f);
+  EXPECT_EQ(CountNamed(engine, "Audio: Blood"), 0u);
+  ASSERT_EQ(backend.voices().size(), 1u);
+  EXPECT_EQ(backend.voices()[0].id, audio.MusicBackground->mainVoice());
+}
+
+struct LifetimeCase {
+  float timeScale;
+  float aliveAt;  // real seconds after the cue when the object must still be there
+  float goneAt;   // ... and when it must be gone
+};
+
+class CueLifetime : public AudioControllerTest, public ::testing::WithParamInterface<LifetimeCase> {};
+
+TEST_P(CueLifetime, ObjectLivesTheClipLengthInGameTime) {
+  const LifetimeCase c = GetParam();
+  AudioController& audio = BuildAudioObject(engine);
+  engine.Step(kFrame);
+  engine.time().setTimeScale(c.timeScale);
+  audio.SoundBoomBoss3();
+  engine.RunFor(c.aliveAt);
+  EXPECT_EQ(CountNamed(engine, "Audio: BoomBoss3"), 1u);
+  engine.RunFor(c.goneAt - c.aliveAt);
+  EXPECT_EQ(CountNamed(engine, "Audio: BoomBoss3"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeScales, CueLifetime,
+                         ::testing::Values(LifetimeCase{1.0f, kCueSeconds - 0.05f, kCueSeconds + 0.05f},
+                                           LifetimeCase{2.0f, kCueSeconds / 2 - 0.05f, kCueSeconds / 2 + 0.05f},
+                                           LifetimeCase{0.5f, 2 * kCueSeconds - 0.05f, 2 * kCueSeconds + 0.05f}));
+
+TEST_F(AudioControllerTest, PauseKeepsTheCueObjectUntilPlayResumes) {
+  AudioController& audio = BuildAudioObject(engine);
+  engine.Step(kFrame);
+  audio.SoundWinner();
+  engine.RunFor(0.2f);
+  engine.time().setTimeScale(0);
+  engine.RunFor(3.0f);
+  EXPECT_EQ(CountNamed(engine, "Audio: Win"), 1u);
+  engine.time().setTimeScale(1);
+  engine.RunFor(kCueSeconds - 0.2f - 0.05f);
+  EXPECT_EQ(CountNamed(engine, "Audio: Win"), 1u);
+  engine.RunFor(0.1f);
+  EXPECT_EQ(CountNamed(engine, "Audio: Win"), 0u);
+}
+
+TEST_F(AudioControllerTest, ASecondAudioObjectRemovesItselfAndTheMusicPlaysOnAcrossTheLoad) {
+  engine.scenes().Register("MenuGame", [](eng::Engine& e) { BuildAudioObject(e); });
+  engine.scenes().Register("Battle", [](eng::Engine& e) {
+    BuildAudioObject(e);
+    e.CreateObject("ground");
+  });
+  ASSERT_TRUE(engine.LoadSceneNow("MenuGame"));
+  AudioController* first = AudioController::Instance();
+  ASSERT_NE(first, nullptr);
+  eng::AudioSource& music = *eng::FindWithTag("Audio")->GetComponent<eng::AudioSource>();
+  ASSERT_EQ(&music, first->MusicBackground.get());
+  music.clip = Silence("music", 40.0f);
+  music.Play();
+  const eng::VoiceId voice = music.mainVoice();
+  engine.RunFor(1.0f);
+
+  engine.scenes().LoadScene("Battle");
+  engine.Step(kFrame);  // the load lands at the end of this frame
+  engine.Step(kFrame);  // the copy's destroy lands at the end of the next
+  EXPECT_EQ(engine.scenes().activeSceneName(), "Battle");
+  EXPECT_EQ(AudioController::Instance(), first);
+  std::vector<eng::GameObject*> tagged;
+  engine.FindGameObjectsWithTag("Audio", tagged);
+  ASSERT_EQ(tagged.size(), 1u);
+  EXPECT_EQ(tagged[0], &first->gameObject());
+  EXPECT_EQ(CountNamed(engine, "Audio"), 1u);
+  ASSERT_TRUE(backend.IsPlaying(voice));
+  EXPECT_NEAR(backend.Find(voice)->played, 1.0 + 2 * kFrame, 0.02);  // not restarted
+  EXPECT_EQ(backend.voices().size(), 1u);
+
+  // Cues sounding when a scene goes are cut with it; the controller keeps working.
+  first->SoundBlood();
+  engine.scenes().LoadScene("MenuGame");
+  engine.Step(kFrame);
+  engine.Step(kFrame);
+  EXPECT_EQ(CountNamed(engine, "Audio: Blood"), 0u);
+  first->SoundBlood();
+  EXPECT_EQ(CountNamed(engine, "Audio: Blood"), 1u);
+  EXPECT_TRUE(backend.IsPlaying(voice));
+}
+
+TEST_F(AudioControllerTest, MusicBackgroundMuteSilencesTheMusicOnly) {
+  AudioController& audio = BuildAudioObject(engine);
+  audio.MusicBackground->clip = Silence("music", 40.0f);
+  audio.MusicBackground->Play();
+  const eng::VoiceId voice = audio.MusicBackground->mainVoice();
+  audio.MusicBackground->setMute(true);
+  audio.SoundButtonAllGame();
+  EXPECT_GT(backend.Gain(backend.voices().back().id), 0.0f);  // the click is heard
+  engine.RunFor(1.0f);
+  EXPECT_TRUE(backend.IsPlaying(voice));
+  EXPECT_EQ(backend.Gain(voice), 0.0f);
+  audio.MusicBackground->setMute(false);
+  EXPECT_FLOAT_EQ(backend.Gain(voice), 1.0f);
+  EXPECT_NEAR(backend.Find(voice)->position, 1.0, 0.02);
+}
+
+}  // namespace
