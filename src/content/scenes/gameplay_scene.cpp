@@ -1,0 +1,328 @@
+#include "content/scenes/gameplay_scene.h"
+
+// [SECTION] index
+//   Sprites        every atlas name the battle shows
+//   World          cameras, ground, end walls, anchors, dog
+//   HUD            bars, counters, stage label, buttons, cooldowns, buffs, tutorial hands
+//   Panels         pause (four switches) and win (three labels, buttons, hand)
+//   Controllers    battle controller, wave spawner, key bindings
+
+#include <string>
+
+#include "content/scenes/ground_strip.h"
+#include "content/scenes/scene_kit.h"
+#include "content/scenes/system_lose_template.h"
+#include "content/sounds/audio_object_template.h"
+#include "content/sounds/sound_bank.h"
+#include "engine/core/draw.h"
+#include "engine/core/engine.h"
+#include "engine/core/pool.h"
+#include "engine/ui/button_input.h"
+#include "game/audio/audio_controller.h"
+#include "game/battle/effect_ofsystem_pause.h"
+#include "game/battle/effect_ofsystem_win_lose.h"
+#include "game/battle/game_play_controller.h"
+#include "game/battle/spawn_enemy.h"
+#include "game/player/btn_attack_controller.h"
+#include "game/player/camera_follow.h"
+
+namespace content {
+
+using namespace kit;
+using eng::Vec2;
+
+// [SECTION] Sprites -----------------------------------------------------------------------------
+
+const std::array<std::string_view, 44> kGamePlaySprites{
+    // HUD
+    "icon_level", "bar_health_bg", "bar_health", "bar_exp_bg", "bar_exp", "icon_attack_buff", "icon_defense_buff",
+    "banner_stage", "icon_coin", "x1", "x2", "BT_pause", "BT_left", "BT_right", "BT_attack", "BT_skill1_kiem",
+    "BT_skill2_kiem", "BT_slide", "BT_health", "BT_bighealth", "hand",
+    // Pause panel
+    "panel_pause", "title_pause", "BT_sound_on", "BT_sound_off", "BT_music_on", "BT_music_off", "BT_map",
+    "BT_restart", "BT_continue",
+    // Win and loss panels
+    "panel_win", "title_win", "icon_kill", "icon_reward", "BT_replay", "BT_next", "panel_lose", "title_lose",
+    // The skill buttons of the other weapons are named in the battle controller's tables.
+    "BT_skill1_none", "BT_skill2_none", "BT_skill1_gay", "BT_skill2_gay", "BT_skill1_zed", "BT_skill2_zed"};
+
+namespace {
+
+using Controller = eng::Handle<game::GamePlayController>;
+
+/// A click handler that calls `method` on the battle controller while it lives.
+eng::Clickable::Handler Call(Controller c, void (game::GamePlayController::*method)()) {
+  return [c, method](eng::GameObject&) {
+    if (game::GamePlayController* live = c.get()) (live->*method)();
+  };
+}
+
+eng::Clickable::Handler CallPause(eng::Handle<game::EffectOfsystemPause> p,
+                                  void (game::EffectOfsystemPause::*method)()) {
+  return [p, method](eng::GameObject&) {
+    if (game::EffectOfsystemPause* live = p.get()) (live->*method)();
+  };
+}
+
+// [SECTION] World -------------------------------------------------------------------------------
+
+struct World {
+  eng::GameObject* camera;
+  eng::GameObject* pointBg;
+  eng::GameObject* pointWeather;
+  eng::GameObject* pointMid;
+  eng::GameObject* dog;
+};
+
+World BuildWorld(eng::Engine& e) {
+  World w{};
+  eng::GameObject& cam = Node(e, "Main Camera", nullptr, {0, 0});
+  auto& camera = cam.AddComponent<eng::Camera>();
+  camera.background = eng::Color::Hex(0x1a1f2b);
+  // The fighter's template sets Player once it is in the scene.
+  cam.AddComponent<game::CameraFollow>();
+  w.camera = &cam;
+  Node(e, "HUD Camera", nullptr, {0, 0}).AddComponent<eng::Camera>().space = eng::DrawSpace::Hud;
+
+  // The background sits behind everything at the world origin; the weather rides with the view.
+  w.pointBg = &Node(e, "pointBg", nullptr, {0, 0});
+  w.pointWeather = &Node(e, "pointWeather", &cam, {0, 0});
+
+  eng::GameObject& ground = Node(e, "Ground", nullptr, {0, kGroundTop});
+  ground.setTag("Platform");
+  auto& strip = ground.AddComponent<GroundStrip>();
+  strip.sortingLayer = 1;
+  // Physics seam: the ground and both end walls get their Box2D static colliders here once the
+  // physics facility lands (a box under the top line; thin walls at the two x below).
+  for (float x : {kEndWallLeftX, kEndWallRightX}) Node(e, "TheEnd", nullptr, {x, 0}).setTag("TheEnd");
+
+  // The dog's own template replaces this placeholder; the battle controller shows it when owned.
+  w.dog = &Node(e, "DOG", nullptr, {-3, kGroundTop});
+  w.dog->SetActive(false);
+
+  w.pointMid = &Node(e, "pointMid", nullptr, {0, 0});
+  return w;
+}
+
+// [SECTION] HUD ---------------------------------------------------------------------------------
+
+struct Hud {
+  eng::TextLabel* level;
+  eng::TextLabel* coins;
+  eng::TextLabel* potions;
+  eng::TextLabel* bigPotions;
+  eng::TextLabel* stage;
+  eng::SpriteRenderer* expBar;
+  eng::SpriteRenderer* skill1;
+  eng::SpriteRenderer* skill2;
+};
+
+constexpr Vec2 kLeft{-7.55f, -3.75f}, kRight{-5.35f, -3.75f};
+constexpr Vec2 kAttack{7.45f, -3.65f}, kSkill1{5.0f, -4.05f}, kSkill2{5.3f, -2.2f}, kSlide{7.2f, -1.35f};
+constexpr Vec2 kPotion{8.25f, 0.05f}, kBigPotion{8.25f, 1.4f};
+
+Hud BuildHud(eng::Engine& e, const Controller& c) {
+  Hud h{};
+  eng::GameObject& hud = Node(e, "HUD", nullptr, {0, 0});
+
+  // Top-left: level, health, experience, buffs.
+  HudPicture(e, "LevelBadge", &hud, {-8.15f, 4.3f}, "icon_level", {1.2f, 1.2f}, kHudLayer);
+  h.level = &HudLabel(e, "LevelPlayer", &hud, {-8.15f, 4.28f}, "1", 0.5f, kHudLayer);
+  HudPicture(e, "HealthBarBack", &hud, {-5.6f, 4.55f}, "bar_health_bg", {3.7f, 0.44f}, kHudLayer);
+  HudPicture(e, "HealthBar", &hud, {-5.6f, 4.55f}, "bar_health", {3.56f, 0.32f}, kHudLayer, 1);
+  HudPicture(e, "ExpBarBack", &hud, {-5.6f, 4.0f}, "bar_exp_bg", {3.7f, 0.28f}, kHudLayer);
+  h.expBar = &HudPicture(e, "ExpBar", &hud, {-5.6f, 4.0f}, "bar_exp", {3.56f, 0.18f}, kHudLayer, 1);
+  h.expBar->clip = {-1, 0, 1, 1};
+  for (auto [name, sprite, x] : {std::tuple{"bieutuongAttack", "icon_attack_buff", -7.65f},
+                                 std::tuple{"bieutuongThu", "icon_defense_buff", -6.9f}})
+    HudPicture(e, name, &hud, {x, 3.3f}, sprite, {0.62f, 0.62f}, kHudLayer).gameObject().SetActive(false);
+
+  // Top-centre: the stage.
+  HudPicture(e, "StageBanner", &hud, {0, 4.45f}, "banner_stage", {2.8f, 0.85f}, kHudLayer);
+  h.stage = &HudLabel(e, "StageLabel", &hud, {0, 4.45f}, "", 0.5f, kHudLayer);
+
+  // Top-right: coins, speed, pause.
+  eng::GameObject& coin = HudPicture(e, "CoinCounter", &hud, {3.7f, 4.45f}, "icon_coin", {0.62f, 0.62f}, kHudLayer)
+                              .gameObject();
+  coin.setTag("TotalGold");
+  h.coins = &HudLabel(e, "TotalCoin", &hud, {4.15f, 4.45f}, "0", 0.45f, kHudLayer, eng::TextAlign::Left);
+  HudButton(e, "Speed", &hud, {6.85f, 4.3f}, "x1", {1.15f, 1.15f}, kHudLayer, [c](eng::GameObject& button) {
+    if (game::GamePlayController* live = c.get()) live->MyTimeScale(button);
+  });
+  HudButton(e, "Pause", &hud, {8.15f, 4.3f}, "BT_pause", {1.15f, 1.15f}, kHudLayer,
+            Call(c, &game::GamePlayController::OnclickPause));
+
+  // Bottom: walking on the left; attack, skills, slide and potions on the right. The fighter
+  // reads the walk buttons as held and wires the other handlers.
+  HudButton(e, "Left", &hud, kLeft, "BT_left", {1.9f, 1.9f}, kHudLayer);
+  HudButton(e, "Right", &hud, kRight, "BT_right", {1.9f, 1.9f}, kHudLayer);
+  eng::GameObject& attack = HudButton(e, "Attack", &hud, kAttack, "BT_attack", {2.2f, 2.2f}, kHudLayer);
+  attack.GetComponent<eng::Clickable>()->SetCircle(1.1f);
+  attack.AddComponent<game::BtnAttackController>();
+  eng::GameObject& skill1 = HudButton(e, "Skill1", &hud, kSkill1, "BT_skill1_none", {1.4f, 1.4f}, kHudLayer);
+  eng::GameObject& skill2 = HudButton(e, "Skill2", &hud, kSkill2, "BT_skill2_none", {1.4f, 1.4f}, kHudLayer);
+  eng::GameObject& slide = HudButton(e, "Slide", &hud, kSlide, "BT_slide", {1.3f, 1.3f}, kHudLayer);
+  h.skill1 = skill1.GetComponent<eng::SpriteRenderer>();
+  h.skill2 = skill2.GetComponent<eng::SpriteRenderer>();
+  for (auto [button, name] : {std::pair{&skill1, "CountdownSkill1"}, std::pair{&skill2, "CountdownSkill2"},
+                              std::pair{&slide, "CountdownSlide"}})
+    HudLabel(e, name, button, {0, 0}, "", 0.62f, kHudLayer).gameObject().SetActive(false);
+  eng::GameObject& potion = HudButton(e, "HelpHealth", &hud, kPotion, "BT_health", {1.15f, 1.15f}, kHudLayer);
+  eng::GameObject& big = HudButton(e, "HelpBigHealth", &hud, kBigPotion, "BT_bighealth", {1.15f, 1.15f}, kHudLayer);
+  h.potions = &HudLabel(e, "numberHealth", &potion, {0.42f, -0.42f}, "0", 0.36f, kHudLayer);
+  h.bigPotions = &HudLabel(e, "numberBigHealth", &big, {0.42f, -0.42f}, "0", 0.36f, kHudLayer);
+
+  // The fighter's six tutorial hands: walk left, walk right, attack, skill 1, skill 2, slide.
+  const Vec2 pointedAt[] = {kLeft, kRight, kAttack, kSkill1, kSkill2, kSlide};
+  for (int i = 0; i < 6; ++i)
+    HudPicture(e, "HandTutorial" + std::to_string(i), &hud, pointedAt[i] + Vec2{0.35f, 1.05f}, "hand", {1, 1},
+               kHandLayer)
+        .gameObject()
+        .SetActive(false);
+  return h;
+}
+
+// [SECTION] Panels ------------------------------------------------------------------------------
+
+/// A panel: its background (a blocker for presses under it) and its content, both opening from
+/// flat on real time.
+struct Panel {
+  eng::GameObject* root;
+  eng::GameObject* content;
+};
+
+Panel OpeningPanel(eng::Engine& e, std::string name, std::string sprite, Vec2 size) {
+  eng::GameObject& root = Node(e, std::move(name), nullptr, {0, 0});
+  eng::GameObject& tab = HudPicture(e, "tab_center", &root, {0, 0}, std::move(sprite), size, kPanelLayer).gameObject();
+  tab.AddComponent<eng::Clickable>().SetBox(size);
+  eng::GameObject& content = Node(e, "inTab_center", &root, {0, 0});
+  tab.transform().setLocalScale({1, 0});
+  content.transform().setLocalScale({1, 0});
+  auto& open = root.AddComponent<game::EffectOfsystemWinLose>();
+  open.tab_center = tab;
+  open.inTab_center = content;
+  return {&root, &content};
+}
+
+eng::GameObject& BuildPausePanel(eng::Engine& e, const Controller& c) {
+  Panel p = OpeningPanel(e, "systemPause", "panel_pause", {8, 6.4f});
+  auto& effect = p.root->AddComponent<game::EffectOfsystemPause>();
+  const eng::Handle<game::EffectOfsystemPause> h(effect);
+  HudPicture(e, "Title", p.content, {0, 2.35f}, "title_pause", {4.2f, 1.0f}, kPanelContentLayer);
+  struct Switch {
+    const char* name;
+    const char* sprite;
+    Vec2 at;
+    void (game::EffectOfsystemPause::*click)();
+  };
+  const Switch switches[] = {
+      {"SoundOn", "BT_sound_on", {-1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickSoundOn},
+      {"SoundOff", "BT_sound_off", {-1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickSoundOff},
+      {"MusicOn", "BT_music_on", {1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickMusicOn},
+      {"MusicOff", "BT_music_off", {1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickMusicOff},
+  };
+  for (std::size_t i = 0; i < 4; ++i)
+    effect.sound_music[i] = HudButton(e, switches[i].name, p.content, switches[i].at, switches[i].sprite,
+                                      {1.45f, 1.45f}, kPanelContentLayer, CallPause(h, switches[i].click));
+  HudButton(e, "PauseMap", p.content, {-2.3f, -1.7f}, "BT_map", {1.5f, 1.5f}, kPanelContentLayer,
+            Call(c, &game::GamePlayController::OnclickMap));
+  HudButton(e, "PauseRestart", p.content, {0, -1.7f}, "BT_restart", {1.5f, 1.5f}, kPanelContentLayer,
+            Call(c, &game::GamePlayController::OnclickRestart));
+  HudButton(e, "Continue", p.content, {2.3f, -1.7f}, "BT_continue", {1.5f, 1.5f}, kPanelContentLayer,
+            Call(c, &game::GamePlayController::OnclickContinue));
+  p.root->SetActive(false);
+  return *p.root;
+}
+
+struct WinPanel {
+  eng::GameObject* root;
+  eng::GameObject* hand;
+  std::array<eng::Handle<eng::TextLabel>, 3> labels;
+};
+
+WinPanel BuildWinPanel(eng::Engine& e, const Controller& c) {
+  WinPanel w{};
+  Panel p = OpeningPanel(e, "systemWin", "panel_win", {8.6f, 7});
+  w.root = p.root;
+  HudPicture(e, "Title", p.content, {0, 2.7f}, "title_win", {4.6f, 1.1f}, kPanelContentLayer);
+  const char* icons[] = {"icon_kill", "icon_coin", "icon_reward"};
+  const char* names[] = {"WinKill", "WinCoin", "WinReward"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const float y = 1.35f - 1.0f * static_cast<float>(i);
+    HudPicture(e, std::string(names[i]) + "Icon", p.content, {-1.5f, y}, icons[i], {0.75f, 0.75f},
+               kPanelContentLayer);
+    w.labels[i] = &HudLabel(e, names[i], p.content, {-0.8f, y}, "0", 0.6f, kPanelContentLayer, eng::TextAlign::Left);
+  }
+  const Vec2 mapAt{-2.4f, -2.3f};
+  HudButton(e, "WinMap", p.content, mapAt, "BT_map", {1.5f, 1.5f}, kPanelContentLayer,
+            Call(c, &game::GamePlayController::OnclickMap));
+  HudButton(e, "replay", p.content, {0, -2.3f}, "BT_replay", {1.5f, 1.5f}, kPanelContentLayer,
+            Call(c, &game::GamePlayController::OnclickRestart));
+  HudButton(e, "Next", p.content, {2.4f, -2.3f}, "BT_next", {1.5f, 1.5f}, kPanelContentLayer,
+            Call(c, &game::GamePlayController::OnclickNext));
+  // After the first win the upgrade lesson goes on through the map.
+  w.hand = &HudPicture(e, "HandTutorial", p.content, mapAt + Vec2{0.35f, 1.05f}, "hand", {1, 1}, kHandLayer)
+                .gameObject();
+  w.hand->SetActive(false);
+  p.root->SetActive(false);
+  return w;
+}
+
+// [SECTION] Controllers -------------------------------------------------------------------------
+
+void BindKeys(eng::Engine& e) {
+  eng::ButtonInput& keys = eng::ButtonInput::Get(e);
+  keys.ResetTargets();
+  // Esc continues while the pause panel shows, otherwise pauses; Enter takes the panel's way on.
+  keys.SetTargets(eng::InputAction::Pause, {"Continue", "Pause"});
+  keys.SetTargets(eng::InputAction::Confirm, {"Continue", "Next", "LoseReplay"});
+}
+
+}  // namespace
+
+void BuildGamePlayScene(eng::Engine& e) {
+  // Started from the battle directly (tests, --scene), the sound controller is not there yet.
+  if (!game::AudioController::Instance()) BuildAudioObject(e);
+
+  World world = BuildWorld(e);
+  eng::GameObject& gameplay = Node(e, "GamePlayController", nullptr, {0, 0});
+  auto& c = gameplay.AddComponent<game::GamePlayController>();
+  const Controller handle(c);
+  Hud hud = BuildHud(e, handle);
+  eng::GameObject& pause = BuildPausePanel(e, handle);
+  WinPanel win = BuildWinPanel(e, handle);
+
+  eng::GameObject& spawnObject = Node(e, "SpawnEnemy", nullptr, {0, 0});
+  spawnObject.AddComponent<eng::ObjectPool>();
+  auto& spawn = spawnObject.AddComponent<game::SpawnEnemy>();
+  spawn.ExpOfPlayer = hud.expBar;
+  spawn._GamePlay = &c;  // the fighter's template wires spawn.Player
+
+  c.systemPause = pause;
+  c.systemWin = win.root;
+  c.HandTutorial = win.hand;
+  c.DOG = world.dog;
+  c.texhMeshlevelPlayer = hud.level;
+  c.texhMeshTotalcoin = hud.coins;
+  c.texhMeshnumberHealth = hud.potions;
+  c.texhMeshnumberBigHeath = hud.bigPotions;
+  c.texhMeshStage = hud.stage;
+  c.texhMeshWinLose = win.labels;
+  c.skill1 = hud.skill1;
+  c.skill2 = hud.skill2;
+  c.pointBg = world.pointBg;
+  c.pointWeather = world.pointWeather;
+  c.pointMid = world.pointMid;
+  const auto& music = SoundBank::Shared().music();
+  c.AudioClipClip.assign(music.begin(), music.end());
+  c._spawn = &spawn;
+
+  BindKeys(e);
+}
+
+void RegisterGamePlayScene(eng::Engine& engine) {
+  RegisterSystemLoseTemplate(engine);
+  engine.scenes().Register(std::string(kGamePlaySceneName), BuildGamePlayScene);
+}
+
+}  // namespace content
