@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "content/scenes/gameplay_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/sdl_app.h"
@@ -28,6 +29,7 @@ int Main(int argc, char** argv) {
   }
   if (verbose) eng::log::SetLevel(eng::log::Level::Debug);
   eng::Engine engine;
+  content::RegisterGamePlayScene(engine);
   // The window runs when one of its options asks for it; otherwise the headless status line.
   if (scene->count() || shot->count() || frames->count() || fullscreen->count()) {
     if (!window.scene.empty() && !engine.scenes().Has(window.scene)) {

@@ -193,6 +193,7 @@ struct Panel {
 
 Panel OpeningPanel(eng::Engine& e, std::string name, std::string sprite, Vec2 size) {
   eng::GameObject& root = Node(e, std::move(name), nullptr, {0, 0});
+  Veil(e, root, kPanelLayer);
   eng::GameObject& tab = HudPicture(e, "tab_center", &root, {0, 0}, std::move(sprite), size, kPanelLayer).gameObject();
   tab.AddComponent<eng::Clickable>().SetBox(size);
   eng::GameObject& content = Node(e, "inTab_center", &root, {0, 0});

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "content/scenes/screen_dim.h"
+
 namespace content::kit {
 
 eng::GameObject& Node(eng::Engine& e, std::string name, eng::GameObject* parent, eng::Vec2 position) {
@@ -42,6 +44,15 @@ eng::GameObject& HudButton(eng::Engine& e, std::string name, eng::GameObject* pa
   click.SetBox(size);
   click.onClick = std::move(onClick);
   return o;
+}
+
+eng::GameObject& Veil(eng::Engine& e, eng::GameObject& panel, int layer) {
+  eng::GameObject& veil = Node(e, "Veil", &panel, {0, 0});
+  auto& dim = veil.AddComponent<ScreenDim>();
+  dim.sortingLayer = layer;
+  dim.orderInLayer = -10;
+  veil.AddComponent<eng::Clickable>().SetBox(ScreenDim::kHalfExtent * 2);
+  return veil;
 }
 
 }  // namespace content::kit

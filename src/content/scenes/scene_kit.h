@@ -35,4 +35,7 @@ eng::TextLabel& HudLabel(eng::Engine& e, std::string name, eng::GameObject* pare
 eng::GameObject& HudButton(eng::Engine& e, std::string name, eng::GameObject* parent, eng::Vec2 position,
                            std::string sprite, eng::Vec2 size, int layer, eng::Clickable::Handler onClick = {});
 
+/// A full-view veil under a panel at `layer`, which also takes every press that misses the panel.
+eng::GameObject& Veil(eng::Engine& e, eng::GameObject& panel, int layer);
+
 }  // namespace content::kit

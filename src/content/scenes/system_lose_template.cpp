@@ -15,6 +15,7 @@ eng::GameObject& BuildSystemLose(eng::Engine& e) {
   auto& lose = panel.AddComponent<game::SystemLose>();
   const eng::Handle<game::SystemLose> handle(lose);
 
+  Veil(e, panel, kPanelLayer);
   eng::SpriteRenderer& tab = HudPicture(e, "tab_center", &panel, {0, 0}, "panel_lose", {8, 6.2f}, kPanelLayer);
   tab.gameObject().AddComponent<eng::Clickable>().SetBox({8, 6.2f});  // presses stop at the panel
   eng::GameObject& content = Node(e, "inTab_center", &panel, {0, 0});

@@ -2,6 +2,7 @@
 // locked buttons, the panels' buttons and keys, and the loss panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/scenes/gameplay_scene.h"
@@ -188,6 +189,25 @@ TEST_F(GamePlaySceneTest, TheLossPanelComesUnderPointMidShowsTheBattleAndReplays
   engine.Step(kFrame);
   EXPECT_EQ(engine.Find(content::kSystemLosePath), nullptr);
   EXPECT_EQ(engine.Find("GamePlayController")->GetComponent<game::GamePlayController>()->localStage, 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GamePlaySceneTest, EverySpriteTheSceneShowsIsInItsListForTheArt) {
+  Load(5);
+  controller->Lose();
+  engine.Step(kFrame);
+  std::vector<eng::SpriteRenderer*> sprites;
+  for (eng::GameObject* o : engine.objects())
+    if (!o->parent()) o->GetComponentsInChildren(sprites, true);
+  ASSERT_GT(sprites.size(), 30u);
+  for (const eng::SpriteRenderer* s : sprites) {
+    const auto& list = content::kGamePlaySprites;
+    EXPECT_NE(std::find(list.begin(), list.end(), s->sprite), list.end())
+        << s->sprite << " on " << s->gameObject().name();
+  }
 }
 
 }  // namespace
