@@ -26,7 +26,7 @@ std::string OutputPath(const char* name) {
 }
 
 // Renders the fixture's second frame through the whole app (window, loop, screenshot).
-int Screenshot(const std::string& path) {
+int Screenshot(const std::string& path, int width = 1280, int height = 720) {
   eng::Engine engine;
   fixture::RegisterFixtureScene(engine);
   eng::AppOptions options;
@@ -34,6 +34,8 @@ int Screenshot(const std::string& path) {
   options.screenshotPath = path;
   options.frames = 2;
   options.configPath = OutputPath("no-such-config");
+  options.width = width;
+  options.height = height;
   std::filesystem::remove(path);
   return eng::SdlApp(engine, options).Run();
 }
@@ -89,6 +91,20 @@ TEST(FixtureRenderTest, DummyDriverScreenshotShowsTheScene) {
   CheckPng(path);
 }
 
+TEST(FixtureRenderTest, SquareWindowIsLetterboxed) {
+  // 1000x1000: the view is 1000x563 from y 218, everything scaled by 1000/1280.
+  const std::string path = OutputPath("fixture_square_window.png");
+  ASSERT_EQ(Screenshot(path, 1000, 1000), 0);
+  Png png(path);
+  ASSERT_NE(png.surface, nullptr);
+  ASSERT_EQ(png.surface->h, 1000);
+  for (const auto& c : fixture::FixtureChecks()) {
+    const int x = static_cast<int>(c.x * 1000 / 1280.0f), y = 218 + static_cast<int>(c.y * 1000 / 1280.0f);
+    EXPECT_TRUE(eng::ColorNear(png.At(x, y).WithAlpha(1), c.expected.WithAlpha(1), 0.02f)) << c.what;
+  }
+  for (int y : {5, 200, 790, 995}) EXPECT_TRUE(eng::ColorNear(png.At(500, y), Color{0, 0, 0, 1})) << "bar at " << y;
+}
+
 TEST(FixtureRenderTest, RecordingCanvasAgreesWithTheScreenshot) {
   eng::Engine engine;
   fixture::RegisterFixtureScene(engine);
@@ -113,7 +129,10 @@ TEST(FixtureRenderTest, XvfbScreenshotShowsTheSameScene) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   std::filesystem::remove(OutputPath("fixture_xvfb.png"));  // the child must write a new one
-  const std::string command = "WB_XVFB_CHILD=1 SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software xvfb-run -a '" + self +
+  // The X server's GL stack keeps memory to the end of the process: leak checks are for the
+  // dummy-driver runs.
+  const std::string command = "WB_XVFB_CHILD=1 SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software "
+                              "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" + self +
                               "' --gtest_filter=FixtureRenderTest.XvfbChild > '" + OutputPath("fixture_xvfb.log") +
                               "' 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << "see " << OutputPath("fixture_xvfb.log");

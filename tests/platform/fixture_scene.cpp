@@ -42,7 +42,8 @@ eng::GameObject& At(eng::Engine& e, const char* name, Vec2 position) {
 void Build(eng::Engine& e) {
   auto& atlas = eng::SpriteAtlas::Get(e);
   atlas.Register("fixture_white", {1, 1}, [](eng::Painter& p) { p.FillRect({-0.5f, -0.5f, 1, 1}, Color::White()); });
-  atlas.Register("fixture_bar", {4, 0.4f}, [](eng::Painter& p) { p.FillRoundedRect({-2, -0.2f, 4, 0.4f}, 0.05f, kBarFill); });
+  atlas.Register("fixture_bar", {4, 0.4f},
+                 [](eng::Painter& p) { p.FillRoundedRect({-2, -0.2f, 4, 0.4f}, 0.05f, kBarFill); });
 
   // The world camera scrolled to x 5: world x 5 is the middle of the screen.
   auto& cam = At(e, "Main Camera", {5, 0}).AddComponent<eng::Camera>();
@@ -50,13 +51,12 @@ void Build(eng::Engine& e) {
   e.CreateObject("HUD Camera").AddComponent<eng::Camera>().space = eng::DrawSpace::Hud;
 
   At(e, "ground", {0, 0}).AddComponent<Shapes>([](eng::Painter& p) { p.FillRect({-10, -5, 40, 2.7f}, kGround); });
-  At(e, "square", {7, 1}).AddComponent<Shapes>([](eng::Painter& p) {
-    p.FillRect({-1, -1, 2, 2}, kRed);
-  });
+  At(e, "square", {7, 1}).AddComponent<Shapes>([](eng::Painter& p) { p.FillRect({-1, -1, 2, 2}, kRed); });
   At(e, "disc", {1, 1.5f}).AddComponent<Shapes>([](eng::Painter& p) { p.FillCircle({0, 0}, 0.8f, kYellow); });
   At(e, "limb", {3, -1}).AddComponent<Shapes>(
       [](eng::Painter& p) { p.Capsule({-1, 0}, {1, 0}, 0.2f, Color::Hex(0x101010)); });
-  At(e, "world bar", {-1, 3}).AddComponent<Shapes>([](eng::Painter& p) { p.FillRect({-2, -0.25f, 4, 0.5f}, kWorldBar); });
+  At(e, "world bar", {-1, 3}).AddComponent<Shapes>(
+      [](eng::Painter& p) { p.FillRect({-2, -0.25f, 4, 0.5f}, kWorldBar); });
 
   // HUD, drawn by the fixed camera over everything in the world.
   auto& panel = At(e, "panel", {-6, 3}).AddComponent<Shapes>(

@@ -98,7 +98,8 @@ int SdlApp::Run() {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log::Warn("no game controllers: ", SDL_GetError());
 
   const bool fullscreen = options_.fullscreen || config_.fullscreen;
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  const Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   s.window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                               options_.height, flags);
   if (!s.window) {
@@ -136,6 +137,7 @@ int SdlApp::Run() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   bool running = true, paused = false, minimised = false;
+  int windowedW = options_.width, windowedH = options_.height;
   int exitCode = 0;
 
   while (running) {
@@ -147,7 +149,13 @@ int SdlApp::Run() {
         running = false;
       } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
         const bool isFull = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(s.window, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (isFull) {
+          SDL_SetWindowFullscreen(s.window, 0);
+          SDL_SetWindowSize(s.window, windowedW, windowedH);  // a window born fullscreen has no size of its own
+        } else {
+          SDL_GetWindowSize(s.window, &windowedW, &windowedH);
+          SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
       } else if (e.type == SDL_WINDOWEVENT && !screenshot) {
         const Uint8 w = e.window.event;
         if (w == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
@@ -185,8 +193,9 @@ int SdlApp::Run() {
     SDL_GetWindowSize(s.window, &winW, &winH);
     const Vec2 output{static_cast<float>(outW), static_cast<float>(outH)};
     const Rect view = LetterboxViewport(output);
-    s.input->SetMapping({winW > 0 ? output.x / static_cast<float>(winW) : 1, winH > 0 ? output.y / static_cast<float>(winH) : 1},
-                        output, view);
+    const Vec2 pixelsPerPoint{winW > 0 ? output.x / static_cast<float>(winW) : 1,
+                              winH > 0 ? output.y / static_cast<float>(winH) : 1};
+    s.input->SetMapping(pixelsPerPoint, output, view);
     pointer.setCanvasSize({view.w, view.h});
     s.canvas->setSize({view.w, view.h});
 

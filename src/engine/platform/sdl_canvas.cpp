@@ -127,21 +127,32 @@ std::unique_ptr<SdlCanvas> SdlCanvas::Create(SDL_Renderer* renderer, const FontP
     }
     TTF_CloseFont(probe);
   }
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // untextured geometry blends by this
   impl->vertices.reserve(3 * 4096);
   return std::unique_ptr<SdlCanvas>(new SdlCanvas(std::move(impl)));
 }
 
 void SdlCanvas::Triangles(std::span<const Vertex> vertices) {
+  // Runs of opaque triangles are drawn without blending, which the software renderer does about
+  // twice as fast; translucent runs blend. Runs keep the order of the triangles.
   auto& out = impl_->vertices;
-  out.resize(vertices.size());
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    const Vertex& v = vertices[i];
-    out[i].position = {v.position.x, v.position.y};
-    out[i].color = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
-    out[i].tex_coord = {0, 0};
+  std::size_t t = 0;
+  while (t + 2 < vertices.size()) {
+    const auto opaque = [&](std::size_t i) {
+      return Byte(vertices[i].color.a) == 255 && Byte(vertices[i + 1].color.a) == 255 &&
+             Byte(vertices[i + 2].color.a) == 255;
+    };
+    const bool runOpaque = opaque(t);
+    out.clear();
+    for (; t + 2 < vertices.size() && opaque(t) == runOpaque; t += 3)
+      for (std::size_t k = t; k < t + 3; ++k) {
+        const Vertex& v = vertices[k];
+        out.push_back({{v.position.x, v.position.y},
+                       {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
+                       {0, 0}});
+      }
+    SDL_SetRenderDrawBlendMode(impl_->renderer, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(impl_->renderer, nullptr, out.data(), static_cast<int>(out.size()), nullptr, 0);
   }
-  SDL_RenderGeometry(impl_->renderer, nullptr, out.data(), static_cast<int>(out.size()), nullptr, 0);
 }
 
 void SdlCanvas::Text(std::string_view utf8, Vec2 anchor, float pixelHeight, Color color, TextAlign align, bool bold,

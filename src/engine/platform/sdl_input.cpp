@@ -97,7 +97,8 @@ bool SdlInput::Handle(const SDL_Event& e) {
       return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      if (const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button))) {
+      if (const char* name =
+              SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button))) {
         if (e.type == SDL_CONTROLLERBUTTONDOWN)
           buttons.PadButtonDown(name);
         else

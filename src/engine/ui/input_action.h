@@ -38,7 +38,14 @@ inline constexpr std::array<InputActionInfo, kInputActionCount> kInputActions{{
 }};
 // clang-format on
 
-constexpr const InputActionInfo& Info(InputAction a) { return kInputActions[static_cast<std::size_t>(a)]; }
+constexpr bool ActionRowsInOrder() {
+  for (std::size_t i = 0; i < kInputActionCount; ++i)
+    if (static_cast<std::size_t>(kInputActions[i].action) != i) return false;
+  return true;
+}
+static_assert(ActionRowsInOrder(), "kInputActions rows follow the InputAction order");
+
+constexpr const InputActionInfo& ActionInfo(InputAction a) { return kInputActions[static_cast<std::size_t>(a)]; }
 
 /// Which keys and gamepad buttons hold each action (names as in the config file).
 struct InputBindings {

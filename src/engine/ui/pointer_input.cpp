@@ -97,14 +97,12 @@ void PointerInput::Release(int pointer) {
 }
 
 bool PointerInput::PressObject(int slot, GameObject& object) {
-  if (!ValidSlot(slot) || !PickableOn(object)) return false;
+  const Clickable* c = ValidSlot(slot) ? PickableOn(object) : nullptr;
+  if (!c) return false;
   if (slots_[slot].down) ReleaseSlot(slot);
-  Vec2 pixel{};
-  if (const Clickable* c = PickableOn(object)) {
-    const Affine toCanvas = ComputeView(engine_, c->EffectiveSpace(), canvasSize_).toCanvas;
-    pixel = toCanvas.Apply(c->gameObject().transform().TransformPoint(c->offset));
-  }
-  Begin(slot, &object, pixel);
+  // Report the press where the item is on screen, as if a finger had touched its centre.
+  const Affine toCanvas = ComputeView(engine_, c->EffectiveSpace(), canvasSize_).toCanvas;
+  Begin(slot, &object, toCanvas.Apply(WorldTransform(object).Apply(c->offset)));
   return true;
 }
 

@@ -1,0 +1,214 @@
+#include "engine/anim/skeleton.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace eng {
+namespace {
+
+/// The value of a bone or colour timeline at `time`, eased between the keys around it.
+void Sample(const AnimationClip& clip, const Timeline& tl, float time, float out[4]) {
+  const auto& keys = tl.keys;
+  if (time <= keys.front().time || keys.size() == 1) {
+    std::copy(keys.front().v, keys.front().v + 4, out);
+    return;
+  }
+  if (time >= keys.back().time) {
+    std::copy(keys.back().v, keys.back().v + 4, out);
+    return;
+  }
+  auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+  const Key& k1 = *next;
+  const Key& k0 = *(next - 1);
+  const float span = k1.time - k0.time;
+  const float e = clip.Ease(k0, span > 0 ? (time - k0.time) / span : 1.0f);
+  for (int i = 0; i < 4; ++i) out[i] = Lerp(k0.v[i], k1.v[i], e);
+}
+
+}  // namespace
+
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
+  assert(data_ && "a skeleton needs its data");
+  bones_.resize(data_->bones.size());
+  worlds_.resize(data_->bones.size());
+  slots_.resize(data_->slots.size());
+  for (std::size_t s = 0; s < data_->slots.size(); ++s) {
+    const SlotData& slot = data_->slots[s];
+    for (const Attachment& a : slot.attachments)
+      if (a.kind == AttachmentKind::Point) points_.push_back({a.name, slot.bone, a.a, a.rotation});
+  }
+  for (std::size_t b = 0; b < data_->bones.size(); ++b)
+    points_.push_back({data_->bones[b].name, static_cast<int>(b), {}, 0});
+  SetToSetupPose();
+  UpdateWorldTransform();
+}
+
+// [SECTION] Pose ----------------------------------------------------------------------------------
+
+void Skeleton::SetToSetupPose() {
+  for (std::size_t i = 0; i < bones_.size(); ++i) {
+    const BoneData& d = data_->bones[i];
+    BoneState& b = bones_[i];
+    b.x = d.x, b.y = d.y, b.rotation = d.rotation, b.scaleX = d.scaleX, b.scaleY = d.scaleY;
+  }
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    slots_[i].animated = data_->slots[i].color;
+    slots_[i].keyed = kNotSet;
+  }
+}
+
+void Skeleton::ApplyClip(const AnimationClip& clip, float time) {
+  SetToSetupPose();
+  float v[4];
+  for (const Timeline& tl : clip.timelines) {
+    Sample(clip, tl, time, v);
+    switch (tl.kind) {
+      case TimelineKind::Rotate: bones_[Index(tl.target)].rotation += v[0]; break;
+      case TimelineKind::Translate:
+        bones_[Index(tl.target)].x += v[0];
+        bones_[Index(tl.target)].y += v[1];
+        break;
+      case TimelineKind::Scale:
+        bones_[Index(tl.target)].scaleX *= v[0];
+        bones_[Index(tl.target)].scaleY *= v[1];
+        break;
+      case TimelineKind::Color: slots_[Index(tl.target)].animated = Color{v[0], v[1], v[2], v[3]}; break;
+    }
+  }
+  for (const AttachmentTimeline& tl : clip.attachmentTimelines) {
+    if (time < tl.keys.front().time) continue;  // before its first key the slot shows its own
+    auto next = std::upper_bound(tl.keys.begin(), tl.keys.end(), time,
+                                 [](float t, const AttachmentKey& k) { return t < k.time; });
+    slots_[Index(tl.slot)].keyed = (next - 1)->attachment;
+  }
+}
+
+void Skeleton::UpdateWorldTransform() {
+  const Affine root = flipX_ ? Affine::Scaling({-1, 1}) : Affine{};
+  for (std::size_t i = 0; i < bones_.size(); ++i) {
+    const BoneState& b = bones_[i];
+    if (b.mode == OverrideMode::World) {
+      worlds_[i] = b.overrideWorld;
+      continue;
+    }
+    const Vec2 position = b.mode == OverrideMode::LocalPosition ? b.overridePosition : Vec2{b.x, b.y};
+    const Affine local = Affine::TRS(position, b.rotation, {b.scaleX, b.scaleY});
+    const int parent = data_->bones[i].parent;
+    worlds_[i] = (parent < 0 ? root : worlds_[Index(parent)]) * local;
+  }
+}
+
+void Skeleton::setFlipX(bool flip) {
+  if (flip == flipX_) return;
+  flipX_ = flip;
+  // Overridden bones are placed in skeleton space; mirror them with everything else.
+  const Affine mirror = Affine::Scaling({-1, 1});
+  for (BoneState& b : bones_)
+    if (b.mode == OverrideMode::World) b.overrideWorld = mirror * b.overrideWorld;
+  UpdateWorldTransform();
+}
+
+// [SECTION] Bones ---------------------------------------------------------------------------------
+
+BonePose Skeleton::bonePose(int bone) const { return Decompose(worlds_[Index(bone)], boneLength(bone)); }
+
+BonePose Skeleton::Decompose(const Affine& w, float length) {
+  BonePose p;
+  p.position = {w.tx, w.ty};
+  p.rotation = std::atan2(w.b, w.a) * kRadToDeg;
+  const float det = w.a * w.d - w.b * w.c;
+  p.scale = {std::sqrt(w.a * w.a + w.b * w.b), std::sqrt(w.c * w.c + w.d * w.d) * (det < 0 ? -1.0f : 1.0f)};
+  p.length = length * p.scale.x;
+  return p;
+}
+
+Vec2 Skeleton::boneLocalPosition(int bone) const {
+  const BoneState& b = bones_[Index(bone)];
+  return b.mode == OverrideMode::LocalPosition ? b.overridePosition : Vec2{b.x, b.y};
+}
+
+void Skeleton::SetBoneLocalPosition(int bone, Vec2 position) {
+  BoneState& b = bones_[Index(bone)];
+  b.mode = OverrideMode::LocalPosition;
+  b.overridePosition = position;
+}
+
+void Skeleton::SetBoneWorld(int bone, Vec2 position, float rotation) {
+  const BonePose now = bonePose(bone);
+  const float r = rotation * kDegToRad, cs = std::cos(r), sn = std::sin(r);
+  SetBoneWorld(bone, Affine{cs * now.scale.x, sn * now.scale.x, -sn * now.scale.y, cs * now.scale.y, position.x,
+                            position.y});
+}
+
+void Skeleton::SetBoneWorld(int bone, const Affine& world) {
+  BoneState& b = bones_[Index(bone)];
+  b.mode = OverrideMode::World;
+  b.overrideWorld = world;
+}
+
+void Skeleton::ClearBoneOverride(int bone) { bones_[Index(bone)].mode = OverrideMode::None; }
+
+void Skeleton::ClearBoneOverrides() {
+  for (BoneState& b : bones_) b.mode = OverrideMode::None;
+}
+
+// [SECTION] Slots ---------------------------------------------------------------------------------
+
+Color Skeleton::slotColor(int slot) const { return slots_[Index(slot)].animated * slots_[Index(slot)].tint; }
+
+const Attachment* Skeleton::slotAttachment(int slot) const {
+  const SlotState& s = slots_[Index(slot)];
+  const int choice = s.overridden != kNotSet ? s.overridden
+                     : s.keyed != kNotSet    ? s.keyed
+                                             : data_->slots[Index(slot)].attachment;
+  if (choice == kCustom) return &s.custom;
+  if (choice < 0) return nullptr;
+  return &data_->slots[Index(slot)].attachments[Index(choice)];
+}
+
+bool Skeleton::SetAttachment(int slot, std::string_view name) {
+  if (name.empty()) {
+    slots_[Index(slot)].overridden = -1;
+    return true;
+  }
+  const int a = data_->slots[Index(slot)].FindAttachment(name);
+  if (a < 0) return false;
+  slots_[Index(slot)].overridden = a;
+  return true;
+}
+
+void Skeleton::SetRegionAttachment(int slot, std::string_view sprite, Vec2 size, Vec2 offset, float rotation) {
+  SlotState& s = slots_[Index(slot)];
+  s.custom.kind = AttachmentKind::Region;
+  s.custom.name.assign(sprite);
+  s.custom.sprite.assign(sprite);
+  s.custom.size = size;
+  s.custom.a = offset;
+  s.custom.rotation = rotation;
+  s.custom.color = Color::White();
+  s.overridden = kCustom;
+}
+
+void Skeleton::ClearAttachmentOverride(int slot) { slots_[Index(slot)].overridden = kNotSet; }
+
+// [SECTION] Points --------------------------------------------------------------------------------
+
+int Skeleton::FindPoint(std::string_view name) const {
+  for (std::size_t i = 0; i < points_.size(); ++i)
+    if (points_[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+Vec2 Skeleton::pointPosition(int point) const {
+  const PointRef& p = points_[Index(point)];
+  return worlds_[Index(p.bone)].Apply(p.offset);
+}
+
+float Skeleton::pointRotation(int point) const {
+  const PointRef& p = points_[Index(point)];
+  const Vec2 dir = worlds_[Index(p.bone)].ApplyVector(Rotate({1, 0}, p.rotation));
+  return std::atan2(dir.y, dir.x) * kRadToDeg;
+}
+
+}  // namespace eng

@@ -1,0 +1,142 @@
+#pragma once
+// Skeleton: the live pose of one rig, computed without any display.
+//
+// [SECTION] index
+//   Pose          ApplyClip (bones from rest + keys), UpdateWorldTransform, flip
+//   Bones         world transforms in skeleton space; overrides from outside (ragdolls, scatter)
+//   Slots         colour (clip colour x slot tint) and the attachment shown
+//   Points        named points (bones and "point" attachments) whose position can be read
+//
+// Skeleton space has its origin at the rig's root (the feet) and is mirrored when flipX is set;
+// the owner maps it into the world with its object's transform.
+//
+// What shows in a slot, highest first: an attachment set from outside (SetAttachment,
+// SetRegionAttachment) until ClearAttachmentOverride; else the current clip's attachment key;
+// else the slot's default. A slot's colour is the clip's colour key (or the slot's colour)
+// times the tint set from outside, which lasts across clips.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/skeleton_data.h"
+#include "engine/core/painter.h"
+
+namespace eng {
+
+/// A bone as placed: position, rotation (degrees) and scale of its x and y axes; length already
+/// scaled. A mirrored bone has a negative y scale.
+struct BonePose {
+  Vec2 position{};
+  float rotation = 0;
+  Vec2 scale{1, 1};
+  float length = 0;
+};
+
+class Skeleton {
+ public:
+  explicit Skeleton(std::shared_ptr<const SkeletonData> data);
+
+  const SkeletonData& data() const { return *data_; }
+  const std::shared_ptr<const SkeletonData>& sharedData() const { return data_; }
+
+  // --- Pose --------------------------------------------------------------------------------
+  /// Bones to their rest pose, slot colours and keyed attachments to the slots' own.
+  void SetToSetupPose();
+  /// Poses bones and slots from `clip` at `time` seconds (0..duration): keyed properties only,
+  /// every other bone at rest.
+  void ApplyClip(const AnimationClip& clip, float time);
+  /// Recomputes every bone's transform in skeleton space from the local pose and overrides.
+  void UpdateWorldTransform();
+
+  bool flipX() const { return flipX_; }
+  /// Mirrors the pose left-right about the root; world transforms follow at once.
+  void setFlipX(bool flip);
+
+  // --- Bones -------------------------------------------------------------------------------
+  int boneCount() const { return static_cast<int>(bones_.size()); }
+  int FindBone(std::string_view name) const { return data_->FindBone(name); }
+  /// The bone's transform in skeleton space (as of the last UpdateWorldTransform).
+  const Affine& boneWorld(int bone) const { return worlds_[Index(bone)]; }
+  const std::vector<Affine>& boneWorlds() const { return worlds_; }
+  BonePose bonePose(int bone) const;
+  /// Splits a bone transform into a BonePose; `length` is the bone's unscaled length.
+  static BonePose Decompose(const Affine& world, float length);
+  float boneLength(int bone) const { return data_->bones[Index(bone)].length; }
+  /// The bone's animated position in its parent's space.
+  Vec2 boneLocalPosition(int bone) const;
+
+  /// Holds the bone at `position` in its parent's space instead of its animated one.
+  void SetBoneLocalPosition(int bone, Vec2 position);
+  /// Holds the bone at `position` and `rotation` (degrees) in skeleton space, keeping its scale
+  /// and handedness; its children follow it. For ragdolls driving the pose from bodies.
+  void SetBoneWorld(int bone, Vec2 position, float rotation);
+  /// The same with a full transform in skeleton space.
+  void SetBoneWorld(int bone, const Affine& world);
+  void ClearBoneOverride(int bone);
+  void ClearBoneOverrides();
+  bool hasBoneOverride(int bone) const { return bones_[Index(bone)].mode != OverrideMode::None; }
+
+  // --- Slots -------------------------------------------------------------------------------
+  int slotCount() const { return static_cast<int>(slots_.size()); }
+  int FindSlot(std::string_view name) const { return data_->FindSlot(name); }
+  /// Clip colour (or the slot's own) times the slot tint.
+  Color slotColor(int slot) const;
+  Color slotTint(int slot) const { return slots_[Index(slot)].tint; }
+  /// Multiplies the slot's colour until changed again; survives clip changes.
+  void setSlotTint(int slot, Color tint) { slots_[Index(slot)].tint = tint; }
+  /// The attachment that shows in `slot`, or null when it is empty.
+  const Attachment* slotAttachment(int slot) const;
+  /// Shows the slot's attachment named `name`, or nothing when `name` is empty. False (and the
+  /// slot unchanged) when the slot has no such attachment.
+  bool SetAttachment(int slot, std::string_view name);
+  /// Shows a region of the atlas sprite `sprite`, `size` world units, centred at `offset` in the
+  /// bone's space and turned by `rotation` degrees. Allocates only when a longer name arrives.
+  void SetRegionAttachment(int slot, std::string_view sprite, Vec2 size, Vec2 offset = {}, float rotation = 0);
+  /// Back to the clip's or the slot's own attachment.
+  void ClearAttachmentOverride(int slot);
+
+  // --- Points ------------------------------------------------------------------------------
+  /// A point by name: a "point" attachment of any slot first, else a bone. -1 when absent.
+  int FindPoint(std::string_view name) const;
+  /// The point's position in skeleton space.
+  Vec2 pointPosition(int point) const;
+  /// The point's direction in skeleton space, degrees.
+  float pointRotation(int point) const;
+
+ private:
+  enum class OverrideMode : std::uint8_t { None, LocalPosition, World };
+  static constexpr int kNotSet = -2;  // attachment choice: nothing chosen at this level
+  static constexpr int kCustom = -3;  // attachment choice: the slot's runtime region
+
+  struct BoneState {
+    float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
+    OverrideMode mode = OverrideMode::None;
+    Vec2 overridePosition{};
+    Affine overrideWorld;
+  };
+  struct SlotState {
+    Color animated = Color::White();
+    Color tint = Color::White();
+    int keyed = kNotSet;     // from the clip this frame
+    int overridden = kNotSet;  // from outside
+    Attachment custom;
+  };
+  struct PointRef {
+    std::string_view name;
+    int bone = 0;
+    Vec2 offset{};
+    float rotation = 0;
+  };
+
+  static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+
+  std::shared_ptr<const SkeletonData> data_;
+  std::vector<BoneState> bones_;
+  std::vector<Affine> worlds_;  // each bone's transform in skeleton space, contiguous for ghost snapshots
+  std::vector<SlotState> slots_;
+  std::vector<PointRef> points_;  // point attachments, then every bone
+  bool flipX_ = false;
+};
+
+}  // namespace eng
