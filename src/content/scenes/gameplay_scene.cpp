@@ -25,6 +25,7 @@
 #include "game/battle/spawn_enemy.h"
 #include "game/player/btn_attack_controller.h"
 #include "game/player/camera_follow.h"
+#include "game/player/player_controller.h"
 
 namespace content {
 
@@ -68,6 +69,8 @@ eng::Clickable::Handler CallPause(eng::Handle<game::EffectOfsystemPause> p,
 
 struct World {
   eng::GameObject* camera;
+  game::CameraFollow* follow;
+  game::PlayerController* player;
   eng::GameObject* pointBg;
   eng::GameObject* pointWeather;
   eng::GameObject* pointMid;
@@ -79,8 +82,7 @@ World BuildWorld(eng::Engine& e) {
   eng::GameObject& cam = Node(e, "Main Camera", nullptr, {0, 0});
   auto& camera = cam.AddComponent<eng::Camera>();
   camera.background = eng::Color::Hex(0x1a1f2b);
-  // The fighter's template sets Player once it is in the scene.
-  cam.AddComponent<game::CameraFollow>();
+  w.follow = &cam.AddComponent<game::CameraFollow>();
   w.camera = &cam;
   Node(e, "HUD Camera", nullptr, {0, 0}).AddComponent<eng::Camera>().space = eng::DrawSpace::Hud;
 
@@ -95,6 +97,12 @@ World BuildWorld(eng::Engine& e) {
   // Physics seam: the ground and both end walls get their Box2D static colliders here once the
   // physics facility lands (a box under the top line; thin walls at the two x below).
   for (float x : {kEndWallLeftX, kEndWallRightX}) Node(e, "TheEnd", nullptr, {x, 0}).setTag("TheEnd");
+
+  // The fighter: its controller loads the body of the equipped weapon ("Player/n") itself.
+  eng::GameObject& player = Node(e, "Player", nullptr, {0, kGroundTop});
+  player.setTag("Player");
+  w.player = &player.AddComponent<game::PlayerController>();
+  w.follow->Player = player;
 
   // The dog's own template replaces this placeholder; the battle controller shows it when owned.
   w.dog = &Node(e, "DOG", nullptr, {-3, kGroundTop});
@@ -115,6 +123,7 @@ struct Hud {
   eng::SpriteRenderer* expBar;
   eng::SpriteRenderer* skill1;
   eng::SpriteRenderer* skill2;
+  game::BtnAttackController* attack;
 };
 
 constexpr Vec2 kLeft{-7.55f, -3.75f}, kRight{-5.35f, -3.75f};
@@ -158,7 +167,7 @@ Hud BuildHud(eng::Engine& e, const Controller& c) {
   HudButton(e, "Right", &hud, kRight, "BT_right", {1.9f, 1.9f}, kHudLayer);
   eng::GameObject& attack = HudButton(e, "Attack", &hud, kAttack, "BT_attack", {2.2f, 2.2f}, kHudLayer);
   attack.GetComponent<eng::Clickable>()->SetCircle(1.1f);
-  attack.AddComponent<game::BtnAttackController>();
+  h.attack = &attack.AddComponent<game::BtnAttackController>();
   eng::GameObject& skill1 = HudButton(e, "Skill1", &hud, kSkill1, "BT_skill1_none", {1.4f, 1.4f}, kHudLayer);
   eng::GameObject& skill2 = HudButton(e, "Skill2", &hud, kSkill2, "BT_skill2_none", {1.4f, 1.4f}, kHudLayer);
   eng::GameObject& slide = HudButton(e, "Slide", &hud, kSlide, "BT_slide", {1.3f, 1.3f}, kHudLayer);
@@ -297,7 +306,9 @@ void BuildGamePlayScene(eng::Engine& e) {
   spawnObject.AddComponent<eng::ObjectPool>();
   auto& spawn = spawnObject.AddComponent<game::SpawnEnemy>();
   spawn.ExpOfPlayer = hud.expBar;
-  spawn._GamePlay = &c;  // the fighter's template wires spawn.Player
+  spawn._GamePlay = &c;
+  spawn.Player = world.player;
+  hud.attack->Player = world.player->gameObject();
 
   c.systemPause = pause;
   c.systemWin = win.root;

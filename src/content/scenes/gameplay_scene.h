@@ -1,8 +1,9 @@
 #pragma once
 // The battle scene "GamePlay": the ground and its end walls, the two cameras, the background,
 // weather and panel anchors, the HUD, the pause and win panels, the battle controller and the
-// wave spawner, and the key bindings of the battle buttons. The fighter, the enemies and the dog
-// come from their own templates ("Player/n", "Enemy/n"); this scene leaves places for them.
+// wave spawner, and the key bindings of the battle buttons. The fighter is the object tagged
+// "Player" (its controller loads its body, "Player/n"); the enemies come from "Enemy/n" and the
+// dog's placeholder waits for its own template.
 
 #include <array>
 #include <string_view>

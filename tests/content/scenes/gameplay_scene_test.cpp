@@ -20,6 +20,7 @@
 #include "game/battle/spawn_enemy.h"
 #include "game/battle/system_lose.h"
 #include "game/enemies/enemy_controller.h"
+#include "game/player/player_controller.h"
 #include "game/state/game_manager.h"
 
 namespace {
@@ -100,6 +101,14 @@ TEST_F(GamePlaySceneTest, HoldsTheGroundWallsCamerasAnchorsAndTheNamedButtons) {
   }
   EXPECT_EQ(engine.Find("replay"), nullptr) << "on the hidden win panel";
   EXPECT_EQ(engine.Find("CountdownSkill1"), nullptr) << "cooldown labels start hidden";
+
+  // The fighter's seams: the spawner and the attack button reach it.
+  eng::GameObject* player = engine.FindWithTag("Player");
+  ASSERT_NE(player, nullptr);
+  auto* fighter = player->GetComponent<game::PlayerController>();
+  EXPECT_EQ(engine.Find("SpawnEnemy")->GetComponent<game::SpawnEnemy>()->Player.get(), fighter);
+  Tap(engine.Find("Attack")->transform().position());
+  EXPECT_TRUE(fighter->attack);
 
   // The controller's wiring at work.
   EXPECT_EQ(controller->texhMeshStage->text, "12");
