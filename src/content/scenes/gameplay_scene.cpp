@@ -9,7 +9,6 @@
 
 #include <string>
 
-#include "content/scenes/ground_strip.h"
 #include "content/scenes/scene_kit.h"
 #include "content/scenes/system_lose_template.h"
 #include "content/sounds/audio_object_template.h"
@@ -34,18 +33,15 @@ using eng::Vec2;
 
 // [SECTION] Sprites -----------------------------------------------------------------------------
 
-const std::array<std::string_view, 44> kGamePlaySprites{
-    // HUD
-    "icon_level", "bar_health_bg", "bar_health", "bar_exp_bg", "bar_exp", "icon_attack_buff", "icon_defense_buff",
-    "banner_stage", "icon_coin", "x1", "x2", "BT_pause", "BT_left", "BT_right", "BT_attack", "BT_skill1_kiem",
-    "BT_skill2_kiem", "BT_slide", "BT_health", "BT_bighealth", "hand",
-    // Pause panel
-    "panel_pause", "title_pause", "BT_sound_on", "BT_sound_off", "BT_music_on", "BT_music_off", "BT_map",
-    "BT_restart", "BT_continue",
-    // Win and loss panels
-    "panel_win", "title_win", "icon_kill", "icon_reward", "BT_replay", "BT_next", "panel_lose", "title_lose",
-    // The skill buttons of the other weapons are named in the battle controller's tables.
-    "BT_skill1_none", "BT_skill2_none", "BT_skill1_gay", "BT_skill2_gay", "BT_skill1_zed", "BT_skill2_zed"};
+const std::array<std::string_view, 35> kGamePlaySprites{
+    // HUD (the skill buttons change with the weapon: the battle controller's tables)
+    "bar_frame", "bar_health_fill", "hud_heart", "bar_exp_fill", "hud_level_badge", "icon_buff_attack",
+    "icon_buff_defense", "hud_counter_plate", "hud_coin", "x1", "x2", "btn_pause", "btn_walk_left", "btn_walk_right",
+    "btn_attack", "BT_skill1_none", "BT_skill2_none", "btn_slide", "btn_potion_small", "btn_potion_big",
+    "hand_pointer",
+    // Panels
+    "panel_dark", "panel_ribbon", "panel_tab_center", "star", "star_empty", "btn_sound_on", "btn_sound_off",
+    "btn_music_on", "btn_music_off", "btn_map", "btn_replay", "btn_continue", "btn_next", "gift_coins"};
 
 namespace {
 
@@ -86,14 +82,13 @@ World BuildWorld(eng::Engine& e) {
   w.camera = &cam;
   Node(e, "HUD Camera", nullptr, {0, 0}).AddComponent<eng::Camera>().space = eng::DrawSpace::Hud;
 
-  // The background sits behind everything at the world origin; the weather rides with the view.
+  // Both at the world origin: the backgrounds and weathers are laid out in world units and do
+  // their own parallax.
   w.pointBg = &Node(e, "pointBg", nullptr, {0, 0});
-  w.pointWeather = &Node(e, "pointWeather", &cam, {0, 0});
+  w.pointWeather = &Node(e, "pointWeather", nullptr, {0, 0});
 
-  eng::GameObject& ground = Node(e, "Ground", nullptr, {0, kGroundTop});
-  ground.setTag("Platform");
-  auto& strip = ground.AddComponent<GroundStrip>();
-  strip.sortingLayer = 1;
+  // The ground's top line; the background draws the ground itself.
+  Node(e, "Ground", nullptr, {0, kGroundTop}).setTag("Platform");
   // Physics seam: the ground and both end walls get their Box2D static colliders here once the
   // physics facility lands (a box under the top line; thin walls at the two x below).
   for (float x : {kEndWallLeftX, kEndWallRightX}) Node(e, "TheEnd", nullptr, {x, 0}).setTag("TheEnd");
@@ -126,68 +121,72 @@ struct Hud {
   game::BtnAttackController* attack;
 };
 
-constexpr Vec2 kLeft{-7.55f, -3.75f}, kRight{-5.35f, -3.75f};
-constexpr Vec2 kAttack{7.45f, -3.65f}, kSkill1{5.0f, -4.05f}, kSkill2{5.3f, -2.2f}, kSlide{7.2f, -1.35f};
-constexpr Vec2 kPotion{8.25f, 0.05f}, kBigPotion{8.25f, 1.4f};
+constexpr Vec2 kLeft{-7.7f, -3.85f}, kRight{-5.75f, -3.85f};
+constexpr Vec2 kAttack{7.55f, -3.65f}, kSkill1{5.35f, -4.15f}, kSkill2{5.6f, -2.35f}, kSlide{7.45f, -1.45f};
+constexpr Vec2 kPotion{3.75f, -4.25f}, kBigPotion{3.75f, -2.95f};
+constexpr Vec2 kHealthBar{-5.6f, 4.35f}, kExpBar{-5.6f, 3.7f};
 
 Hud BuildHud(eng::Engine& e, const Controller& c) {
   Hud h{};
   eng::GameObject& hud = Node(e, "HUD", nullptr, {0, 0});
 
-  // Top-left: level, health, experience, buffs.
-  HudPicture(e, "LevelBadge", &hud, {-8.15f, 4.3f}, "icon_level", {1.2f, 1.2f}, kHudLayer);
-  h.level = &HudLabel(e, "LevelPlayer", &hud, {-8.15f, 4.28f}, "1", 0.5f, kHudLayer);
-  HudPicture(e, "HealthBarBack", &hud, {-5.6f, 4.55f}, "bar_health_bg", {3.7f, 0.44f}, kHudLayer);
-  HudPicture(e, "HealthBar", &hud, {-5.6f, 4.55f}, "bar_health", {3.56f, 0.32f}, kHudLayer, 1);
-  HudPicture(e, "ExpBarBack", &hud, {-5.6f, 4.0f}, "bar_exp_bg", {3.7f, 0.28f}, kHudLayer);
-  h.expBar = &HudPicture(e, "ExpBar", &hud, {-5.6f, 4.0f}, "bar_exp", {3.56f, 0.18f}, kHudLayer, 1);
+  // Top-left: health with its heart, experience with the level badge, then the buff icons.
+  HudPicture(e, "HealthBarFrame", &hud, kHealthBar, "bar_frame", {4.2f, 0.5f}, kHudLayer);
+  HudPicture(e, "HealthBar", &hud, kHealthBar, "bar_health_fill", {3.9f, 0.3f}, kHudLayer, 1);
+  HudPicture(e, "Heart", &hud, {-7.95f, 4.35f}, "hud_heart", {0.6f, 0.6f}, kHudLayer, 2);
+  HudPicture(e, "ExpBarFrame", &hud, kExpBar, "bar_frame", {4.2f, 0.5f}, kHudLayer);
+  h.expBar = &HudPicture(e, "ExpBar", &hud, kExpBar, "bar_exp_fill", {3.9f, 0.3f}, kHudLayer, 1);
   h.expBar->clip = {-1, 0, 1, 1};
-  for (auto [name, sprite, x] : {std::tuple{"bieutuongAttack", "icon_attack_buff", -7.65f},
-                                 std::tuple{"bieutuongThu", "icon_defense_buff", -6.9f}})
-    HudPicture(e, name, &hud, {x, 3.3f}, sprite, {0.62f, 0.62f}, kHudLayer).gameObject().SetActive(false);
+  HudPicture(e, "LevelBadge", &hud, {-8.1f, 3.6f}, "hud_level_badge", {0.95f, 0.95f}, kHudLayer, 2);
+  h.level = &HudLabel(e, "LevelPlayer", &hud, {-8.1f, 3.6f}, "1", 0.36f, kHudLayer);
+  for (auto [name, sprite, x] : {std::tuple{"bieutuongAttack", "icon_buff_attack", -3.0f},
+                                 std::tuple{"bieutuongThu", "icon_buff_defense", -2.2f}})
+    HudPicture(e, name, &hud, {x, 4.35f}, sprite, {0.7f, 0.7f}, kHudLayer).gameObject().SetActive(false);
 
   // Top-centre: the stage.
-  HudPicture(e, "StageBanner", &hud, {0, 4.45f}, "banner_stage", {2.8f, 0.85f}, kHudLayer);
-  h.stage = &HudLabel(e, "StageLabel", &hud, {0, 4.45f}, "", 0.5f, kHudLayer);
+  HudPicture(e, "StagePlate", &hud, {0, 4.35f}, "hud_counter_plate", {2.2f, 0.6f}, kHudLayer);
+  h.stage = &HudLabel(e, "StageLabel", &hud, {0, 4.35f}, "", 0.4f, kHudLayer);
 
   // Top-right: coins, speed, pause.
-  eng::GameObject& coin = HudPicture(e, "CoinCounter", &hud, {3.7f, 4.45f}, "icon_coin", {0.62f, 0.62f}, kHudLayer)
-                              .gameObject();
-  coin.setTag("TotalGold");
-  h.coins = &HudLabel(e, "TotalCoin", &hud, {4.15f, 4.45f}, "0", 0.45f, kHudLayer, eng::TextAlign::Left);
-  HudButton(e, "Speed", &hud, {6.85f, 4.3f}, "x1", {1.15f, 1.15f}, kHudLayer, [c](eng::GameObject& button) {
+  HudPicture(e, "CoinPlate", &hud, {4.6f, 4.35f}, "hud_counter_plate", {2.2f, 0.6f}, kHudLayer);
+  HudPicture(e, "CoinCounter", &hud, {3.8f, 4.35f}, "hud_coin", {0.6f, 0.6f}, kHudLayer, 1).gameObject().setTag("TotalGold");
+  h.coins = &HudLabel(e, "TotalCoin", &hud, {4.85f, 4.35f}, "0", 0.38f, kHudLayer);
+  HudButton(e, "Speed", &hud, {6.75f, 4.35f}, "x1", {1.3f, 1.1f}, kHudLayer, [c](eng::GameObject& button) {
     if (game::GamePlayController* live = c.get()) live->MyTimeScale(button);
   });
-  HudButton(e, "Pause", &hud, {8.15f, 4.3f}, "BT_pause", {1.15f, 1.15f}, kHudLayer,
+  HudButton(e, "Pause", &hud, {8.1f, 4.35f}, "btn_pause", {1.1f, 1.1f}, kHudLayer,
             Call(c, &game::GamePlayController::OnclickPause));
 
   // Bottom: walking on the left; attack, skills, slide and potions on the right. The fighter
   // reads the walk buttons as held and wires the other handlers.
-  HudButton(e, "Left", &hud, kLeft, "BT_left", {1.9f, 1.9f}, kHudLayer);
-  HudButton(e, "Right", &hud, kRight, "BT_right", {1.9f, 1.9f}, kHudLayer);
-  eng::GameObject& attack = HudButton(e, "Attack", &hud, kAttack, "BT_attack", {2.2f, 2.2f}, kHudLayer);
-  attack.GetComponent<eng::Clickable>()->SetCircle(1.1f);
+  HudButton(e, "Left", &hud, kLeft, "btn_walk_left", {1.75f, 1.75f}, kHudLayer);
+  HudButton(e, "Right", &hud, kRight, "btn_walk_right", {1.75f, 1.75f}, kHudLayer);
+  eng::GameObject& attack = HudButton(e, "Attack", &hud, kAttack, "btn_attack", {2.1f, 2.1f}, kHudLayer);
+  attack.GetComponent<eng::Clickable>()->SetCircle(1.05f);
   h.attack = &attack.AddComponent<game::BtnAttackController>();
-  eng::GameObject& skill1 = HudButton(e, "Skill1", &hud, kSkill1, "BT_skill1_none", {1.4f, 1.4f}, kHudLayer);
-  eng::GameObject& skill2 = HudButton(e, "Skill2", &hud, kSkill2, "BT_skill2_none", {1.4f, 1.4f}, kHudLayer);
-  eng::GameObject& slide = HudButton(e, "Slide", &hud, kSlide, "BT_slide", {1.3f, 1.3f}, kHudLayer);
+  eng::GameObject& skill1 = HudButton(e, "Skill1", &hud, kSkill1, "BT_skill1_none", {1.35f, 1.35f}, kHudLayer);
+  eng::GameObject& skill2 = HudButton(e, "Skill2", &hud, kSkill2, "BT_skill2_none", {1.35f, 1.35f}, kHudLayer);
+  eng::GameObject& slide = HudButton(e, "Slide", &hud, kSlide, "btn_slide", {1.3f, 1.3f}, kHudLayer);
   h.skill1 = skill1.GetComponent<eng::SpriteRenderer>();
   h.skill2 = skill2.GetComponent<eng::SpriteRenderer>();
   for (auto [button, name] : {std::pair{&skill1, "CountdownSkill1"}, std::pair{&skill2, "CountdownSkill2"},
                               std::pair{&slide, "CountdownSlide"}})
-    HudLabel(e, name, button, {0, 0}, "", 0.62f, kHudLayer).gameObject().SetActive(false);
-  eng::GameObject& potion = HudButton(e, "HelpHealth", &hud, kPotion, "BT_health", {1.15f, 1.15f}, kHudLayer);
-  eng::GameObject& big = HudButton(e, "HelpBigHealth", &hud, kBigPotion, "BT_bighealth", {1.15f, 1.15f}, kHudLayer);
-  h.potions = &HudLabel(e, "numberHealth", &potion, {0.42f, -0.42f}, "0", 0.36f, kHudLayer);
-  h.bigPotions = &HudLabel(e, "numberBigHealth", &big, {0.42f, -0.42f}, "0", 0.36f, kHudLayer);
+    HudLabel(e, name, button, {0, 0}, "", 0.5f, kHudLayer).gameObject().SetActive(false);
+  eng::GameObject& potion = HudButton(e, "HelpHealth", &hud, kPotion, "btn_potion_small", {1.15f, 1.15f}, kHudLayer);
+  eng::GameObject& big = HudButton(e, "HelpBigHealth", &hud, kBigPotion, "btn_potion_big", {1.15f, 1.15f}, kHudLayer);
+  h.potions = &HudLabel(e, "numberHealth", &potion, {0.4f, -0.35f}, "0", 0.3f, kHudLayer);
+  h.bigPotions = &HudLabel(e, "numberBigHealth", &big, {0.4f, -0.35f}, "0", 0.3f, kHudLayer);
 
-  // The fighter's six tutorial hands: walk left, walk right, attack, skill 1, skill 2, slide.
+  // The fighter's six tutorial hands: walk left, walk right, attack, skill 1, skill 2, slide. The
+  // picture points up; turned over, each points down at its button from above.
   const Vec2 pointedAt[] = {kLeft, kRight, kAttack, kSkill1, kSkill2, kSlide};
-  for (int i = 0; i < 6; ++i)
-    HudPicture(e, "HandTutorial" + std::to_string(i), &hud, pointedAt[i] + Vec2{0.35f, 1.05f}, "hand", {1, 1},
-               kHandLayer)
-        .gameObject()
-        .SetActive(false);
+  for (int i = 0; i < 6; ++i) {
+    eng::GameObject& hand = HudPicture(e, "HandTutorial" + std::to_string(i), &hud, pointedAt[i] + Vec2{0, 1.3f},
+                                       "hand_pointer", {1.0f, 1.2f}, kHandLayer)
+                                .gameObject();
+    hand.transform().setLocalRotation(180);
+    hand.SetActive(false);
+  }
   return h;
 }
 
@@ -215,10 +214,11 @@ Panel OpeningPanel(eng::Engine& e, std::string name, std::string sprite, Vec2 si
 }
 
 eng::GameObject& BuildPausePanel(eng::Engine& e, const Controller& c) {
-  Panel p = OpeningPanel(e, "systemPause", "panel_pause", {8, 6.4f});
+  Panel p = OpeningPanel(e, "systemPause", "panel_dark", {8, 6.4f});
   auto& effect = p.root->AddComponent<game::EffectOfsystemPause>();
   const eng::Handle<game::EffectOfsystemPause> h(effect);
-  HudPicture(e, "Title", p.content, {0, 2.35f}, "title_pause", {4.2f, 1.0f}, kPanelContentLayer);
+  HudPicture(e, "Ribbon", p.content, {0, 3.1f}, "panel_ribbon", {5, 1.2f}, kPanelContentLayer);
+  HudPicture(e, "RibbonPause", p.content, {0, 3.2f}, "btn_pause", {0.8f, 0.8f}, kPanelContentLayer, 1);
   struct Switch {
     const char* name;
     const char* sprite;
@@ -226,19 +226,19 @@ eng::GameObject& BuildPausePanel(eng::Engine& e, const Controller& c) {
     void (game::EffectOfsystemPause::*click)();
   };
   const Switch switches[] = {
-      {"SoundOn", "BT_sound_on", {-1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickSoundOn},
-      {"SoundOff", "BT_sound_off", {-1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickSoundOff},
-      {"MusicOn", "BT_music_on", {1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickMusicOn},
-      {"MusicOff", "BT_music_off", {1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickMusicOff},
+      {"SoundOn", "btn_sound_on", {-1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickSoundOn},
+      {"SoundOff", "btn_sound_off", {-1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickSoundOff},
+      {"MusicOn", "btn_music_on", {1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickMusicOn},
+      {"MusicOff", "btn_music_off", {1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickMusicOff},
   };
   for (std::size_t i = 0; i < 4; ++i)
     effect.sound_music[i] = HudButton(e, switches[i].name, p.content, switches[i].at, switches[i].sprite,
                                       {1.45f, 1.45f}, kPanelContentLayer, CallPause(h, switches[i].click));
-  HudButton(e, "PauseMap", p.content, {-2.3f, -1.7f}, "BT_map", {1.5f, 1.5f}, kPanelContentLayer,
+  HudButton(e, "PauseMap", p.content, {-2.3f, -1.7f}, "btn_map", {1.5f, 1.5f}, kPanelContentLayer,
             Call(c, &game::GamePlayController::OnclickMap));
-  HudButton(e, "PauseRestart", p.content, {0, -1.7f}, "BT_restart", {1.5f, 1.5f}, kPanelContentLayer,
+  HudButton(e, "PauseRestart", p.content, {0, -1.7f}, "btn_replay", {1.5f, 1.5f}, kPanelContentLayer,
             Call(c, &game::GamePlayController::OnclickRestart));
-  HudButton(e, "Continue", p.content, {2.3f, -1.7f}, "BT_continue", {1.5f, 1.5f}, kPanelContentLayer,
+  HudButton(e, "Continue", p.content, {2.3f, -1.7f}, "btn_continue", {1.5f, 1.5f}, kPanelContentLayer,
             Call(c, &game::GamePlayController::OnclickContinue));
   p.root->SetActive(false);
   return *p.root;
@@ -252,26 +252,34 @@ struct WinPanel {
 
 WinPanel BuildWinPanel(eng::Engine& e, const Controller& c) {
   WinPanel w{};
-  Panel p = OpeningPanel(e, "systemWin", "panel_win", {8.6f, 7});
+  Panel p = OpeningPanel(e, "systemWin", "panel_dark", {8.6f, 7});
   w.root = p.root;
-  HudPicture(e, "Title", p.content, {0, 2.7f}, "title_win", {4.6f, 1.1f}, kPanelContentLayer);
-  const char* icons[] = {"icon_kill", "icon_coin", "icon_reward"};
+  HudPicture(e, "Ribbon", p.content, {0, 3.4f}, "panel_ribbon", {5.4f, 1.3f}, kPanelContentLayer);
+  for (int i = -1; i <= 1; ++i)
+    HudPicture(e, "Star", p.content, {0.9f * static_cast<float>(i), i == 0 ? 3.55f : 3.4f}, "star", {0.8f, 0.8f},
+               kPanelContentLayer, 1);
+  HudPicture(e, "Plate", p.content, {0, 0.35f}, "panel_tab_center", {5.2f, 3.1f}, kPanelContentLayer, -1);
+  const char* icons[] = {"btn_attack", "hud_coin", "gift_coins"};
   const char* names[] = {"WinKill", "WinCoin", "WinReward"};
   for (std::size_t i = 0; i < 3; ++i) {
     const float y = 1.35f - 1.0f * static_cast<float>(i);
     HudPicture(e, std::string(names[i]) + "Icon", p.content, {-1.5f, y}, icons[i], {0.75f, 0.75f},
                kPanelContentLayer);
-    w.labels[i] = &HudLabel(e, names[i], p.content, {-0.8f, y}, "0", 0.6f, kPanelContentLayer, eng::TextAlign::Left);
+    eng::TextLabel& label = HudLabel(e, names[i], p.content, {-0.8f, y}, "0", 0.6f, kPanelContentLayer,
+                                     eng::TextAlign::Left);
+    label.color = kPlateInk;
+    w.labels[i] = &label;
   }
   const Vec2 mapAt{-2.4f, -2.3f};
-  HudButton(e, "WinMap", p.content, mapAt, "BT_map", {1.5f, 1.5f}, kPanelContentLayer,
+  HudButton(e, "WinMap", p.content, mapAt, "btn_map", {1.5f, 1.5f}, kPanelContentLayer,
             Call(c, &game::GamePlayController::OnclickMap));
-  HudButton(e, "replay", p.content, {0, -2.3f}, "BT_replay", {1.5f, 1.5f}, kPanelContentLayer,
+  HudButton(e, "replay", p.content, {0, -2.3f}, "btn_replay", {1.5f, 1.5f}, kPanelContentLayer,
             Call(c, &game::GamePlayController::OnclickRestart));
-  HudButton(e, "Next", p.content, {2.4f, -2.3f}, "BT_next", {1.5f, 1.5f}, kPanelContentLayer,
+  HudButton(e, "Next", p.content, {2.4f, -2.3f}, "btn_next", {1.5f, 1.5f}, kPanelContentLayer,
             Call(c, &game::GamePlayController::OnclickNext));
   // After the first win the upgrade lesson goes on through the map.
-  w.hand = &HudPicture(e, "HandTutorial", p.content, mapAt + Vec2{0.35f, 1.05f}, "hand", {1, 1}, kHandLayer)
+  w.hand = &HudPicture(e, "HandTutorial", p.content, mapAt + Vec2{0, -1.3f}, "hand_pointer", {1.0f, 1.2f},
+                       kHandLayer)
                 .gameObject();
   w.hand->SetActive(false);
   p.root->SetActive(false);

@@ -18,6 +18,8 @@ inline constexpr int kHudLayer = 10;
 inline constexpr int kPanelLayer = 20;
 inline constexpr int kPanelContentLayer = 21;
 inline constexpr int kHandLayer = 30;
+/// Text on the panels' light plates.
+inline constexpr eng::Color kPlateInk = eng::Color::Hex(0x2b2f3a);
 
 /// An empty object at `position` (local to `parent` when given).
 eng::GameObject& Node(eng::Engine& e, std::string name, eng::GameObject* parent, eng::Vec2 position);

@@ -16,21 +16,25 @@ eng::GameObject& BuildSystemLose(eng::Engine& e) {
   const eng::Handle<game::SystemLose> handle(lose);
 
   Veil(e, panel, kPanelLayer);
-  eng::SpriteRenderer& tab = HudPicture(e, "tab_center", &panel, {0, 0}, "panel_lose", {8, 6.2f}, kPanelLayer);
+  eng::SpriteRenderer& tab = HudPicture(e, "tab_center", &panel, {0, 0}, "panel_dark", {8, 6.2f}, kPanelLayer);
   tab.gameObject().AddComponent<eng::Clickable>().SetBox({8, 6.2f});  // presses stop at the panel
   eng::GameObject& content = Node(e, "inTab_center", &panel, {0, 0});
-  HudPicture(e, "Title", &content, {0, 2.25f}, "title_lose", {4.2f, 1.0f}, kPanelContentLayer);
-  HudPicture(e, "KillIcon", &content, {-1.5f, 0.9f}, "icon_kill", {0.75f, 0.75f}, kPanelContentLayer);
+  HudPicture(e, "Ribbon", &content, {0, 3.0f}, "panel_ribbon", {5.2f, 1.25f}, kPanelContentLayer);
+  for (int i = -1; i <= 1; ++i)
+    HudPicture(e, "Star", &content, {0.9f * static_cast<float>(i), i == 0 ? 3.15f : 3.0f}, "star_empty", {0.8f, 0.8f},
+               kPanelContentLayer, 1);
+  HudPicture(e, "Plate", &content, {0, 0.4f}, "panel_tab_center", {5.0f, 2.4f}, kPanelContentLayer, -1);
+  HudPicture(e, "KillIcon", &content, {-1.5f, 0.9f}, "btn_attack", {0.75f, 0.75f}, kPanelContentLayer);
   lose.textMeshKill = &HudLabel(e, "Kill", &content, {-0.8f, 0.9f}, "0", 0.6f, kPanelContentLayer,
                                 eng::TextAlign::Left);
-  HudPicture(e, "CoinIcon", &content, {-1.5f, -0.15f}, "icon_coin", {0.75f, 0.75f}, kPanelContentLayer);
+  HudPicture(e, "CoinIcon", &content, {-1.5f, -0.15f}, "hud_coin", {0.75f, 0.75f}, kPanelContentLayer);
   lose.texhMeshCoin = &HudLabel(e, "Coin", &content, {-0.8f, -0.15f}, "0", 0.6f, kPanelContentLayer,
                                 eng::TextAlign::Left);
-  HudButton(e, "LoseMap", &content, {-1.6f, -1.85f}, "BT_map", {1.5f, 1.5f}, kPanelContentLayer,
+  HudButton(e, "LoseMap", &content, {-1.6f, -1.85f}, "btn_map", {1.5f, 1.5f}, kPanelContentLayer,
             [handle](eng::GameObject&) {
               if (handle) handle->OnclickMap();
             });
-  HudButton(e, "LoseReplay", &content, {1.6f, -1.85f}, "BT_replay", {1.5f, 1.5f}, kPanelContentLayer,
+  HudButton(e, "LoseReplay", &content, {1.6f, -1.85f}, "btn_replay", {1.5f, 1.5f}, kPanelContentLayer,
             [handle](eng::GameObject&) {
               if (handle) handle->OnclickReplay();
             });
@@ -38,6 +42,7 @@ eng::GameObject& BuildSystemLose(eng::Engine& e) {
   // Opens from flat, on real time.
   tab.gameObject().transform().setLocalScale({1, 0});
   content.transform().setLocalScale({1, 0});
+  for (eng::TextLabel* label : {lose.textMeshKill.get(), lose.texhMeshCoin.get()}) label->color = kPlateInk;
   auto& open = panel.AddComponent<game::EffectOfsystemWinLose>();
   open.tab_center = tab.gameObject();
   open.inTab_center = content;

@@ -1,6 +1,5 @@
 // The battle scene and each of its panels drawn by the real SDL renderer under the dummy video
-// driver, written to build/test-output/battle/ for a look (no fighter or enemies yet; the
-// backgrounds here are plain stand-ins).
+// driver, written to build/test-output/battle/ for a look (no fighter or enemies yet).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,10 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "content/game_content.h"
 #include "content/scenes/gameplay_scene.h"
-#include "engine/core/draw.h"
 #include "engine/core/engine.h"
-#include "engine/core/painter.h"
 #include "engine/core/random.h"
 #include "engine/platform/sdl_app.h"
 #include "engine/store/key_value_store.h"
@@ -23,15 +21,6 @@ namespace {
 
 using GM = game::GameManager;
 
-// A stand-in background: a sky gradient and a band of hills.
-class StandInBackground : public eng::Drawable {
- public:
-  void Draw(eng::Painter& p) override {
-    p.FillRectGradient({-12, -3, 40, 9}, eng::Color::Hex(0x6a8f6a), eng::Color::Hex(0x243b55));
-    for (float x = -12; x < 28; x += 3.5f) p.FillCircle({x, -2.6f}, 2.2f, eng::Color::Hex(0x2f4f3a));
-  }
-};
-
 std::string OutputPath(const char* name) {
   const std::filesystem::path dir = std::filesystem::path(WB_TEST_OUTPUT_DIR) / "battle";
   std::filesystem::create_directories(dir);
@@ -41,21 +30,15 @@ std::string OutputPath(const char* name) {
 /// Runs the battle of `stage` in the window app and writes frame `frame`; `at` runs before each
 /// frame with the frames so far and the battle controller.
 void Shoot(const std::string& path, int stage, std::uint64_t frame,
-           const std::function<void(std::uint64_t, game::GamePlayController&)>& at = {}) {
+           const std::function<void(std::uint64_t, game::GamePlayController&)>& at = {}, int tutorial = 5) {
   GM::ResetToInitialValues();
-  GM::Tutorial = 5;
+  GM::Tutorial = tutorial;
   GM::stage = stage;
   eng::MemoryStore store;
   eng::KeyValueStore::SetDefault(&store);
   eng::Random::Seed(11);
   eng::Engine engine;
-  for (int n = 0; n <= 5; ++n)
-    engine.resources().Register("BG/" + std::to_string(n), [n](eng::Engine& e) -> eng::GameObject& {
-      eng::GameObject& o = e.CreateObject("BG/" + std::to_string(n));
-      o.AddComponent<StandInBackground>().sortingLayer = -10;
-      return o;
-    });
-  content::RegisterGamePlayScene(engine);
+  content::RegisterContent(engine);
   eng::AppOptions options;
   options.scene = std::string(content::kGamePlaySceneName);
   options.screenshotPath = path;
@@ -95,6 +78,15 @@ TEST(BattleScreenshotsTest, TheWinPanel) {
       c._spawn->CheckWinStage();
     }
   });
+}
+
+TEST(BattleScreenshotsTest, TheWinPanelOfTheFirstBattleWithItsHand) {
+  Shoot(
+      OutputPath("win_tutorial.png"), 1, 360,
+      [](std::uint64_t f, game::GamePlayController& c) {
+        if (f == 2) c._spawn->CheckWinStage();
+      },
+      0);
 }
 
 TEST(BattleScreenshotsTest, TheLossPanel) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/art/register_sprites.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/scenes/system_lose_template.h"
 #include "engine/core/engine.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/button_input.h"
 #include "engine/ui/clickable.h"
 #include "engine/ui/pointer_input.h"
+#include "engine/ui/sprite_atlas.h"
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/view.h"
@@ -217,6 +219,19 @@ TEST_F(GamePlaySceneTest, EverySpriteTheSceneShowsIsInItsListForTheArt) {
     EXPECT_NE(std::find(list.begin(), list.end(), s->sprite), list.end())
         << s->sprite << " on " << s->gameObject().name();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GamePlaySpritesTest, TheArtDrawsEverySpriteTheBattleNames) {
+  eng::Engine engine;
+  content::RegisterSprites(eng::SpriteAtlas::Get(engine));
+  const auto& atlas = eng::SpriteAtlas::Get(engine);
+  for (std::string_view name : content::kGamePlaySprites) EXPECT_TRUE(atlas.Has(name)) << name;
+  for (std::string_view name : game::GamePlayController::kNameSkill1) EXPECT_TRUE(atlas.Has(name)) << name;
+  for (std::string_view name : game::GamePlayController::kNameSkill2) EXPECT_TRUE(atlas.Has(name)) << name;
 }
 
 }  // namespace
