@@ -2,19 +2,22 @@
 
 #include <memory>
 
-#include "engine/core/log.h"
+#include "engine/services/services.h"
+#include "game/ads/ads_video_controller.h"
 
 namespace game {
 
 BattleServices& BattleServices::Get(eng::Engine& engine) {
   if (auto* live = engine.Service<BattleServices>()) return *live;
-  return engine.Provide<BattleServices>(std::make_unique<BattleServices>());
+  return engine.Provide<BattleServices>(std::make_unique<BattleServices>(engine));
 }
 
-void BattleServices::RequestInterstitial() { eng::log::Debug("ads: RequestInterstitial (no advert layer)"); }
+void BattleServices::RequestInterstitial() { AdsVideoController::RequestInterstitial(); }
 
-void BattleServices::ShowAdFull() { eng::log::Debug("ads: ShowAdFull (no advert layer)"); }
+void BattleServices::ShowAdFull() { AdsVideoController::ShowAdFull(); }
 
-void BattleServices::PromptRating() { eng::log::Debug("rate: prompt (no rating service)"); }
+void BattleServices::PromptRating() { eng::Services::Of(engine_).rating().PromptWhenNetworkAvailable(); }
+
+eng::Event<>& BattleServices::UserAttemptToRate() { return eng::Services::Of(engine_).rating().UserAttemptToRate; }
 
 }  // namespace game

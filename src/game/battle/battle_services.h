@@ -1,7 +1,7 @@
 #pragma once
-// What the battle asks of the advert layer and the rating prompt, behind one small seam. The
-// default only writes debug lines; the game's start-up provides the real advert controller and
-// rating prompt with engine.Provide<BattleServices>(...).
+// What the battle asks of the advert layer and the rating prompt, behind one small seam: by
+// default the advert controller's interstitial hooks and the engine's rating prompt; tests and
+// tools provide their own with engine.Provide<BattleServices>(...) before the battle loads.
 
 #include "engine/core/engine.h"
 #include "engine/core/event.h"
@@ -10,18 +10,22 @@ namespace game {
 
 class BattleServices : public eng::EngineService {
  public:
-  /// The services of `engine`: the provided ones, or the logging default made on first use.
+  explicit BattleServices(eng::Engine& engine) : engine_(engine) {}
+
+  /// The services of `engine`: the provided ones, or the default made on first use.
   static BattleServices& Get(eng::Engine& engine);
 
-  /// Interstitial hook at the start of each battle: load the next interstitial.
+  /// Interstitial hook at the start of each battle (AdsVideoController::RequestInterstitial).
   virtual void RequestInterstitial();
-  /// Interstitial hook after a win: show the interstitial if one is loaded.
+  /// Interstitial hook after a win (AdsVideoController::ShowAdFull).
   virtual void ShowAdFull();
-  /// Asks the rating prompt to show itself (or the store's rating page) when the network is up.
+  /// Asks the rating prompt to show itself when the network is available.
   virtual void PromptRating();
+  /// Raised when the user goes to rate the game: the rating prompt's event.
+  virtual eng::Event<>& UserAttemptToRate();
 
-  /// Raised by the rating prompt when the user goes to rate the game.
-  eng::Event<> UserAttemptToRate;
+ protected:
+  eng::Engine& engine_;
 };
 
 }  // namespace game

@@ -50,7 +50,7 @@ void GamePlayController::Awake() {
     eng::log::Warn("battle: no object tagged \"Audio\"; the battle plays no music");
   }
   rateSubscription_ =
-      BattleServices::Get(engine()).UserAttemptToRate.Subscribe([this] { OnUserAttemptToRate(); }, this);
+      BattleServices::Get(engine()).UserAttemptToRate().Subscribe([this] { OnUserAttemptToRate(); }, this);
 }
 
 void GamePlayController::OnEnable() {
@@ -208,7 +208,7 @@ void GamePlayController::MyTimeScale(eng::GameObject& button) {
 void GamePlayController::OnUserAttemptToRate() { GM::rate = 1; }
 
 void GamePlayController::OnDestroy() {
-  if (rateSubscription_ != 0) BattleServices::Get(engine()).UserAttemptToRate.Unsubscribe(rateSubscription_);
+  if (rateSubscription_ != 0) BattleServices::Get(engine()).UserAttemptToRate().Unsubscribe(rateSubscription_);
   rateSubscription_ = 0;
 }
 

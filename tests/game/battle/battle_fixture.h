@@ -60,10 +60,13 @@ class TestPlayer : public game::PlayerController {
 
 class RecordingServices : public game::BattleServices {
  public:
+  using BattleServices::BattleServices;
   int interstitialRequests = 0, fullAds = 0, ratePrompts = 0;
+  eng::Event<> rated;
   void RequestInterstitial() override { ++interstitialRequests; }
   void ShowAdFull() override { ++fullAds; }
   void PromptRating() override { ++ratePrompts; }
+  eng::Event<>& UserAttemptToRate() override { return rated; }
 };
 
 inline constexpr float kFrame = 1.0f / 60.0f;
@@ -96,7 +99,7 @@ class BattleTest : public ::testing::Test {
     auto backend = std::make_unique<eng::SilentAudioBackend>();
     silent = backend.get();
     eng::AudioService::Install(engine, std::move(backend));
-    services = &engine.Provide<game::BattleServices>(std::make_unique<RecordingServices>());
+    services = &engine.Provide<game::BattleServices>(std::make_unique<RecordingServices>(engine));
     builds.fill(0);
     RegisterDoubles();
     engine.scenes().Register("GamePlay", [this](eng::Engine& e) { Build(e); });

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "battle_fixture.h"
+#include "engine/services/services.h"
 
 namespace battle_test {
 namespace {
@@ -241,13 +242,28 @@ TEST_F(BattleControllerTest, TheWinPromptsForARatingOrShowsAnInterstitialByNumbe
 
 TEST_F(BattleControllerTest, GoingToRateSetsRateAndAClosedBattleListensNoMore) {
   StartBattle(1);
-  services->UserAttemptToRate.Raise();
+  recorded().rated.Raise();
   EXPECT_EQ(GM::rate, 1);
   GM::rate = 0;
   ASSERT_TRUE(engine.LoadSceneNow("SelectMap"));
-  services->UserAttemptToRate.Raise();
+  recorded().rated.Raise();
   EXPECT_EQ(GM::rate, 0);
-  EXPECT_EQ(services->UserAttemptToRate.subscriberCount(), 0u);
+  EXPECT_EQ(recorded().rated.subscriberCount(), 0u);
+}
+
+TEST(BattleServicesTest, ByDefaultTheWinPromptsThroughTheEnginesRatingPrompt) {
+  game::GameManager::ResetToInitialValues();
+  eng::Engine engine;
+  eng::ServicesConfig config;
+  config.networkAvailable = true;
+  eng::Services::Install(engine, config);
+  eng::GameObject& o = engine.CreateObject("GamePlayController");
+  o.AddComponent<game::GamePlayController>();
+  engine.Step(kFrame);
+  // The local prompt opens the rating link and reports the player going to rate.
+  game::BattleServices::Get(engine).PromptRating();
+  EXPECT_EQ(game::GameManager::rate, 1);
+  game::GameManager::ResetToInitialValues();
 }
 
 // --- Loss ---------------------------------------------------------------------------------------
