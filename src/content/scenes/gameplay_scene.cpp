@@ -16,6 +16,8 @@
 #include "engine/core/draw.h"
 #include "engine/core/engine.h"
 #include "engine/core/pool.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_layers.h"
 #include "engine/ui/button_input.h"
 #include "game/audio/audio_controller.h"
 #include "game/battle/effect_ofsystem_pause.h"
@@ -63,6 +65,11 @@ eng::Clickable::Handler CallPause(eng::Handle<game::EffectOfsystemPause> p,
 
 // [SECTION] World -------------------------------------------------------------------------------
 
+// The ground box reaches well past both walls and the camera's view; the walls rise above the view.
+constexpr Vec2 kGroundSize{60, 4};
+constexpr float kGroundCentreX = 6.75f;
+constexpr Vec2 kWallSize{0.4f, 30};
+
 struct World {
   eng::GameObject* camera;
   game::CameraFollow* follow;
@@ -87,11 +94,18 @@ World BuildWorld(eng::Engine& e) {
   w.pointBg = &Node(e, "pointBg", nullptr, {0, 0});
   w.pointWeather = &Node(e, "pointWeather", nullptr, {0, 0});
 
-  // The ground's top line; the background draws the ground itself.
-  Node(e, "Ground", nullptr, {0, kGroundTop}).setTag("Platform");
-  // Physics seam: the ground and both end walls get their Box2D static colliders here once the
-  // physics facility lands (a box under the top line; thin walls at the two x below).
-  for (float x : {kEndWallLeftX, kEndWallRightX}) Node(e, "TheEnd", nullptr, {x, 0}).setTag("TheEnd");
+  // The ground: a static box under its top line (the background draws the ground itself), and
+  // the two end walls, all on the ground layer.
+  eng::GameObject& ground = Node(e, "Ground", nullptr, {0, kGroundTop});
+  ground.setTag("Platform");
+  ground.setLayer(eng::PhysicsLayers::kGround);
+  ground.AddComponent<eng::BoxCollider2D>(kGroundSize, eng::Vec2{kGroundCentreX, -kGroundSize.y / 2});
+  for (float x : {kEndWallLeftX, kEndWallRightX}) {
+    eng::GameObject& wall = Node(e, "TheEnd", nullptr, {x, 0});
+    wall.setTag("TheEnd");
+    wall.setLayer(eng::PhysicsLayers::kGround);
+    wall.AddComponent<eng::BoxCollider2D>(kWallSize);
+  }
 
   // The fighter: its controller loads the body of the equipped weapon ("Player/n") itself.
   eng::GameObject& player = Node(e, "Player", nullptr, {0, kGroundTop});

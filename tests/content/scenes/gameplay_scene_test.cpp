@@ -10,6 +10,7 @@
 #include "content/scenes/system_lose_template.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics_world.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/button_input.h"
 #include "engine/ui/clickable.h"
@@ -90,6 +91,19 @@ TEST_F(GamePlaySceneTest, HoldsTheGroundWallsCamerasAnchorsAndTheNamedButtons) {
   ASSERT_EQ(walls.size(), 2u);
   EXPECT_LT(walls[0]->transform().position().x, -5);
   EXPECT_GT(walls[1]->transform().position().x, 18.5f);
+
+  // Solid: a fall from above lands on the top line, and a walk ends just outside the range.
+  const eng::PhysicsWorld& physics = eng::PhysicsWorld::Get(engine);
+  const auto down = physics.Raycast({3, 4}, {0, -1}, 20);
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down->gameObject.get(), ground);
+  EXPECT_NEAR(down->point.y, content::kGroundTop, 1e-3f);
+  for (auto [from, dir] : {std::pair{eng::Vec2{0, -1}, eng::Vec2{-1, 0}}, std::pair{eng::Vec2{10, -1}, eng::Vec2{1, 0}}}) {
+    const auto hit = physics.Raycast(from, dir, 30);
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit->gameObject->CompareTag("TheEnd"));
+    EXPECT_TRUE(hit->point.x < -5 || hit->point.x > 18.5f) << hit->point.x;
+  }
   ASSERT_NE(engine.FindWithTag("TotalGold"), nullptr);
   ASSERT_NE(engine.FindWithTag("Audio"), nullptr);
   EXPECT_NE(eng::FindCamera(engine, eng::DrawSpace::World), nullptr);
