@@ -1,6 +1,6 @@
 // One frame of the battle scene: the battle controller's HUD counters, the spawner's win check
 // and every timer, with the field holding N enemies (stand-ins with no behaviour of their own), and
-// the same frame drawn onto a recording canvas. "allocs/frame" counts heap allocations during the
+// the same frame drawn onto a recording canvas with the real HUD art, background and weather. "allocs/frame" counts heap allocations during the
 // measured frames; a steady battle must show 0 outside the drawing back end.
 #include <benchmark/benchmark.h>
 
@@ -8,7 +8,7 @@
 #include <new>
 #include <string>
 
-#include "content/scenes/gameplay_scene.h"
+#include "content/game_content.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/ui/recording_canvas.h"
@@ -50,7 +50,7 @@ void StartBattle(eng::Engine& engine, int enemies) {
       o.AddComponent<game::EnemyController>().typeOfEnemy = id;
       return o;
     });
-  content::RegisterGamePlayScene(engine);
+  content::RegisterContent(engine);  // the real sprites, backgrounds and weathers
   engine.LoadSceneNow("GamePlay");
   engine.Step(kFrame);
   GM::AllEnemy.clear();  // the stand-ins below hold the field, so no wave comes
@@ -58,7 +58,7 @@ void StartBattle(eng::Engine& engine, int enemies) {
   for (int i = 0; i < enemies; ++i)
     GM::AllEnemy.emplace_back(engine.Instantiate(*tmpl, {static_cast<float>(i % 24 - 5), -1.8f}));
   if (enemies == 0) GM::AllEnemy.emplace_back(engine.CreateObject("a far-off enemy"));
-  engine.RunFor(3, kFrame);  // past the first tick and the music's start
+  engine.RunFor(30, kFrame);  // past the first ticks and the music's start
 }
 
 void BM_BattleFrame(benchmark::State& state) {
