@@ -171,8 +171,10 @@ GameObject& BuildEnemy(Engine& e, int id) {
     o.AddComponent<eng::ExplosionRagdoll>();
   }
 
-  // Where arrows and bombs leave, and boss 3's laser: chest height, and boss 3's eye.
-  e.CreateObject("attack", &o).transform().setLocalPosition({0, kind.height * (boss ? 0.55f : 0.62f)});
+  // Where arrows leave (chest height), and boss 3's bombs: thrown up and to the left, they leave
+  // from its left, clear of its own body (a bomb touching a boss blows up on it).
+  const Vec2 attackPoint = id == 27 ? Vec2{-(kind.width / 2 + 0.45f), kind.height * 0.7f} : Vec2{0, kind.height * 0.62f};
+  e.CreateObject("attack", &o).transform().setLocalPosition(attackPoint);
   if (id == 27) e.CreateObject("attack1", &o).transform().setLocalPosition({-0.15f, kind.height * 0.9f});
 
   GameObject& barObject = e.CreateObject("HealthBar", &o);

@@ -35,6 +35,7 @@ struct Shot {
   float targetX;        // the stand-in fighter
   std::uint64_t frame;  // frame written
   int map;
+  float gap = 2.2f;  // from the stand-in to the first enemy
 };
 
 void Shoot(const Shot& shot) {
@@ -62,7 +63,7 @@ void Shoot(const Shot& shot) {
     eng::GameObject& target = engine.CreateObject("stand-in fighter");
     target.setTag("Player");
     target.transform().setPosition({shot.targetX, content::kGroundTop});
-    float x = shot.targetX + 2.2f;
+    float x = shot.targetX + shot.gap;
     for (int id : shot.ids) {
       eng::GameObject& e = engine.Instantiate(*engine.resources().Load(content::EnemyPath(id)), {x, -1.8f});
       GM::AllEnemy.emplace_back(e);
@@ -92,8 +93,8 @@ TEST(EnemyScreenshots, EveryBoss) {
   for (int boss = 1; boss <= 6; ++boss) {
     SCOPED_TRACE(boss);
     // Boss 3 stands still: the fighter 8 units off, in its bomb band; the others walk up and strike.
-    Shoot({"boss_" + std::to_string(boss), {24 + boss}, boss == 3 ? -10.0f : -3.0f,
-           boss == 3 ? 100u : boss == 4 ? 200u : 110u, 1});
+    Shoot({"boss_" + std::to_string(boss), {24 + boss}, boss == 3 ? -6.0f : -3.0f,
+           boss == 3 ? 100u : boss == 4 ? 200u : 110u, 1, boss == 3 ? 8.0f : 2.2f});
   }
 }
 
