@@ -26,6 +26,7 @@ constexpr float kWinSelfHit = 10000000;
 constexpr float kSplashLife = 0.8f;  // seconds a blood splash stays
 constexpr float kFadeStep = 0.05f;   // alpha per "changeColor" step
 constexpr float kFadeInterval = 0.1f;
+constexpr float kFlashTime = 0.06f;  // seconds of the white flash of a hit
 
 EnemyPhysics* Physics() { return EnemyPhysics::Current(); }
 AudioController* Audio() { return AudioController::Instance(); }
@@ -159,6 +160,8 @@ void EnemyController::SpawnAt(const eng::Template* tmpl, eng::Vec2 position, flo
 void EnemyController::Update() {
   const float dt = engine().time().deltaTime();
   currentTime += dt;
+  if (skeletonAnimationHead && skeletonAnimationHead->flash > 0)
+    skeletonAnimationHead->flash = std::max(0.0f, skeletonAnimationHead->flash - dt / kFlashTime);
   if (GM::isWin && !isdeath) Hit_Player(static_cast<int>(kWinSelfHit), true, 2);
   if (isdeath) {
     if (IsBoss()) SetAnim(Column(2), false);
@@ -292,6 +295,7 @@ void EnemyController::Hit_Player(int damage, bool a, int wayDeath) {
   damage *= GM::hesotangdame;
   if (typeOfEnemy == 28 && !isMet) damage = 0;
   HealthMaxEnemy -= static_cast<float>(damage);
+  if (skeletonAnimationHead && damage > 0) skeletonAnimationHead->flash = 1;  // a landed hit answers at once
   StartRoutine("changeAnimation", changeAnimation());
   if (EnemyHealthBar* bar = ClipHealthEnemy.get(); bar && localHealthEnemy > 0)
     bar->clipX += static_cast<float>(damage) / localHealthEnemy;
