@@ -20,6 +20,8 @@ constexpr float kMelee = 2.5f;                    // below: melee; up to kLaserN
 constexpr float kRayLength = 100;
 constexpr float kImpactLinger = 1.2f;  // seconds the impact stays after the last contact
 constexpr float kLaserLive = 1.0f;     // seconds the laser burns after firing
+// The fighter's transform sits at its feet; the laser aims at its body, this far above them.
+constexpr float kAimHeight = 0.8f;
 
 eng::Vec2 PointOf(eng::GameObject& boss, std::string_view child) {
   eng::GameObject* p = boss.FindChild(child);
@@ -94,7 +96,7 @@ void EnemyController::Boss3Event(std::string_view event, std::string_view clip) 
     if (childLaze) childLazeBoss3 = &engine().Instantiate(*childLaze, here, 0);
     const eng::Vec2 from = PointOf(gameObject(), "attack1");
     if (eng::GameObject* fighter = engine().FindWithTag("Player")) {
-      const eng::Vec2 at = fighter->transform().position();
+      const eng::Vec2 at = fighter->transform().position() + eng::Vec2{0, kAimHeight};
       SetLine(lazeBoss3, 0, from);
       SetLine(lazeBoss3, 1, at + eng::Vec2{0, 0.3f});
       posPlayer = at;

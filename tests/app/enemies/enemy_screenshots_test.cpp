@@ -13,10 +13,13 @@
 #include "content/scenes/gameplay_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_layers.h"
 #include "engine/platform/sdl_app.h"
 #include "engine/store/key_value_store.h"
 #include "game/battle/game_play_controller.h"
 #include "game/battle/spawn_enemy.h"
+#include "game/player/camera_follow.h"
 #include "game/state/game_manager.h"
 
 namespace {
@@ -36,6 +39,7 @@ struct Shot {
   std::uint64_t frame;  // frame written
   int map;
   float gap = 2.2f;  // from the stand-in to the first enemy
+  float cameraX = 0;  // where the battle camera is held (no fighter to follow)
 };
 
 void Shoot(const Shot& shot) {
@@ -55,6 +59,10 @@ void Shoot(const Shot& shot) {
   options.frames = shot.frame;
   options.configPath = OutputPath("no-such-config");
   options.beforeFrame = [&](std::uint64_t frames) {
+    if (eng::GameObject* cam = engine.Find("Main Camera")) {
+      if (auto* follow = cam->GetComponent<game::CameraFollow>()) follow->setEnabled(false);
+      cam->transform().setPosition({shot.cameraX, 0});
+    }
     if (frames != 1) return;
     if (eng::GameObject* o = engine.Find("GamePlayController"))
       if (auto* c = o->GetComponent<game::GamePlayController>(); c && c->_spawn) {
@@ -63,6 +71,8 @@ void Shoot(const Shot& shot) {
     eng::GameObject& target = engine.CreateObject("stand-in fighter");
     target.setTag("Player");
     target.transform().setPosition({shot.targetX, content::kGroundTop});
+    target.setLayer(eng::PhysicsLayers::kPlayer);
+    target.AddComponent<eng::BoxCollider2D>(eng::Vec2{0.5f, 1.7f}, eng::Vec2{0, 0.85f});  // what the laser meets
     float x = shot.targetX + shot.gap;
     for (int id : shot.ids) {
       eng::GameObject& e = engine.Instantiate(*engine.resources().Load(content::EnemyPath(id)), {x, -1.8f});
@@ -96,6 +106,8 @@ TEST(EnemyScreenshots, EveryBoss) {
     Shoot({"boss_" + std::to_string(boss), {24 + boss}, boss == 3 ? -6.0f : -3.0f,
            boss == 3 ? 100u : boss == 4 ? 200u : 110u, 1, boss == 3 ? 8.0f : 2.2f});
   }
+  // Boss 3's laser: 14 units off, fired at 0.9 s of its "attack" clip.
+  Shoot({"boss_3_laser", {27}, -1, 62, 1, 14, 6});
 }
 
 }  // namespace
