@@ -11,6 +11,7 @@
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/explosion_ragdoll.h"
 #include "engine/physics/physics_layers.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/ui/sprite_atlas.h"
@@ -223,6 +224,12 @@ GameObject& BuildEnemy(Engine& e, int id) {
 std::string EnemyPath(int id) { return "Enemy/" + std::to_string(id); }
 
 void RegisterEnemies(Engine& engine) {
+  // Enemies of a wave spawn side by side and walk through one another; the pieces of the dead
+  // fall to the ground without tripping the living, the fighter, the shots or the drops.
+  auto& world = eng::PhysicsWorld::Get(engine);
+  world.SetLayerCollision(PhysicsLayers::kEnemy, PhysicsLayers::kEnemy, false);
+  for (int layer : {PhysicsLayers::kEnemy, PhysicsLayers::kPlayer, PhysicsLayers::kProjectile, PhysicsLayers::kItem})
+    world.SetLayerCollision(PhysicsLayers::kRagdoll, layer, false);
   RegisterEnemySprites(eng::SpriteAtlas::Get(engine));
   for (const EffectDef& def : kEffects) RegisterEffect(engine, def);
   RegisterShots(engine);

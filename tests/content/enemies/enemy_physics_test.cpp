@@ -91,6 +91,14 @@ TEST_F(EnemyOnGround, LaunchBounceAndGetUp) {
   EXPECT_EQ(e.skeletonAnimationHead->animationName(), "Cr_Walk") << "free to walk again";
 }
 
+TEST_F(EnemyOnGround, EnemiesOfAWavePassThroughOneAnother) {
+  fighter->transform().setPosition({-20, -2.3f});  // out of reach: they stand and wait
+  auto& a = Spawn(0, 6);
+  auto& b = Spawn(9, 6);
+  Run(1);
+  EXPECT_NEAR(a.transform().position().x, b.transform().position().x, 0.01f);
+}
+
 TEST_F(EnemyOnGround, TheWallSendsItBack) {
   auto& e = Spawn(0, 18.2f);
   fighter->transform().setPosition({25, -2.3f});  // behind the wall: it walks into it
