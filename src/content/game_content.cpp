@@ -2,6 +2,7 @@
 
 #include "content/art/register_sprites.h"
 #include "content/backgrounds/register_backgrounds.h"
+#include "content/pickups/register_pickups.h"
 #include "content/sounds/audio_object_template.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
@@ -16,6 +17,7 @@ void RegisterContent(eng::Engine& engine) {
   RegisterAudioTemplate(engine);
   RegisterSprites(eng::SpriteAtlas::Get(engine));
   RegisterBackgrounds(engine);
+  RegisterPickups(engine);
   // Region attachments of every rig (weapons, enemy weapon looks) come from the sprite atlas.
   eng::SkeletonAnimation::SetRegionDrawer([](eng::Painter& p, std::string_view sprite, eng::Rect box, eng::Color tint) {
     p.Push();
