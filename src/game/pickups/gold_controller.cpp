@@ -36,7 +36,12 @@ eng::Routine GoldController::CoinNhapNhay() {
 }
 
 void GoldController::Vanish() {
-  if (flying_) return;  // it was picked up: it arrives and counts
+  // Picked up, even by a toucher that ran after this coin's Update this frame: it arrives and
+  // counts.
+  if (isMagnet) {
+    if (!flying_) CoinFly();
+    return;
+  }
   engine().Destroy(gameObject());
 }
 

@@ -90,6 +90,39 @@ TEST_F(PickupTest, ACoinTouchedAtSevenPointNineSecondsStillArrivesAndCounts) {
   EXPECT_NEAR(path.back().y, 4, 1e-3);
 }
 
+/// Touches the coin in the frame its eighth second ends, after the coin's own Update has run.
+class LateToucher : public eng::Component {
+ public:
+  explicit LateToucher(eng::GameObject& coin) : coin_(coin) {}
+  bool touched = false;
+
+ protected:
+  void Start() override { start_ = engine().time().time(); }
+  void Update() override {
+    if (touched || !coin_ || engine().time().time() + 1e-4 < start_ + game::GoldController::kLifeSeconds) return;
+    auto* gold = coin_->GetComponent<game::GoldController>();
+    gold->_value = 30;
+    gold->isMagnet = true;
+    touched = true;
+  }
+
+ private:
+  eng::Handle<eng::GameObject> coin_;
+  double start_ = 0;
+};
+
+TEST_F(PickupTest, ATouchInTheVeryFrameOfTheEighthSecondStillCounts) {
+  MakeCounter();
+  eng::Handle<eng::GameObject> coin = MakeCoin();
+  auto& toucher = engine.CreateObject("Dog").AddComponent<LateToucher>(*coin);
+  const int coins = GameManager::TotalCoin;
+  RunUntil(8.2);
+  ASSERT_TRUE(toucher.touched);
+  RunUntil(9);
+  EXPECT_FALSE(coin);
+  EXPECT_EQ(GameManager::TotalCoin, coins + 30);
+}
+
 TEST_F(PickupTest, ACounterOnTheHudIsReachedWhereItShowsOverTheBattleGround) {
   // World camera at x 7 (10 units tall); HUD camera at the origin, 20 units tall: a counter at
   // HUD (8, 4) shows at world (7 + 4, 2).
