@@ -35,9 +35,7 @@ void Shoot(float viewHeight, eng::Vec2 cameraAt, double seconds, const std::stri
   content::RegisterBackgrounds(engine);
   content::RegisterPickups(engine);
   engine.scenes().Register("PickupShot", [=](eng::Engine& e) {
-    auto& world = eng::PhysicsWorld::Get(e);
-    for (int layer = 0; layer < eng::kLayerCount; ++layer)
-      world.SetLayerCollision(eng::PhysicsLayers::kEffect, layer, layer == eng::PhysicsLayers::kGround);
+    content::SetPickupCollisions(e);
     auto& camera = e.CreateObject("Main Camera");
     camera.AddComponent<eng::Camera>().viewHeight = viewHeight;
     camera.transform().setPosition(cameraAt);

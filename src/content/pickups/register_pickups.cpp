@@ -13,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/physics_layers.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/sprite_atlas.h"
@@ -182,6 +183,12 @@ eng::GameObject& BuildCairnBurst(eng::Engine& e) {
 }
 
 }  // namespace
+
+void SetPickupCollisions(eng::Engine& engine) {
+  auto& world = eng::PhysicsWorld::Get(engine);
+  for (int layer = 0; layer < eng::kLayerCount; ++layer)
+    world.SetLayerCollision(PhysicsLayers::kEffect, layer, layer == PhysicsLayers::kGround);
+}
 
 void RegisterPickups(eng::Engine& engine) {
   game::SortLayerInGame::SetLayerNames(&sorting::LayerByName);

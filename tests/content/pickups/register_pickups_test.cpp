@@ -52,9 +52,7 @@ class PickupTemplatesTest : public ::testing::Test {
 
   /// The battle ground: a platform whose top is at -2.3, and "Effect" touching only the ground.
   void MakeGround() {
-    auto& world = eng::PhysicsWorld::Get(engine);
-    for (int layer = 0; layer < eng::kLayerCount; ++layer)
-      world.SetLayerCollision(PhysicsLayers::kEffect, layer, layer == PhysicsLayers::kGround);
+    content::SetPickupCollisions(engine);
     auto& g = engine.CreateObject("Ground");
     g.setTag("Platform");
     g.setLayer(PhysicsLayers::kGround);
