@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <string>
 
+#include "content/game_content.h"
 #include "content/pickups/sorting_layer_names.h"
+#include "content/scenes/gameplay_scene.h"
 #include "content/sorting_layers.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/painter.h"
 #include "engine/core/random.h"
 #include "engine/physics/box_collider_2d.h"
@@ -202,6 +205,42 @@ TEST_F(PickupTemplatesTest, TheDogTemplateFetchesACoinTemplateAndItIsCreditedWit
   EXPECT_LE(std::fabs(dog.transform().position().x), 1.05f);
   EXPECT_NEAR(dog.transform().position().y, kGroundTop, 0.05f);
   EXPECT_EQ(rig->animationName(), "walk");
+}
+
+TEST(PickupsInTheBattle, TheGamePlaySceneCarriesTheDogAndTheFairyAndAnEnemysCoinIsCollected) {
+  GameManager::ResetToInitialValues();
+  GameManager::Dog = 1;
+  GameManager::Tutorial = 5;
+  GameManager::stage = 25;
+  // The enemy kinds may not all be registered in this build; their misses are not this test's.
+  eng::log::Capture quiet([](eng::log::Level, std::string_view) {});
+  eng::Engine engine;
+  content::RegisterContent(engine);
+  ASSERT_TRUE(engine.LoadSceneNow(content::kGamePlaySceneName));
+  engine.RunFor(0.5f);
+
+  eng::GameObject* dog = engine.Find("DOG");
+  ASSERT_NE(dog, nullptr);  // shown: the dog is owned
+  auto* controller = dog->GetComponent<game::DogGetCoinController>();
+  ASSERT_NE(controller, nullptr);
+  eng::GameObject* player = engine.FindWithTag("Player");
+  ASSERT_NE(player, nullptr);
+  EXPECT_TRUE(controller->Player == player);
+  EXPECT_EQ(controller->increaseCoin, 25);
+  eng::GameObject* fairy = engine.Find("Tinker");
+  ASSERT_NE(fairy, nullptr);
+  EXPECT_TRUE(fairy->GetComponent<game::TinkerController>()->Player == player);
+
+  // A coin as an enemy drops it, a little way off: the dog fetches it to the HUD's counter.
+  const int coins = GameManager::TotalCoin;
+  const int stageCoins = GameManager::TotalgoldStage;
+  eng::Handle<eng::GameObject> coin =
+      engine.Instantiate(*engine.resources().Load(content::kCoinPath), {player->transform().position().x + 4, -1.3f});
+  engine.RunFor(5);
+  EXPECT_FALSE(coin);
+  EXPECT_EQ(GameManager::TotalCoin, coins + 25);
+  EXPECT_EQ(GameManager::TotalgoldStage, stageCoins + 25);
+  GameManager::ResetToInitialValues();
 }
 
 }  // namespace
