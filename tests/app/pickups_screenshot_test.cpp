@@ -8,10 +8,13 @@
 
 #include "content/art/register_sprites.h"
 #include "content/backgrounds/register_backgrounds.h"
+#include "content/game_content.h"
 #include "content/pickups/register_pickups.h"
+#include "content/scenes/gameplay_scene.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/draw.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_layers.h"
@@ -19,6 +22,7 @@
 #include "engine/platform/sdl_app.h"
 #include "engine/ui/sprite_atlas.h"
 #include "game/pickups/dog_get_coin_controller.h"
+#include "game/pickups/gold_controller.h"
 #include "game/pickups/tinker_controller.h"
 #include "game/state/game_manager.h"
 
@@ -88,6 +92,47 @@ TEST(PickupScreenshots, CoinsBuffsDogFairyAndOrnamentsOnTheBattleGround) {
   Shoot(2.5f, {9.0f, -1.6f}, 1.55, "drops_close");
   Shoot(1.2f, {5.45f, -0.9f}, 0.2, "fairy_close");
   Shoot(2.5f, {15.7f, -1.7f}, 5.1, "coins_blinking");  // 5.1 s: the first blink dims them
+  game::GameManager::ResetToInitialValues();
+}
+
+}  // namespace
+
+namespace {
+
+// The real battle scene with the dog owned: coins lying, one of them flying to the HUD counter.
+TEST(PickupScreenshots, TheDogAndTheFairyInTheBattleWithACoinOnItsWayToTheCounter) {
+  std::filesystem::create_directories(kDir);
+  game::GameManager::ResetToInitialValues();
+  game::GameManager::Tutorial = 5;
+  game::GameManager::Dog = 1;
+  game::GameManager::stage = 12;
+  eng::log::Capture quiet([](eng::log::Level, std::string_view) {});  // enemy kinds this build may lack
+  eng::Random::Seed(3);
+  eng::Engine engine;
+  content::RegisterContent(engine);
+  eng::AppOptions options;
+  options.scene = std::string(content::kGamePlaySceneName);
+  options.frames = 3;
+  options.beforeFrame = [&engine](std::uint64_t framesSoFar) {
+    if (framesSoFar != 1) return;
+    const eng::Template& coin = *engine.resources().Load(std::string(content::kCoinPath));
+    for (float x : {13.0f, 13.4f, 14.1f}) engine.Instantiate(coin, {x, -1.6f});
+    engine.Instantiate(*engine.resources().Load(std::string(content::kAttackItemPath)), {5, kGroundTop + 0.2f});
+    engine.RunFor(2.0f);
+    eng::GameObject& flying = engine.Instantiate(coin, {2.5f, -1.0f});
+    engine.RunFor(0.1f);
+    auto* gold = flying.GetComponent<game::GoldController>();
+    gold->_value = 15;
+    gold->isMagnet = true;
+    engine.RunFor(0.15f);
+  };
+  options.screenshotPath = (kDir / "battle_scene.png").string();
+  options.configPath = (kDir / "no-config").string();
+  options.width = 960;
+  options.height = 540;
+  std::filesystem::remove(options.screenshotPath);
+  ASSERT_EQ(eng::SdlApp(engine, options).Run(), 0);
+  EXPECT_GT(std::filesystem::file_size(options.screenshotPath), 10000u);
   game::GameManager::ResetToInitialValues();
 }
 
