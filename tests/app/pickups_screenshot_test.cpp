@@ -67,7 +67,6 @@ void Shoot(float viewHeight, eng::Vec2 cameraAt, double seconds, const std::stri
       e.Instantiate(*e.resources().Load(std::string(content::kCoinPath)), {15.0f + 0.45f * i, -1.6f});
     e.Instantiate(*e.resources().Load(std::string(content::kAttackItemPath)), {6.6f, kGroundTop + 0.2f});
     e.Instantiate(*e.resources().Load(std::string(content::kDefenseItemPath)), {7.6f, kGroundTop + 0.2f});
-    e.Instantiate(*e.resources().Load(std::string(content::kFrogPath)), {-1.5f, kGroundTop});
     e.Instantiate(*e.resources().Load(std::string(content::kCrystalPath)), {9.5f, -1.4f});
   });
   eng::AppOptions options;
@@ -91,6 +90,7 @@ TEST(PickupScreenshots, CoinsBuffsDogFairyAndOrnamentsOnTheBattleGround) {
   Shoot(2.5f, {5.3f, -1.5f}, 1.6, "companions_close");
   Shoot(2.5f, {9.0f, -1.6f}, 1.55, "drops_close");
   Shoot(1.2f, {5.45f, -0.9f}, 0.2, "fairy_close");
+  Shoot(1.0f, {-7.5f, -2.0f}, 0.35, "frog_close");  // the forest's frog, mid-hop
   Shoot(2.5f, {15.7f, -1.7f}, 5.1, "coins_blinking");  // 5.1 s: the first blink dims them
   game::GameManager::ResetToInitialValues();
 }

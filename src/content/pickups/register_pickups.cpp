@@ -182,6 +182,19 @@ eng::GameObject& BuildCairnBurst(eng::Engine& e) {
   return cairn;
 }
 
+/// Adds `ornament` at `at` (world units: the backgrounds' roots sit at the origin) to the
+/// background template `path`, keeping whatever the background builds itself.
+void Decorate(eng::Engine& engine, const std::string& path, std::string_view ornament, Vec2 at) {
+  const eng::Template* bg = engine.resources().Has(path) ? engine.resources().Load(path) : nullptr;
+  if (!bg) return;
+  engine.resources().Register(path, [build = bg->build, piece = std::string(ornament), at](eng::Engine& e)
+                                        -> eng::GameObject& {
+    eng::GameObject& root = build(e);
+    if (const eng::Template* t = e.resources().Load(piece)) e.Instantiate(*t, at, 0, &root);
+    return root;
+  });
+}
+
 }  // namespace
 
 void SetPickupCollisions(eng::Engine& engine) {
@@ -206,6 +219,10 @@ void RegisterPickups(eng::Engine& engine) {
   r.Register(std::string(kFrogPath), BuildFrog);
   r.Register(std::string(kCrystalPath), BuildCrystal);
   r.Register(std::string(kCairnBurstPath), BuildCairnBurst);
+
+  // Ornaments of the backgrounds: a frog in the dawn forest, a crystal turning over the temple.
+  Decorate(engine, "BG/0", kFrogPath, {-8, -2.3f});
+  Decorate(engine, "BG/4", kCrystalPath, {11, -0.9f});
 }
 
 }  // namespace content

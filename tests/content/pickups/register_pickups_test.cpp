@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/backgrounds/register_backgrounds.h"
 #include "content/game_content.h"
 #include "content/pickups/sorting_layer_names.h"
 #include "content/scenes/gameplay_scene.h"
@@ -23,6 +24,8 @@
 #include "engine/ui/recording_canvas.h"
 #include "game/pickups/destroy_item_controller.h"
 #include "game/pickups/dog_get_coin_controller.h"
+#include "game/pickups/frog_controller.h"
+#include "game/pickups/rotate.h"
 #include "game/pickups/gold_controller.h"
 #include "game/pickups/tinker_controller.h"
 #include "game/state/game_manager.h"
@@ -205,6 +208,21 @@ TEST_F(PickupTemplatesTest, TheDogTemplateFetchesACoinTemplateAndItIsCreditedWit
   EXPECT_LE(std::fabs(dog.transform().position().x), 1.05f);
   EXPECT_NEAR(dog.transform().position().y, kGroundTop, 0.05f);
   EXPECT_EQ(rig->animationName(), "walk");
+}
+
+TEST(PickupsInTheBattle, TheForestHasItsFrogAndTheTempleItsTurningCrystal) {
+  eng::Engine engine;
+  content::RegisterBackgrounds(engine);
+  content::RegisterPickups(engine);
+  auto& forest = engine.Instantiate(*engine.resources().Load("BG/0"));
+  auto* frog = forest.GetComponentInChildren<game::FrogController>();
+  ASSERT_NE(frog, nullptr);
+  EXPECT_NEAR(frog->transform().position().y, kGroundTop, 1e-4f);
+  EXPECT_NE(forest.FindChild("Far"), nullptr);  // the background's own layers are still there
+  auto& temple = engine.Instantiate(*engine.resources().Load("BG/4"));
+  EXPECT_NE(temple.GetComponentInChildren<game::Rotate>(), nullptr);
+  auto& desert = engine.Instantiate(*engine.resources().Load("BG/1"));
+  EXPECT_EQ(desert.GetComponentInChildren<game::FrogController>(), nullptr);
 }
 
 TEST(PickupsInTheBattle, TheGamePlaySceneCarriesTheDogAndTheFairyAndAnEnemysCoinIsCollected) {
