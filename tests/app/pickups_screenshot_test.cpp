@@ -31,7 +31,7 @@ namespace {
 const std::filesystem::path kDir = std::filesystem::path(WB_TEST_OUTPUT_DIR) / "pickups";
 constexpr float kGroundTop = -2.3f;
 
-void Shoot(float viewHeight, eng::Vec2 cameraAt, double seconds, const std::string& name) {
+void Shoot(float viewHeight, eng::Vec2 cameraAt, double seconds, const std::string& name, bool lure = false) {
   game::GameManager::ResetToInitialValues();
   eng::Random::Seed(5);
   eng::Engine engine;
@@ -39,6 +39,8 @@ void Shoot(float viewHeight, eng::Vec2 cameraAt, double seconds, const std::stri
   content::RegisterBackgrounds(engine);
   content::RegisterPickups(engine);
   engine.scenes().Register("PickupShot", [=](eng::Engine& e) {
+    // A coin lying within the dog's reach, to see it run.
+    if (lure) e.Instantiate(*e.resources().Load(std::string(content::kCoinPath)), {11.5f, -1.6f});
     content::SetPickupCollisions(e);
     auto& camera = e.CreateObject("Main Camera");
     camera.AddComponent<eng::Camera>().viewHeight = viewHeight;
@@ -90,7 +92,8 @@ TEST(PickupScreenshots, CoinsBuffsDogFairyAndOrnamentsOnTheBattleGround) {
   Shoot(2.5f, {5.3f, -1.5f}, 1.6, "companions_close");
   Shoot(2.5f, {9.0f, -1.6f}, 1.55, "drops_close");
   Shoot(1.2f, {5.45f, -0.9f}, 0.2, "fairy_close");
-  Shoot(1.0f, {-7.5f, -2.0f}, 0.35, "frog_close");  // the forest's frog, mid-hop
+  Shoot(1.0f, {-7.5f, -2.0f}, 0.35, "frog_close");
+  Shoot(2.0f, {5.2f, -1.7f}, 1.3, "dog_running", true);  // the forest's frog, mid-hop
   Shoot(2.5f, {15.7f, -1.7f}, 5.1, "coins_blinking");  // 5.1 s: the first blink dims them
   game::GameManager::ResetToInitialValues();
 }
