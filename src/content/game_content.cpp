@@ -3,6 +3,7 @@
 #include "content/art/register_sprites.h"
 #include "content/backgrounds/register_backgrounds.h"
 #include "content/enemies/register_enemies.h"
+#include "content/pickups/register_pickups.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/sounds/audio_object_template.h"
 #include "engine/anim/skeleton_animation.h"
@@ -28,6 +29,8 @@ void RegisterContent(eng::Engine& engine) {
     p.Pop();
   });
   RegisterGamePlayScene(engine);
+  // Last: the drawn drops with their behaviour replace any plain stand-ins under the same paths.
+  RegisterPickups(engine);
 }
 
 void CreatePersistentObjects(eng::Engine& engine) {

@@ -134,9 +134,9 @@ void RegisterDrops(Engine& engine) {
     const char* tag;
     float radius;
   };
-  constexpr Drop kDrops[] = {{kCoinPath, "coin", "Coin", 0.17f},
-                             {kAttackBuffPath, "pickup_attack", "Attack", 0.28f},
-                             {kDefenseBuffPath, "pickup_defense", "Defense", 0.28f}};
+  constexpr Drop kDrops[] = {{kDropCoinPath, "coin", "Coin", 0.17f},
+                             {kDropAttackPath, "pickup_attack", "Attack", 0.28f},
+                             {kDropDefensePath, "pickup_defense", "Defense", 0.28f}};
   for (const Drop& d : kDrops) {
     engine.resources().Register(d.path, [d](Engine& e) -> GameObject& {
       GameObject& o = e.CreateObject(d.path);
@@ -191,7 +191,7 @@ GameObject& BuildEnemy(Engine& e, int id) {
   c.distanceAttack = kind.reach;
   c.ClipHealthEnemy = &bar;
   const auto& res = e.resources();
-  c.Item = {res.Load(kCoinPath), res.Load(kAttackBuffPath), res.Load(kDefenseBuffPath)};
+  c.Item = {res.Load(kDropCoinPath), res.Load(kDropAttackPath), res.Load(kDropDefensePath)};
   c.blood = res.Load(kBloodPath);
   c.blood1 = res.Load(kBlood1Path);
   if (t::IsArcher(id) || id == 27) c.Bow = res.Load(kArrowPath);

@@ -21,9 +21,9 @@ inline constexpr const char* kBoomBlastPath = "Enemy/EffOfBoom";
 inline constexpr const char* kCrossBlastPath = "Enemy/EffButllet4Cross";
 inline constexpr const char* kBloodPath = "Enemy/blood";
 inline constexpr const char* kBlood1Path = "Enemy/blood1";
-inline constexpr const char* kCoinPath = "Drop/Coin";
-inline constexpr const char* kAttackBuffPath = "Drop/Attack";
-inline constexpr const char* kDefenseBuffPath = "Drop/Defense";
+inline constexpr const char* kDropCoinPath = "Drop/Coin";
+inline constexpr const char* kDropAttackPath = "Drop/Attack";
+inline constexpr const char* kDropDefensePath = "Drop/Defense";
 
 /// "Enemy/<id>".
 std::string EnemyPath(int id);

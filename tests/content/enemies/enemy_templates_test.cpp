@@ -181,8 +181,8 @@ TEST_F(EnemyTemplates, ShotsBombsAndDrops) {
     const char* tag;
     const char* sprite;
   };
-  for (DropCase d : {DropCase{content::kCoinPath, "Coin", "coin"}, DropCase{content::kAttackBuffPath, "Attack", "pickup_attack"},
-                     DropCase{content::kDefenseBuffPath, "Defense", "pickup_defense"}}) {
+  for (DropCase d : {DropCase{content::kDropCoinPath, "Coin", "coin"}, DropCase{content::kDropAttackPath, "Attack", "pickup_attack"},
+                     DropCase{content::kDropDefensePath, "Defense", "pickup_defense"}}) {
     eng::GameObject& o = Make(d.path);
     EXPECT_EQ(o.tag(), d.tag);
     EXPECT_NE(o.GetComponent<eng::Collider2D>(), nullptr);
