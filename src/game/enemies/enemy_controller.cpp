@@ -131,7 +131,7 @@ void EnemyController::FlipBoss() {
   if (skeletonAnimationHead && Target()) skeletonAnimationHead->setFlipX(LeftOfTarget());
 }
 
-float EnemyController::X() const { return const_cast<EnemyController*>(this)->transform().position().x; }
+float EnemyController::X() const { return transform().position().x; }
 
 bool EnemyController::LeftOfTarget() const {
   eng::GameObject* target = Target();
