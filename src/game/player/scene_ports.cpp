@@ -1,0 +1,77 @@
+#include "game/player/scene_ports.h"
+
+#include "engine/core/engine.h"
+
+namespace game {
+
+void PortBody::Update() { transform().Translate(velocity * eng::GameTime().deltaTime()); }
+
+namespace ports {
+
+eng::Vec2 Velocity(const eng::GameObject& object) {
+  const auto* body = object.GetComponent<PortBody>();
+  return body ? body->velocity : eng::Vec2{};
+}
+
+void SetVelocity(eng::GameObject& object, eng::Vec2 velocity) {
+  if (auto* body = object.GetComponent<PortBody>()) body->velocity = velocity;
+}
+
+void AddForce(eng::GameObject& object, eng::Vec2 force) {
+  if (auto* body = object.GetComponent<PortBody>()) body->velocity += force * (0.02f / body->mass);
+}
+
+void SetText(eng::GameObject& label, std::string_view text) {
+  if (auto* l = label.GetComponent<PortLabel>()) l->text.assign(text);
+}
+
+std::string_view Text(const eng::GameObject& label) {
+  const auto* l = label.GetComponent<PortLabel>();
+  return l ? std::string_view(l->text) : std::string_view();
+}
+
+void SetClipX(eng::GameObject& bar, float x) {
+  if (auto* b = bar.GetComponent<PortBar>()) b->clipX = x;
+}
+
+float ClipX(const eng::GameObject& bar) {
+  const auto* b = bar.GetComponent<PortBar>();
+  return b ? b->clipX : 0.0f;
+}
+
+void SetColliderEnabled(eng::GameObject& button, bool enabled) {
+  if (auto* b = button.GetComponent<PortButton>()) b->colliderEnabled = enabled;
+}
+
+bool ColliderEnabled(const eng::GameObject& button) {
+  const auto* b = button.GetComponent<PortButton>();
+  return b && b->colliderEnabled;
+}
+
+void SetSpriteAlpha(eng::GameObject& button, float alpha) {
+  if (auto* b = button.GetComponent<PortButton>()) b->alpha = alpha;
+}
+
+float SpriteAlpha(const eng::GameObject& button) {
+  const auto* b = button.GetComponent<PortButton>();
+  return b ? b->alpha : 0.0f;
+}
+
+void Lose(eng::GameObject& battle) {
+  if (auto* h = battle.GetComponent<BattleHooks>()) h->Lose();
+}
+
+void SinhStage1(eng::GameObject& battle) {
+  if (auto* h = battle.GetComponent<BattleHooks>()) h->SinhStage1();
+}
+
+bool MagnetCoin(eng::GameObject& coin, int value) {
+  auto* c = coin.GetComponent<CoinSeam>();
+  if (!c) return false;
+  c->_value = value;
+  c->isMagnet = true;
+  return true;
+}
+
+}  // namespace ports
+}  // namespace game

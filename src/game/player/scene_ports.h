@@ -1,0 +1,97 @@
+#pragma once
+// The fighter's narrow ports to facilities that are wired in the battle scene: its body's
+// velocity and pushes, the HUD's labels, health bar and buttons, the battle controller's two
+// entries, a coin's magnet and the interstitial hook.
+//
+// Each port works on a scene object and reads the component that the scene gives it. Until the
+// physics, UI and battle facilities are in the tree these are small stand-in components
+// (`PortBody`, `PortLabel`, `PortBar`, `PortButton`, `BattleHooks`, `CoinSeam`), so the fighter's
+// rules can be run and tested headless; the free functions are the only thing the fighter calls.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+
+namespace game {
+
+/// Stand-in body: velocity in world units per second moved through the transform each frame;
+/// a one-time force F changes the velocity by F x 0.02 / mass, as the physics does.
+class PortBody : public eng::Component {
+ public:
+  eng::Vec2 velocity{};
+  float mass = 1;
+
+ protected:
+  void Update() override;
+};
+
+/// Stand-in text label: its text; shown and hidden through its object.
+class PortLabel : public eng::Component {
+ public:
+  std::string text;
+};
+
+/// Stand-in clipped bar: x of the clip rectangle (x, 0, 1, 1), -1 empty .. 0 full.
+class PortBar : public eng::Component {
+ public:
+  float clipX = 0;
+};
+
+/// Stand-in button: whether its collider takes clicks, and its sprite's colour alpha.
+class PortButton : public eng::Component {
+ public:
+  bool colliderEnabled = true;
+  float alpha = 1;
+};
+
+/// The battle controller's entries the fighter calls.
+class BattleHooks : public eng::Component {
+ public:
+  virtual void Lose() {}
+  virtual void SinhStage1() {}
+};
+
+/// Stand-in coin: the fighter sets its value, then its magnet.
+class CoinSeam : public eng::Component {
+ public:
+  bool isMagnet = false;
+  int _value = 0;
+};
+
+namespace ports {
+
+/// The 2D body's velocity, world units per second (zero without a body).
+eng::Vec2 Velocity(const eng::GameObject& object);
+void SetVelocity(eng::GameObject& object, eng::Vec2 velocity);
+/// A one-time force: the velocity changes at once by force x 0.02 / mass.
+void AddForce(eng::GameObject& object, eng::Vec2 force);
+
+void SetText(eng::GameObject& label, std::string_view text);
+std::string_view Text(const eng::GameObject& label);
+
+/// Sets x of the bar's clip rectangle (x, 0, 1, 1).
+void SetClipX(eng::GameObject& bar, float x);
+float ClipX(const eng::GameObject& bar);
+
+/// Whether the button's collider takes clicks.
+void SetColliderEnabled(eng::GameObject& button, bool enabled);
+bool ColliderEnabled(const eng::GameObject& button);
+/// The button's sprite colour is (1, 1, 1, alpha).
+void SetSpriteAlpha(eng::GameObject& button, float alpha);
+float SpriteAlpha(const eng::GameObject& button);
+
+void Lose(eng::GameObject& battle);
+void SinhStage1(eng::GameObject& battle);
+
+/// A touched coin: sets its value, then its magnet; false when the object is not a coin.
+bool MagnetCoin(eng::GameObject& coin, int value);
+
+/// The advert layer's interstitial; empty until the advert controller is in the scene.
+inline std::function<void()> ShowAdFull;
+
+}  // namespace ports
+}  // namespace game
