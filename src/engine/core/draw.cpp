@@ -15,6 +15,14 @@ Drawable::~Drawable() {
   if (Engine::HasCurrent()) Engine::Current().UnregisterDrawable(this);
 }
 
+Camera::Camera() {
+  if (Engine::HasCurrent()) Engine::Current().RegisterCamera(this);
+}
+
+Camera::~Camera() {
+  if (Engine::HasCurrent()) Engine::Current().UnregisterCamera(this);
+}
+
 Vec2 Camera::center() const { return transform().position() + shake; }
 
 Rect Camera::viewRect() const {

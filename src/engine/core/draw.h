@@ -24,6 +24,9 @@ class Drawable : public Component {
 
   /// Draws in the object's local space. Called once per rendered frame while active and enabled.
   virtual void Draw(Painter& painter) = 0;
+  /// A box in local units that holds everything Draw paints, for culling; false when unknown
+  /// (then the drawable is never culled).
+  virtual bool LocalBounds(Rect& /*out*/) const { return false; }
 
   DrawSpace space = DrawSpace::World;
   int sortingLayer = 0;   // larger draws later (on top)
@@ -38,6 +41,9 @@ class Drawable : public Component {
 /// An orthographic camera: its object's position is the centre of the view.
 class Camera : public Component {
  public:
+  Camera();
+  ~Camera() override;
+
   DrawSpace space = DrawSpace::World;
   /// World units shown from the bottom to the top of the view.
   float viewHeight = 10;

@@ -546,5 +546,9 @@ void Engine::RemoveSystem(EngineSystem* system) {
 
 void Engine::RegisterDrawable(Drawable* d) { drawables_.push_back(d); }
 void Engine::UnregisterDrawable(Drawable* d) { SwapRemove(drawables_, d); }
+void Engine::RegisterCamera(Camera* c) { cameras_.push_back(c); }
+void Engine::UnregisterCamera(Camera* c) {
+  cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), c), cameras_.end());
+}
 
 }  // namespace eng

@@ -34,6 +34,7 @@
 
 namespace eng {
 
+class Camera;
 class Drawable;
 
 /// A facility's per-frame hooks. Systems run in the order they were added.
@@ -144,6 +145,10 @@ class Engine {
   const std::vector<Drawable*>& drawables() const { return drawables_; }
   void RegisterDrawable(Drawable* d);
   void UnregisterDrawable(Drawable* d);
+  /// Every camera component alive, in creation order (the renderer and picking choose from them).
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+  void RegisterCamera(Camera* c);
+  void UnregisterCamera(Camera* c);
 
   // --- Used by Component -------------------------------------------------------------------
   void AddInvoke(Component& owner, std::string_view name, float delay, void (*thunk)(Component*, const void*),
@@ -230,6 +235,7 @@ class Engine {
   std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
   std::vector<std::type_index> serviceOrder_;
   std::vector<Drawable*> drawables_;
+  std::vector<Camera*> cameras_;
 };
 
 // Free functions for the game's code, on the current engine.

@@ -1,0 +1,20 @@
+#include "content/game_content.h"
+
+#include "content/sounds/audio_object_template.h"
+#include "engine/core/engine.h"
+#include "game/state/save_game_controller.h"
+
+namespace content {
+
+void RegisterContent(eng::Engine& engine) { RegisterAudioTemplate(engine); }
+
+void CreatePersistentObjects(eng::Engine& engine) {
+  {
+    eng::Engine::BuildScope scope(engine);
+    auto& save = engine.CreateObject("SaveGameController");
+    save.AddComponent<game::SaveGameController>();
+  }
+  if (const auto* audio = engine.resources().Load(kAudioTemplatePath)) engine.Instantiate(*audio);
+}
+
+}  // namespace content

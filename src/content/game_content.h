@@ -1,0 +1,19 @@
+#pragma once
+// Everything a designer made, handed to the engine at start-up: resource templates, scenes and
+// the objects that live for the whole run (the save controller and the audio object).
+
+namespace eng {
+class Engine;
+}
+
+namespace content {
+
+/// Registers every template and scene of the game with `engine`. Call once, before any load.
+void RegisterContent(eng::Engine& engine);
+
+/// Creates the long-lived objects the first scene would carry: the save controller (which loads
+/// the save at once) and the audio object. Both survive every scene load; later copies remove
+/// themselves.
+void CreatePersistentObjects(eng::Engine& engine);
+
+}  // namespace content

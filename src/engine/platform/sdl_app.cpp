@@ -1,0 +1,238 @@
+#include "engine/platform/sdl_app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "engine/core/draw.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/sdl_canvas.h"
+#include "engine/platform/sdl_input.h"
+#include "engine/ui/button_input.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/ui/renderer.h"
+
+namespace eng {
+namespace {
+
+constexpr double kFrameCapSeconds = 1.0 / 60.0;  // when the driver gives no vsync
+constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
+
+void SayNoDisplay(const char* what) {
+  std::fprintf(stderr, "wavebreaker: cannot open a display (%s: %s); use --headless to run without a window\n", what,
+               SDL_GetError());
+}
+
+// Real displays only, unless the user named a driver (dummy, offscreen): SDL would otherwise
+// fall back to an invisible offscreen window and the game would run unseen.
+void ChooseVideoDrivers() {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked && *asked) return;
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland && *wayland ? "wayland,x11,KMSDRM" : "x11,KMSDRM");
+}
+
+}  // namespace
+
+Rect LetterboxViewport(Vec2 size) {
+  const float aspect = Camera::kAspect;
+  float w = size.x, h = size.x / aspect;
+  if (h > size.y) {
+    h = size.y;
+    w = size.y * aspect;
+  }
+  w = std::round(w);
+  h = std::round(h);
+  return {std::floor((size.x - w) / 2), std::floor((size.y - h) / 2), w, h};
+}
+
+struct SdlApp::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SdlCanvas> canvas;
+  std::unique_ptr<SdlInput> input;
+  Renderer frameRenderer;
+  bool vsync = false;
+  bool videoStarted = false;
+  bool imageStarted = false;
+
+  ~Impl() {
+    input.reset();
+    canvas.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (imageStarted) IMG_Quit();
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+  }
+};
+
+SdlApp::SdlApp(Engine& engine, AppOptions options) : engine_(engine), options_(std::move(options)) {}
+SdlApp::~SdlApp() = default;
+
+int SdlApp::Run() {
+  // Settings first: a bad line is reported, the rest still counts.
+  const std::string configPath = options_.configPath.empty() ? DefaultConfigPath() : options_.configPath;
+  ConfigParseResult parsed = LoadConfigFile(configPath);
+  for (const std::string& problem : parsed.problems) log::Warn(problem);
+  config_ = parsed.config;
+  ButtonInput::Get(engine_).SetBindings(config_.bindings);
+
+  if (!options_.scene.empty() && !engine_.scenes().Has(options_.scene)) {
+    std::fprintf(stderr, "wavebreaker: no scene named \"%s\"\n", options_.scene.c_str());
+    return 2;
+  }
+
+  impl_ = std::make_unique<Impl>();
+  Impl& s = *impl_;
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is pointer 0, not a finger
+  ChooseVideoDrivers();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    SayNoDisplay("video");
+    return 1;
+  }
+  s.videoStarted = true;
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log::Warn("no game controllers: ", SDL_GetError());
+
+  const bool fullscreen = options_.fullscreen || config_.fullscreen;
+  const Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  s.window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                              options_.height, flags);
+  if (!s.window) {
+    SayNoDisplay("window");
+    return 1;
+  }
+  s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!s.renderer) {
+    SayNoDisplay("renderer");
+    return 1;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(s.renderer, &info);
+  // The software renderer claims vsync without waiting for it: cap that one ourselves.
+  s.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && std::string_view(info.name) != "software";
+  log::Debug("renderer ", info.name, s.vsync ? " with vsync" : " without vsync");
+
+  std::string error;
+  s.canvas = SdlCanvas::Create(s.renderer, options_.fonts, error);
+  if (!s.canvas) {
+    std::fprintf(stderr, "wavebreaker: %s\n", error.c_str());
+    return 1;
+  }
+  s.input = std::make_unique<SdlInput>(engine_);
+  const bool screenshot = !options_.screenshotPath.empty();
+  if (screenshot) {
+    s.imageStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+  }
+  const std::uint64_t lastFrame = screenshot ? (options_.frames > 0 ? options_.frames : 1) : options_.frames;
+
+  if (!options_.scene.empty()) engine_.LoadSceneNow(options_.scene);
+
+  PointerInput& pointer = PointerInput::Get(engine_);
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  bool running = true, paused = false, minimised = false;
+  int windowedW = options_.width, windowedH = options_.height;
+  int exitCode = 0;
+
+  while (running) {
+    // --- Events ---------------------------------------------------------------------------
+    if (options_.beforeFrame) options_.beforeFrame(frames_);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) {
+        running = false;
+      } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+        const bool isFull = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (isFull) {
+          SDL_SetWindowFullscreen(s.window, 0);
+          SDL_SetWindowSize(s.window, windowedW, windowedH);  // a window born fullscreen has no size of its own
+        } else {
+          SDL_GetWindowSize(s.window, &windowedW, &windowedH);
+          SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+      } else if (e.type == SDL_WINDOWEVENT && !screenshot) {
+        const Uint8 w = e.window.event;
+        if (w == SDL_WINDOWEVENT_MINIMIZED) minimised = true;
+        if (w == SDL_WINDOWEVENT_RESTORED || w == SDL_WINDOWEVENT_SHOWN) minimised = false;
+        const bool away = w == SDL_WINDOWEVENT_FOCUS_LOST || w == SDL_WINDOWEVENT_MINIMIZED;
+        const bool back = w == SDL_WINDOWEVENT_FOCUS_GAINED || w == SDL_WINDOWEVENT_RESTORED;
+        if (away && !paused) {
+          paused = true;
+          s.input->ReleaseAll();
+          engine_.NotifyApplicationPause(true);
+        } else if (back && paused && !minimised) {
+          paused = false;
+          engine_.NotifyApplicationPause(false);
+          last = SDL_GetPerformanceCounter();  // the time away is not a frame
+        }
+      } else {
+        s.input->Handle(e);
+      }
+    }
+    if (!running) break;
+    if (paused) {
+      SDL_WaitEventTimeout(nullptr, 100);
+      continue;
+    }
+
+    // --- Step -----------------------------------------------------------------------------
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt = screenshot ? kFixedFrameSeconds : static_cast<float>(static_cast<double>(now - last) / frequency);
+    last = now;
+    engine_.Step(dt);
+
+    // --- Draw -----------------------------------------------------------------------------
+    int outW = 0, outH = 0, winW = 0, winH = 0;
+    SDL_GetRendererOutputSize(s.renderer, &outW, &outH);
+    SDL_GetWindowSize(s.window, &winW, &winH);
+    const Vec2 output{static_cast<float>(outW), static_cast<float>(outH)};
+    const Rect view = LetterboxViewport(output);
+    const Vec2 pixelsPerPoint{winW > 0 ? output.x / static_cast<float>(winW) : 1,
+                              winH > 0 ? output.y / static_cast<float>(winH) : 1};
+    s.input->SetMapping(pixelsPerPoint, output, view);
+    pointer.setCanvasSize({view.w, view.h});
+    s.canvas->setSize({view.w, view.h});
+
+    SDL_RenderSetViewport(s.renderer, nullptr);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);  // the letterbox bars
+    const SDL_Rect viewport{static_cast<int>(view.x), static_cast<int>(view.y), static_cast<int>(view.w),
+                            static_cast<int>(view.h)};
+    SDL_RenderSetViewport(s.renderer, &viewport);
+    s.frameRenderer.Render(engine_, *s.canvas);
+    SDL_RenderSetViewport(s.renderer, nullptr);
+    ++frames_;
+
+    if (screenshot && frames_ >= lastFrame) {
+      SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_RGBA32);
+      const bool read = shot && SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                                     shot->pitch) == 0;
+      if (!read || IMG_SavePNG(shot, options_.screenshotPath.c_str()) != 0) {
+        std::fprintf(stderr, "wavebreaker: cannot write the screenshot %s: %s\n", options_.screenshotPath.c_str(),
+                     SDL_GetError());
+        exitCode = 1;
+      } else {
+        log::Info("screenshot of frame ", frames_, " written to ", options_.screenshotPath);
+      }
+      if (shot) SDL_FreeSurface(shot);
+      running = false;
+    }
+    SDL_RenderPresent(s.renderer);
+    if (lastFrame > 0 && frames_ >= lastFrame) running = false;
+
+    if (!s.vsync && !screenshot) {
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+      if (spent < kFrameCapSeconds) SDL_Delay(static_cast<Uint32>((kFrameCapSeconds - spent) * 1000.0));
+    }
+  }
+  engine_.NotifyApplicationQuit();
+  return exitCode;
+}
+
+}  // namespace eng

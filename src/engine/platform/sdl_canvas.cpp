@@ -1,0 +1,193 @@
+#include "engine/platform/sdl_canvas.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+namespace {
+
+// Font pixel sizes we open; a request is drawn with the next size up, scaled down.
+constexpr std::array<int, 30> kFontLadder{6,  7,  8,  9,  10, 11,  12,  13,  14,  16,  18,  20,  22,  24,  26,
+                                          28, 32, 36, 40, 44, 48, 56, 64, 72, 80, 96, 112, 128, 160, 192};
+
+int LadderSize(float pixelHeight) {
+  for (int s : kFontLadder)
+    if (static_cast<float>(s) >= pixelHeight - 0.01f) return s;
+  return kFontLadder.back();
+}
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 0x100000001b3ull; }
+
+}  // namespace
+
+struct SdlCanvas::Impl {
+  struct TextEntry {
+    std::uint64_t hash = 0;
+    std::string text;
+    int fontSize = 0;
+    bool bold = false;
+    Uint32 rgba = 0;
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+  };
+
+  SDL_Renderer* renderer = nullptr;
+  FontPaths paths;
+  std::unordered_map<int, TTF_Font*> fonts;  // key: size * 2 + bold
+  std::list<TextEntry> lru;                  // most recent first
+  std::unordered_map<std::uint64_t, std::list<TextEntry>::iterator> byHash;
+  std::vector<SDL_Vertex> vertices;
+  std::string scratch;  // a NUL-terminated copy for SDL_ttf, reused
+  std::size_t rasterised = 0;
+
+  ~Impl() {
+    for (auto& e : lru)
+      if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [key, font] : fonts) TTF_CloseFont(font);
+    TTF_Quit();
+  }
+
+  TTF_Font* Font(int size, bool bold) {
+    const int key = size * 2 + (bold ? 1 : 0);
+    auto it = fonts.find(key);
+    if (it != fonts.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont((bold ? paths.bold : paths.regular).c_str(), size);
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    fonts[key] = f;  // the ladder bounds this map
+    return f;
+  }
+
+  const TextEntry* Raster(std::string_view utf8, int fontSize, bool bold, Uint32 rgba) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : utf8) h = Mix(h, c);
+    h = Mix(Mix(Mix(h, static_cast<std::uint64_t>(fontSize)), bold ? 1 : 0), rgba);
+    if (auto it = byHash.find(h); it != byHash.end()) {
+      TextEntry& e = *it->second;
+      if (e.text == utf8 && e.fontSize == fontSize && e.bold == bold && e.rgba == rgba) {
+        lru.splice(lru.begin(), lru, it->second);
+        return &lru.front();
+      }
+      // A hash collision: the newcomer takes the slot.
+      if (e.texture) SDL_DestroyTexture(e.texture);
+      lru.erase(it->second);
+      byHash.erase(it);
+    }
+    TTF_Font* font = Font(fontSize, bold);
+    if (!font) return nullptr;
+    const std::string text(utf8);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    TextEntry e{h, text, fontSize, bold, rgba, texture, surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
+                           static_cast<Uint8>(rgba >> 8));
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(rgba));
+    ++rasterised;
+    lru.push_front(std::move(e));
+    byHash[h] = lru.begin();
+    while (lru.size() > kTextCacheCapacity) {
+      TextEntry& old = lru.back();
+      if (old.texture) SDL_DestroyTexture(old.texture);
+      byHash.erase(old.hash);
+      lru.pop_back();
+    }
+    return &lru.front();
+  }
+};
+
+SdlCanvas::SdlCanvas(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlCanvas::~SdlCanvas() = default;
+
+std::unique_ptr<SdlCanvas> SdlCanvas::Create(SDL_Renderer* renderer, const FontPaths& fonts, std::string& error) {
+  if (TTF_Init() != 0) {
+    error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+    return nullptr;
+  }
+  auto impl = std::make_unique<Impl>();
+  impl->renderer = renderer;
+  impl->paths = fonts;
+  for (const std::string* path : {&fonts.regular, &fonts.bold}) {
+    TTF_Font* probe = TTF_OpenFont(path->c_str(), 16);
+    if (!probe) {
+      error = "font " + *path + " cannot be opened (" + TTF_GetError() + "); install fonts-dejavu-core";
+      return nullptr;  // Impl's destructor balances TTF_Init
+    }
+    TTF_CloseFont(probe);
+  }
+  impl->vertices.reserve(3 * 4096);
+  return std::unique_ptr<SdlCanvas>(new SdlCanvas(std::move(impl)));
+}
+
+void SdlCanvas::Triangles(std::span<const Vertex> vertices) {
+  // Runs of opaque triangles are drawn without blending, which the software renderer does about
+  // twice as fast; translucent runs blend. Runs keep the order of the triangles.
+  auto& out = impl_->vertices;
+  std::size_t t = 0;
+  while (t + 2 < vertices.size()) {
+    const auto opaque = [&](std::size_t i) {
+      return Byte(vertices[i].color.a) == 255 && Byte(vertices[i + 1].color.a) == 255 &&
+             Byte(vertices[i + 2].color.a) == 255;
+    };
+    const bool runOpaque = opaque(t);
+    out.clear();
+    for (; t + 2 < vertices.size() && opaque(t) == runOpaque; t += 3)
+      for (std::size_t k = t; k < t + 3; ++k) {
+        const Vertex& v = vertices[k];
+        out.push_back({{v.position.x, v.position.y},
+                       {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
+                       {0, 0}});
+      }
+    SDL_SetRenderDrawBlendMode(impl_->renderer, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(impl_->renderer, nullptr, out.data(), static_cast<int>(out.size()), nullptr, 0);
+  }
+}
+
+void SdlCanvas::Text(std::string_view utf8, Vec2 anchor, float pixelHeight, Color color, TextAlign align, bool bold,
+                     float rotation) {
+  if (utf8.empty() || pixelHeight < 1 || color.a <= 0) return;
+  const int fontSize = LadderSize(pixelHeight);
+  const Uint32 rgba = (static_cast<Uint32>(Byte(color.r)) << 24) | (static_cast<Uint32>(Byte(color.g)) << 16) |
+                      (static_cast<Uint32>(Byte(color.b)) << 8) | Byte(color.a);
+  const Impl::TextEntry* e = impl_->Raster(utf8, fontSize, bold, rgba);
+  if (!e) return;
+  const float k = pixelHeight / static_cast<float>(fontSize);
+  const float w = static_cast<float>(e->w) * k, h = static_cast<float>(e->h) * k;
+  const float left = align == TextAlign::Left ? anchor.x : align == TextAlign::Right ? anchor.x - w : anchor.x - w / 2;
+  const SDL_FRect dst{left, anchor.y - h / 2, w, h};
+  if (std::fabs(rotation) < 0.01f) {
+    SDL_RenderCopyF(impl_->renderer, e->texture, nullptr, &dst);
+  } else {
+    const SDL_FPoint pivot{anchor.x - dst.x, anchor.y - dst.y};
+    SDL_RenderCopyExF(impl_->renderer, e->texture, nullptr, &dst, -rotation, &pivot, SDL_FLIP_NONE);
+  }
+}
+
+Vec2 SdlCanvas::MeasureText(std::string_view utf8, float pixelHeight, bool bold) {
+  if (utf8.empty() || pixelHeight < 1) return {};
+  const int fontSize = LadderSize(pixelHeight);
+  TTF_Font* font = impl_->Font(fontSize, bold);
+  if (!font) return {};
+  int w = 0, h = 0;
+  impl_->scratch.assign(utf8);
+  TTF_SizeUTF8(font, impl_->scratch.c_str(), &w, &h);
+  const float k = pixelHeight / static_cast<float>(fontSize);
+  return {static_cast<float>(w) * k, static_cast<float>(h) * k};
+}
+
+std::size_t SdlCanvas::cachedTextCount() const { return impl_->lru.size(); }
+std::size_t SdlCanvas::textRasterCount() const { return impl_->rasterised; }
+
+}  // namespace eng

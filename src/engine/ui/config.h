@@ -1,0 +1,41 @@
+#pragma once
+// The player's settings file: `key = value` lines, `#` comments.
+//
+//   window = fullscreen          # or windowed
+//   music_volume = 80            # 0..100
+//   effects_volume = 100         # 0..100
+//   key_attack = J, Return       # keys for an action (key_left, key_skill1, ...); empty unbinds
+//   pad_slide = b                # gamepad buttons for an action
+//
+// A bad line is reported (file:line and why) and ignored; a missing file means the defaults.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/input_action.h"
+
+namespace eng {
+
+struct Config {
+  bool fullscreen = false;
+  int musicVolume = 100;    // 0..100
+  int effectsVolume = 100;  // 0..100
+  InputBindings bindings = InputBindings::Defaults();
+};
+
+struct ConfigParseResult {
+  Config config;
+  std::vector<std::string> problems;  // "file:line: why"
+};
+
+/// Parses the text of a settings file named `fileName` (used in the problems only).
+ConfigParseResult ParseConfig(std::string_view text, std::string_view fileName);
+
+/// Reads and parses `path`; a missing file gives the defaults and no problem.
+ConfigParseResult LoadConfigFile(const std::string& path);
+
+/// $XDG_CONFIG_HOME/wavebreaker/config, or ~/.config/wavebreaker/config.
+std::string DefaultConfigPath();
+
+}  // namespace eng

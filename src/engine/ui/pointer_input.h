@@ -1,0 +1,92 @@
+#pragma once
+// Pointer input: mouse and fingers press the topmost clickable under them.
+//
+// - Each pointer (0 the mouse, 1.. the fingers) is tracked on its own, so one thumb can hold a
+//   walk button while another taps attack.
+// - A press picks the topmost pickable item under the point: HUD items over world items, then
+//   the higher sorting layer, order in layer and the later-made item. Its `onClick` runs, then
+//   `touchDown` reports the gesture with the picked object (null when the press hit nothing).
+// - The item stays held until the pointer lifts or slides off it; IsHeld answers for
+//   hold-to-walk buttons. Keys and gamepads press items through the same path (ButtonInput).
+//
+// Positions are canvas pixels (origin top-left, y down) of the logical 16:9 view.
+
+#include <array>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+
+namespace eng {
+
+class Clickable;
+class GameObject;
+
+/// One touch-down, as the gesture source reports it.
+struct TouchGesture {
+  Handle<GameObject> pickedObject;  // the object under the finger; null when none
+  Vec2 position;                    // canvas pixels
+  int pointer = 0;                  // 0 mouse, 1.. fingers, kFirstButtonSlot.. keys and pads
+};
+
+class PointerInput : public EngineService {
+ public:
+  static constexpr int kMaxPointers = 16;       // the mouse and 15 fingers
+  static constexpr int kFirstButtonSlot = kMaxPointers;
+  static constexpr int kSlotCount = kMaxPointers + 16;
+
+  explicit PointerInput(Engine& engine);
+  /// The pointer input of `engine`, made on first use.
+  static PointerInput& Get(Engine& engine);
+  static PointerInput& Get() { return Get(Engine::Current()); }
+
+  /// Size of the canvas the positions refer to, in pixels (the platform sets it every frame).
+  void setCanvasSize(Vec2 pixels) { canvasSize_ = pixels; }
+  Vec2 canvasSize() const { return canvasSize_; }
+
+  /// Pointer `pointer` (0..kMaxPointers-1) went down at `pixel`.
+  void Press(int pointer, Vec2 pixel);
+  /// Pointer `pointer` moved to `pixel`; leaving the held item's collider ends the hold.
+  void Move(int pointer, Vec2 pixel);
+  /// Pointer `pointer` lifted.
+  void Release(int pointer);
+  /// Presses `object` for slot `slot` (kFirstButtonSlot..kSlotCount-1) as if tapped, when it
+  /// carries a pickable Clickable. Returns whether it did.
+  bool PressObject(int slot, GameObject& object);
+  /// Ends whatever slot `slot` holds (any slot: pointers or buttons).
+  void ReleaseSlot(int slot);
+  /// Lifts every pointer and button (focus lost).
+  void ReleaseAll();
+
+  /// The topmost pickable object under `pixel`, or null.
+  GameObject* Pick(Vec2 pixel) const;
+  /// True while any pointer or button holds `object`.
+  bool IsHeld(const GameObject& object) const;
+  bool IsDown(int pointer) const;
+
+  /// The touch-gesture source: one report per press.
+  Event<TouchGesture>& touchDown() { return touchDown_; }
+
+  // Clickables register while enabled.
+  void Register(Clickable* clickable);
+  void Unregister(Clickable* clickable);
+  std::size_t clickableCount() const { return clickables_.size(); }
+
+ private:
+  struct Slot {
+    bool down = false;
+    Handle<GameObject> held;
+  };
+  void Begin(int slot, GameObject* picked, Vec2 pixel);
+  Clickable* PickableOn(GameObject& object) const;
+
+  Engine& engine_;
+  Vec2 canvasSize_{1280, 720};
+  std::array<Slot, kSlotCount> slots_{};
+  std::vector<Clickable*> clickables_;
+  Event<TouchGesture> touchDown_;
+};
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+#pragma once
+// One line of UTF-8 text on its object (Vietnamese included): counters, labels, damage numbers.
+
+#include <string>
+
+#include "engine/core/canvas.h"
+#include "engine/core/draw.h"
+
+namespace eng {
+
+class TextLabel : public Drawable {
+ public:
+  TextLabel() = default;
+  explicit TextLabel(std::string content, float height = 0.5f) : text(std::move(content)), size(height) {}
+
+  std::string text;
+  /// Em height in world units.
+  float size = 0.5f;
+  Color color = Color::White();
+  /// Which end of the text sits on the object's origin; it is centred vertically there.
+  TextAlign align = TextAlign::Center;
+  bool bold = false;
+
+  void Draw(Painter& painter) override;
+  /// A generous box (one em per code point), so a visible label is never culled.
+  bool LocalBounds(Rect& out) const override;
+};
+
+}  // namespace eng

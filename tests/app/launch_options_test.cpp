@@ -1,0 +1,47 @@
+// The command line: good arguments parse, bad ones end with exit code 2.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/launch_options.h"
+
+namespace {
+
+app::ParseResult Parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "wavebreaker");
+  return app::ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(LaunchOptions, HeadlessBattleArguments) {
+  auto r = Parse({"--headless", "--stage", "61", "--seconds", "30", "--seed", "7", "--save", "/tmp/x.db"});
+  ASSERT_TRUE(r.options);
+  EXPECT_TRUE(r.options->headless);
+  EXPECT_EQ(r.options->stage, 61);
+  EXPECT_EQ(r.options->seed, 7u);
+  EXPECT_DOUBLE_EQ(r.options->seconds, 30);
+  EXPECT_EQ(r.options->savePath, "/tmp/x.db");
+  EXPECT_FALSE(r.options->windowAsked);
+}
+
+TEST(LaunchOptions, BadArgumentsExitWithTwo) {
+  const std::vector<std::vector<const char*>> bad = {
+      {"--stage", "0"},     {"--stage", "62"},          {"--seed", "abc"},
+      {"--no-such-flag"},   {"--hard"},                 {"--headless", "--screenshot", "a.png"},
+      {"--seconds", "-1"},  {"--frames", "0"},          {"--stage"},
+  };
+  for (const auto& args : bad) {
+    auto r = Parse(args);
+    EXPECT_FALSE(r.options) << args[0];
+    EXPECT_EQ(r.exitCode, 2) << args[0];
+  }
+}
+
+TEST(LaunchOptions, HelpAndVersionExitWithZero) {
+  for (const char* flag : {"--help", "--version"}) {
+    auto r = Parse({flag});
+    EXPECT_FALSE(r.options);
+    EXPECT_EQ(r.exitCode, 0) << flag;
+  }
+}
+
+}  // namespace
