@@ -1,6 +1,9 @@
 #include "game/player/scene_ports.h"
 
 #include "engine/core/engine.h"
+#include "engine/ui/clickable.h"
+#include "engine/ui/sprite_renderer.h"
+#include "engine/ui/text_label.h"
 
 namespace game {
 
@@ -22,39 +25,39 @@ void AddForce(eng::GameObject& object, eng::Vec2 force) {
 }
 
 void SetText(eng::GameObject& label, std::string_view text) {
-  if (auto* l = label.GetComponent<PortLabel>()) l->text.assign(text);
+  if (auto* l = label.GetComponent<eng::TextLabel>()) l->text.assign(text);
 }
 
 std::string_view Text(const eng::GameObject& label) {
-  const auto* l = label.GetComponent<PortLabel>();
+  const auto* l = label.GetComponent<eng::TextLabel>();
   return l ? std::string_view(l->text) : std::string_view();
 }
 
 void SetClipX(eng::GameObject& bar, float x) {
-  if (auto* b = bar.GetComponent<PortBar>()) b->clipX = x;
+  if (auto* b = bar.GetComponent<eng::SpriteRenderer>()) b->setClipX(x);
 }
 
 float ClipX(const eng::GameObject& bar) {
-  const auto* b = bar.GetComponent<PortBar>();
-  return b ? b->clipX : 0.0f;
+  const auto* b = bar.GetComponent<eng::SpriteRenderer>();
+  return b ? b->clip.x : 0.0f;
 }
 
 void SetColliderEnabled(eng::GameObject& button, bool enabled) {
-  if (auto* b = button.GetComponent<PortButton>()) b->colliderEnabled = enabled;
+  if (auto* b = button.GetComponent<eng::Clickable>()) b->colliderEnabled = enabled;
 }
 
 bool ColliderEnabled(const eng::GameObject& button) {
-  const auto* b = button.GetComponent<PortButton>();
+  const auto* b = button.GetComponent<eng::Clickable>();
   return b && b->colliderEnabled;
 }
 
 void SetSpriteAlpha(eng::GameObject& button, float alpha) {
-  if (auto* b = button.GetComponent<PortButton>()) b->alpha = alpha;
+  if (auto* s = button.GetComponent<eng::SpriteRenderer>()) s->setColor(eng::Color(1, 1, 1, alpha));
 }
 
 float SpriteAlpha(const eng::GameObject& button) {
-  const auto* b = button.GetComponent<PortButton>();
-  return b ? b->alpha : 0.0f;
+  const auto* s = button.GetComponent<eng::SpriteRenderer>();
+  return s ? s->alpha() : 0.0f;
 }
 
 void Lose(eng::GameObject& battle) {

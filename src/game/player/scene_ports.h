@@ -3,10 +3,12 @@
 // velocity and pushes, the HUD's labels, health bar and buttons, the battle controller's two
 // entries, a coin's magnet and the interstitial hook.
 //
-// Each port works on a scene object and reads the component that the scene gives it. Until the
-// physics, UI and battle facilities are in the tree these are small stand-in components
-// (`PortBody`, `PortLabel`, `PortBar`, `PortButton`, `BattleHooks`, `CoinSeam`), so the fighter's
-// rules can be run and tested headless; the free functions are the only thing the fighter calls.
+// Each port works on a scene object and reads the component that the scene gives it: labels are
+// `eng::TextLabel`, the bar and the buttons' looks `eng::SpriteRenderer`, the buttons' colliders
+// `eng::Clickable`. Until the physics, the battle controller and the coins are in the tree, the
+// body, the battle's entries and the coin are small stand-ins (`PortBody`, `BattleHooks`,
+// `CoinSeam`), so the fighter's rules run and test headless; the free functions are the only
+// thing the fighter calls.
 
 #include <functional>
 #include <string>
@@ -27,25 +29,6 @@ class PortBody : public eng::Component {
 
  protected:
   void Update() override;
-};
-
-/// Stand-in text label: its text; shown and hidden through its object.
-class PortLabel : public eng::Component {
- public:
-  std::string text;
-};
-
-/// Stand-in clipped bar: x of the clip rectangle (x, 0, 1, 1), -1 empty .. 0 full.
-class PortBar : public eng::Component {
- public:
-  float clipX = 0;
-};
-
-/// Stand-in button: whether its collider takes clicks, and its sprite's colour alpha.
-class PortButton : public eng::Component {
- public:
-  bool colliderEnabled = true;
-  float alpha = 1;
 };
 
 /// The battle controller's entries the fighter calls.
