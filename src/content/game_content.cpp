@@ -1,12 +1,16 @@
 #include "content/game_content.h"
 
+#include "content/backgrounds/register_backgrounds.h"
 #include "content/sounds/audio_object_template.h"
 #include "engine/core/engine.h"
 #include "game/state/save_game_controller.h"
 
 namespace content {
 
-void RegisterContent(eng::Engine& engine) { RegisterAudioTemplate(engine); }
+void RegisterContent(eng::Engine& engine) {
+  RegisterAudioTemplate(engine);
+  RegisterBackgrounds(engine);
+}
 
 void CreatePersistentObjects(eng::Engine& engine) {
   {
