@@ -1,14 +1,17 @@
 #include "content/game_content.h"
 
+#include "content/art/register_sprites.h"
 #include "content/backgrounds/register_backgrounds.h"
 #include "content/sounds/audio_object_template.h"
 #include "engine/core/engine.h"
+#include "engine/ui/sprite_atlas.h"
 #include "game/state/save_game_controller.h"
 
 namespace content {
 
 void RegisterContent(eng::Engine& engine) {
   RegisterAudioTemplate(engine);
+  RegisterSprites(eng::SpriteAtlas::Get(engine));
   RegisterBackgrounds(engine);
 }
 

@@ -155,10 +155,13 @@ void Painter::FillRadialGradient(Vec2 center, float radius, Color inner, Color o
   if (radius <= 0) return;
   const int seg = SegmentsFor(radius);
   const Vertex vc = V(center, inner);
-  Vertex prev = V(center + Vec2{radius, 0}, outer);
+  const Vertex first = V(center + Vec2{radius, 0}, outer);
+  Vertex prev = first;
   for (int i = 1; i <= seg; ++i) {
     const float ang = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(seg);
-    const Vertex next = V(center + Vec2{std::cos(ang), std::sin(ang)} * radius, outer);
+    // The fan closes on its very first vertex: a rounded-off copy leaves a sliver that the SDL
+    // software renderer paints twice, a visible line through every translucent glow.
+    const Vertex next = i == seg ? first : V(center + Vec2{std::cos(ang), std::sin(ang)} * radius, outer);
     Emit(vc, prev, next);
     prev = next;
   }
@@ -169,7 +172,7 @@ void Painter::StrokeCircle(Vec2 center, float radius, float width, Color color) 
   const float r0 = std::max(0.0f, radius - width / 2), r1 = radius + width / 2;
   for (int i = 0; i < seg; ++i) {
     const float a0 = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(seg);
-    const float a1 = 2.0f * 3.14159265f * static_cast<float>(i + 1) / static_cast<float>(seg);
+    const float a1 = i + 1 == seg ? 0.0f : 2.0f * 3.14159265f * static_cast<float>(i + 1) / static_cast<float>(seg);
     const Vec2 d0{std::cos(a0), std::sin(a0)}, d1{std::cos(a1), std::sin(a1)};
     const Vertex p0 = V(center + d0 * r0, color), p1 = V(center + d0 * r1, color);
     const Vertex p2 = V(center + d1 * r1, color), p3 = V(center + d1 * r0, color);

@@ -1,0 +1,171 @@
+#include "engine/physics/ragdoll_base.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/skeleton_animation.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody_2d.h"
+
+namespace eng {
+namespace {
+
+struct Segment {
+  Vec2 from{};
+  Vec2 to{};
+  float radius = 0;
+  float Size() const { return Distance(from, to) * 2 * radius + 3.14159f * radius * radius; }
+};
+
+// A box of `size` centred at `center`, turned by `degrees`, as a capsule along its longer side.
+Segment BoxSegment(Vec2 center, Vec2 size, float degrees) {
+  const bool wide = size.x >= size.y;
+  const float radius = 0.5f * (wide ? size.y : size.x);
+  const float half = 0.5f * (wide ? size.x : size.y) - radius;
+  const Vec2 axis = Rotate(wide ? Vec2{half, 0} : Vec2{0, half}, degrees);
+  return {center - axis, center + axis, radius};
+}
+
+// The attachment's shape in its bone's space, or nothing for points and empty polygons.
+bool AttachmentSegment(const Attachment& a, Segment& out) {
+  switch (a.kind) {
+    case AttachmentKind::Capsule:
+      out = {a.a, a.b, a.radius};
+      return true;
+    case AttachmentKind::Line:
+      out = {a.a, a.b, a.radius * 0.5f};
+      return true;  // radius holds the width
+    case AttachmentKind::Circle:
+      out = {a.a, a.a, a.radius};
+      return true;
+    case AttachmentKind::Region:
+      out = BoxSegment(a.a, a.size, a.rotation);
+      return true;
+    case AttachmentKind::Polygon: {
+      if (a.points.empty()) return false;
+      Vec2 lo = a.points[0], hi = a.points[0];
+      for (Vec2 p : a.points) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+      }
+      out = BoxSegment((lo + hi) * 0.5f, hi - lo, 0);
+      return true;
+    }
+    case AttachmentKind::Point:
+      return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+SkeletonAnimation* RagdollBase::FindSkeleton() const {
+  if (auto* s = gameObject().GetComponent<SkeletonAnimation>()) return s;
+  return gameObject().GetComponentInChildren<SkeletonAnimation>(true);
+}
+
+bool RagdollBase::Build(bool hinged, RagdollDef def) {
+  Remove();
+  SkeletonAnimation* anim = FindSkeleton();
+  if (!anim || !anim->hasSkeleton()) return false;
+  skeleton_ = anim;
+  const Skeleton& sk = anim->skeleton();
+  const SkeletonData& data = sk.data();
+  const int n = sk.boneCount();
+
+  // Shapes: the largest attachment showing on each bone.
+  std::vector<Segment> shape(static_cast<std::size_t>(n));
+  std::vector<char> hasShape(static_cast<std::size_t>(n), 0);
+  for (int s = 0; s < sk.slotCount(); ++s) {
+    const Attachment* att = sk.slotAttachment(s);
+    Segment seg;
+    if (!att || !AttachmentSegment(*att, seg)) continue;
+    const auto b = static_cast<std::size_t>(data.slots[static_cast<std::size_t>(s)].bone);
+    if (!hasShape[b] || seg.Size() > shape[b].Size()) shape[b] = seg;
+    hasShape[b] = 1;
+  }
+  // Bodies: shaped or long bones, and the bones that link them to the root.
+  std::vector<char> body(static_cast<std::size_t>(n), 0);
+  for (int i = n - 1; i >= 0; --i) {
+    const auto u = static_cast<std::size_t>(i);
+    const BoneData& bd = data.bones[u];
+    if (hasShape[u] || bd.length > 0) body[u] = 1;
+    if (body[u] && bd.parent >= 0 && data.bones[static_cast<std::size_t>(bd.parent)].parent >= 0)
+      body[static_cast<std::size_t>(bd.parent)] = 1;
+  }
+
+  const Affine toWorld = anim->ObjectToWorld();
+  std::vector<int> pieceOfBone(static_cast<std::size_t>(n), -1);
+  scratch_.clear();
+  bones_.clear();
+  int firstRoot = -1;
+  for (int i = 0; i < n; ++i) {
+    const auto u = static_cast<std::size_t>(i);
+    if (!body[u]) continue;
+    const Affine bone = toWorld * sk.boneWorld(i);
+    const BonePose pose = Skeleton::Decompose(bone, 0);
+    const Segment seg = hasShape[u] ? shape[u] : Segment{{0, 0}, {data.bones[u].length, 0}, defaultThickness * 0.5f};
+    // Into the body's frame: the bone's position and direction, without its scale or mirror.
+    auto toBody = [&](Vec2 p) { return Rotate(bone.Apply(p) - pose.position, -pose.rotation); };
+    RagdollBone rb;
+    rb.start = pose.position;
+    rb.angle = pose.rotation;
+    rb.from = toBody(seg.from);
+    rb.to = toBody(seg.to);
+    rb.radius = std::max(seg.radius, 0.005f) * bone.UniformScale();
+    for (int p = data.bones[u].parent; p >= 0; p = data.bones[static_cast<std::size_t>(p)].parent)
+      if (pieceOfBone[static_cast<std::size_t>(p)] >= 0) {
+        rb.parent = pieceOfBone[static_cast<std::size_t>(p)];
+        break;
+      }
+    // A second chain hanging from a bare root hinges on the first one, so the body stays whole.
+    if (rb.parent < 0) {
+      if (firstRoot < 0)
+        firstRoot = static_cast<int>(scratch_.size());
+      else
+        rb.parent = firstRoot;
+    }
+    pieceOfBone[u] = static_cast<int>(scratch_.size());
+    scratch_.push_back(rb);
+    bones_.push_back(i);
+  }
+  if (scratch_.empty()) return false;
+
+  for (const GameObject* o = &gameObject(); o; o = o->parent())
+    if (const auto* body2d = o->GetComponent<Rigidbody2D>()) {
+      def.velocity = body2d->velocity();  // the pieces carry on with the motion of the whole
+      break;
+    }
+  def.layer = layer;
+  def.friction = friction;
+  def.restitution = restitution;
+  def.owner = &gameObject();
+  PhysicsWorld& world = PhysicsWorld::Get(engine());
+  if (hinged)
+    rig_.BuildHinged(world, scratch_, def);
+  else
+    rig_.BuildLoose(world, scratch_, def);
+  return true;
+}
+
+void RagdollBase::LateUpdate() {
+  if (!rig_.built()) return;
+  SkeletonAnimation* anim = skeleton_.get();
+  if (!anim || !anim->hasSkeleton()) return;
+  for (int p = 0; p < pieceCount(); ++p)
+    if (rig_.alive(p)) anim->SetBoneWorld(bones_[static_cast<std::size_t>(p)], rig_.BoneStart(p), rig_.BoneAngle(p));
+}
+
+void RagdollBase::Remove() {
+  if (!rig_.built()) return;
+  rig_.Destroy();
+  if (SkeletonAnimation* anim = skeleton_.get())
+    for (int bone : bones_) anim->ClearBoneOverride(bone);
+  bones_.clear();
+}
+
+void RagdollBase::OnDisable() { Remove(); }
+void RagdollBase::OnDestroy() { Remove(); }
+
+}  // namespace eng

@@ -1,0 +1,68 @@
+// Ray casts: nearest hit, layer masks, triggers.
+#include <gtest/gtest.h>
+
+#include "physics_fixture.h"
+
+namespace physics_test {
+namespace {
+
+using eng::PhysicsLayers;
+using eng::Vec2;
+
+TEST_F(PhysicsTest, ARaySkipsMaskedLayersAndTriggersAndHitsWhatIsBehind) {
+  auto& enemy = MakeWall(2, PhysicsLayers::kEnemy, "Enemy");
+  auto& sensor = MakeWall(3.5f, PhysicsLayers::kDefault, "Zone", true);
+  auto& player = MakeWall(5, PhysicsLayers::kPlayer, "Player");
+  struct Case {
+    std::uint32_t mask;
+    bool triggers;
+    eng::GameObject* expected;
+    float distance;
+  };
+  const std::uint32_t notEnemy = eng::kAllLayers & ~PhysicsLayers::GetMask({"Enemy"});
+  const Case cases[] = {
+      {eng::kAllLayers, false, &enemy, 1.5f},
+      {notEnemy, false, &player, 4.5f},  // the boss laser: every layer but "Enemy"
+      {notEnemy, true, &sensor, 3.0f},
+      {PhysicsLayers::GetMask({"Ground"}), true, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.distance);
+    auto hit = world.Raycast({0, 0}, {2, 0}, 100, c.mask, c.triggers);
+    ASSERT_EQ(hit.has_value(), c.expected != nullptr);
+    if (!hit) continue;
+    EXPECT_EQ(hit->gameObject.get(), c.expected);
+    EXPECT_EQ(&hit->collider->gameObject(), c.expected);
+    EXPECT_NEAR(hit->distance, c.distance, 0.02f);
+    EXPECT_NEAR(hit->point.x, c.distance, 0.02f);
+    EXPECT_NEAR(hit->normal.x, -1, 1e-4f);
+    EXPECT_TRUE(world.IsValid(hit->body));
+  }
+  // Too short, no direction, or pointing away: nothing.
+  EXPECT_FALSE(world.Raycast({0, 0}, {1, 0}, 1.4f));
+  EXPECT_FALSE(world.Raycast({0, 0}, {0, 0}, 100));
+  EXPECT_FALSE(world.Raycast({0, 0}, {-1, 0}, 100));
+}
+
+TEST_F(PhysicsTest, ARaySeesALayerChangeAtOnce) {
+  auto& wall = MakeWall(2, PhysicsLayers::kDefault);
+  const std::uint32_t notEnemy = ~PhysicsLayers::Bit(PhysicsLayers::kEnemy);
+  EXPECT_TRUE(world.Raycast({0, 0}, {1, 0}, 10, notEnemy));
+  wall.setLayer(PhysicsLayers::kEnemy);
+  EXPECT_FALSE(world.Raycast({0, 0}, {1, 0}, 10, notEnemy));
+}
+
+TEST(PhysicsLayersTest, NamesAndMasks) {
+  static_assert(PhysicsLayers::NameToLayer("Enemy") == PhysicsLayers::kEnemy);
+  EXPECT_EQ(PhysicsLayers::NameToLayer("Default"), 0);
+  EXPECT_EQ(PhysicsLayers::NameToLayer("Player"), PhysicsLayers::kPlayer);
+  EXPECT_EQ(PhysicsLayers::NameToLayer("Ground"), PhysicsLayers::kGround);
+  EXPECT_EQ(PhysicsLayers::NameToLayer("enemy"), -1);
+  EXPECT_EQ(PhysicsLayers::NameToLayer(""), -1);
+  EXPECT_EQ(PhysicsLayers::LayerToName(PhysicsLayers::kItem), "Item");
+  EXPECT_EQ(PhysicsLayers::LayerToName(40), "");
+  EXPECT_EQ(PhysicsLayers::GetMask({"Player", "Enemy", "nope"}), 0b110u);
+}
+
+}  // namespace
+}  // namespace physics_test
