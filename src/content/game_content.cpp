@@ -2,6 +2,7 @@
 
 #include "content/art/register_sprites.h"
 #include "content/backgrounds/register_backgrounds.h"
+#include "content/player/fighter_templates.h"
 #include "content/sounds/audio_object_template.h"
 #include "engine/core/engine.h"
 #include "engine/ui/sprite_atlas.h"
@@ -13,6 +14,7 @@ void RegisterContent(eng::Engine& engine) {
   RegisterAudioTemplate(engine);
   RegisterSprites(eng::SpriteAtlas::Get(engine));
   RegisterBackgrounds(engine);
+  RegisterFighterTemplates(engine);
 }
 
 void CreatePersistentObjects(eng::Engine& engine) {

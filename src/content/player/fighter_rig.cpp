@@ -338,6 +338,9 @@ const char* ExtraEventFor(int weapon, std::string_view clip) {
 
 }  // namespace
 
+bool FighterTwoHanded(int weapon) { return kBodies[static_cast<std::size_t>(weapon)].twoHanded; }
+unsigned FighterAccent(int weapon) { return kBodies[static_cast<std::size_t>(weapon)].scarf; }
+
 std::string FighterRigJson(int weapon) {
   const WeaponBody& body = kBodies[static_cast<std::size_t>(weapon)];
   json clips = json::object();

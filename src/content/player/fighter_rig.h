@@ -20,6 +20,11 @@ std::string FighterRigJson(int weapon);
 /// The loaded rig of weapon `weapon`, built once and shared.
 std::shared_ptr<const eng::SkeletonData> FighterRig(int weapon);
 
+/// The back hand holds a piece too (the fists' second glove, the zed's second blade).
+bool FighterTwoHanded(int weapon);
+/// The weapon's scarf colour, 0xRRGGBB (ghost trails and effects take it up).
+unsigned FighterAccent(int weapon);
+
 /// Slot names the weapon skins dress (EquipmentController).
 inline constexpr const char* kWeaponSlot = "weapon";
 inline constexpr const char* kWeaponSlotBack = "weapon_back";
