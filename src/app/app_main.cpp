@@ -13,6 +13,7 @@
 #include "engine/platform/headless_app.h"
 #include "engine/platform/sdl_app.h"
 #include "engine/platform/sdl_mixer_backend.h"
+#include "engine/platform/sdl_services.h"
 #include "engine/store/save_file.h"
 #include "game/state/game_manager.h"
 
@@ -65,6 +66,9 @@ int Main(int argc, char** argv) {
   {
     eng::Engine engine;
     if (!o.headless) eng::AudioService::Install(engine, eng::platform::OpenMixerBackend());
+    // Links through the desktop and the player's service settings; headless keeps the local set
+    // with its defaults, so a run never starts a browser and repeats exactly.
+    if (!o.headless) eng::InstallSdlServices(engine, eng::LoadServicesConfig(eng::DefaultServicesConfigPath()));
     content::RegisterContent(engine);
     content::CreatePersistentObjects(engine);
     if (o.stage) {

@@ -4,8 +4,11 @@
 #include "content/backgrounds/register_backgrounds.h"
 #include "content/player/fighter_templates.h"
 #include "content/sounds/audio_object_template.h"
+#include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
+#include "engine/core/painter.h"
 #include "engine/ui/sprite_atlas.h"
+#include "game/ads/ads_video_controller.h"
 #include "game/state/save_game_controller.h"
 
 namespace content {
@@ -15,6 +18,14 @@ void RegisterContent(eng::Engine& engine) {
   RegisterSprites(eng::SpriteAtlas::Get(engine));
   RegisterBackgrounds(engine);
   RegisterFighterTemplates(engine);
+  // Region attachments of every rig (weapons, enemy weapon looks) come from the sprite atlas.
+  eng::SkeletonAnimation::SetRegionDrawer([](eng::Painter& p, std::string_view sprite, eng::Rect box, eng::Color tint) {
+    p.Push();
+    p.Translate({box.x + box.w / 2, box.y + box.h / 2});
+    p.MultiplyTint(tint);
+    eng::SpriteAtlas::Get().Draw(p, sprite, {box.w, box.h});
+    p.Pop();
+  });
 }
 
 void CreatePersistentObjects(eng::Engine& engine) {
@@ -24,6 +35,7 @@ void CreatePersistentObjects(eng::Engine& engine) {
     save.AddComponent<game::SaveGameController>();
   }
   if (const auto* audio = engine.resources().Load(kAudioTemplatePath)) engine.Instantiate(*audio);
+  engine.CreateObject("AdsVideoController").AddComponent<game::AdsVideoController>();
 }
 
 }  // namespace content

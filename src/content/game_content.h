@@ -1,6 +1,7 @@
 #pragma once
 // Everything a designer made, handed to the engine at start-up: resource templates, scenes and
-// the objects that live for the whole run (the save controller and the audio object).
+// the objects that live for the whole run (the save controller, the audio object and the advert
+// controller).
 
 namespace eng {
 class Engine;
@@ -12,8 +13,9 @@ namespace content {
 void RegisterContent(eng::Engine& engine);
 
 /// Creates the long-lived objects the first scene would carry: the save controller (which loads
-/// the save at once) and the audio object. Both survive every scene load; later copies remove
-/// themselves.
+/// the save at once), the audio object and the advert controller. All survive every scene load;
+/// later copies remove themselves. Install the engine's services (eng::Services) before this
+/// when the local set with default settings is not wanted.
 void CreatePersistentObjects(eng::Engine& engine);
 
 }  // namespace content
