@@ -19,6 +19,7 @@ constexpr Color kClaw = Color::Hex(0x6ef07a), kCloud = Color::Hex(0xbfeaff), kCl
 constexpr Color kKatana = Color::Hex(0x8fc8ff), kFire = Color::Hex(0xffa53a), kFireHot = Color::Hex(0xfff1a8);
 constexpr Color kHeal = Color::Hex(0x58e07a), kGold = Color::Hex(0xffe27a), kRed = Color::Hex(0xff5a4a);
 constexpr Color kShield = Color::Hex(0x5aa8ff), kWhite = Color::White();
+constexpr float kGroundTop = -2.3f;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 float FadeOut(float t, float from) { return t < from ? 1.0f : Clamp01(1 - (t - from) / (1 - from)); }
@@ -51,6 +52,8 @@ void FighterEffect::Update() { age += eng::GameTime().deltaTime(); }
 void FighterEffect::Draw(eng::Painter& p) {
   const float t = Clamp01(age / std::max(lifetime, 1e-3f));
   const float fade = FadeOut(t, 0.6f);
+  // Falling effects land on the battle ground's top, whatever height they were spawned at.
+  const float ground = kGroundTop - transform().position().y;
   switch (kind) {
     case EffectKind::ClawSlash:
       for (int i = 0; i < 3; ++i) {
@@ -71,20 +74,20 @@ void FighterEffect::Draw(eng::Painter& p) {
       break;
     }
     case EffectKind::CloudStrike: {
-      const float drop = Clamp01(t * 2.5f);  // falls from 2.6 above to the ground
-      const float y = 1.5f - 3.3f * drop;
-      p.FillRect({-0.05f, y, 0.1f, 3.3f * drop}, kCloud.WithAlpha(0.35f * fade));
+      const float drop = Clamp01(t * 2.5f);  // falls from 1.5 above to the ground
+      const float y = 1.5f + (ground + 0.2f - 1.5f) * drop;
+      p.FillRect({-0.05f, y, 0.1f, 1.5f - y}, kCloud.WithAlpha(0.35f * fade));
       Blade(p, {0, y - 0.2f}, {0, y + 0.7f}, 0.12f, kCloudDeep.WithAlpha(fade));
       Blade(p, {0, y - 0.15f}, {0, y + 0.6f}, 0.05f, kWhite.WithAlpha(fade));
       if (drop >= 1) {
         const float s = Clamp01((t - 0.4f) * 3);
-        Puff(p, {0, -1.8f}, 0.25f + 0.3f * s, kCloud.WithAlpha(0.8f * fade));
+        Puff(p, {0, ground + 0.1f}, 0.25f + 0.3f * s, kCloud.WithAlpha(0.8f * fade));
       }
       break;
     }
     case EffectKind::KatanaDrop: {
       const float drop = Clamp01(t * 2.2f);
-      const float y = -drop * (drop * 3.8f);
+      const float y = (ground + 0.55f) * drop * drop;
       p.Push();
       p.Translate({0, y});
       p.FillRect({-0.03f, 0.3f, 0.06f, 0.9f}, kKatana.WithAlpha(0.25f * fade));  // speed streak

@@ -1,6 +1,8 @@
 #include "content/player/fighter_rig.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -108,6 +110,77 @@ json Piece(const char* slot, const char* bone, int weapon, const WeaponBody& bod
            {{sprite, {{"type", "region"}, {"sprite", sprite}, {"width", body.piece.x}, {"height", body.piece.y}}}}}};
 }
 
+// The blur a blow leaves, in the hip's space (the shoulder sits about 0.45 above the hip): an
+// arc for cuts, a streak for thrusts and shots, a near-full ring for spins, a shock wave on the
+// ground for slams, a burst for punches and kicks. Shown only around the strike frames.
+json Arc(float radius, float from, float to, float thickness) {
+  json pts = json::array();
+  const int steps = 18;
+  const eng::Vec2 centre{0.05f, 0.45f};
+  for (int i = 0; i <= steps; ++i) {
+    const float a = (from + (to - from) * static_cast<float>(i) / steps) * eng::kDegToRad;
+    pts.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+  }
+  for (int i = steps; i >= 0; --i) {
+    // The inner edge thins towards both ends, so the blur tapers.
+    const float f = static_cast<float>(i) / steps;
+    const float a = (from + (to - from) * f) * eng::kDegToRad;
+    const float r = radius - thickness * std::sin(f * 3.14159f);
+    pts.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
+  }
+  return pts;
+}
+
+json Swooshes(const WeaponBody& body) {
+  const float reach = std::min(0.55f + body.piece.x * 0.75f, 1.8f);
+  auto shape = [&](json points) {
+    return json{{"type", "polygon"}, {"points", std::move(points)}, {"color", "ffffff"}};
+  };
+  json streak = json::array({{0.25, 0.42}, {0.25 + reach * 1.3, 0.47}, {0.25, 0.52}});
+  json shock = json::array({{-1.1, -0.86}, {-0.6, -0.7}, {0, -0.62}, {0.6, -0.7}, {1.1, -0.86}, {0, -0.8}});
+  json burst = json::array();
+  for (int i = 0; i < 10; ++i) {
+    const float a = static_cast<float>(i) * 36 * eng::kDegToRad;
+    const float r = i % 2 ? 0.09f : 0.22f;
+    burst.push_back({0.62 + r * std::cos(a), 0.5 + r * std::sin(a)});
+  }
+  return {{"name", "swoosh"},
+          {"bone", "hip"},
+          {"color", Hex(body.scarf) + "00"},
+          {"attachments",
+           {{"arc", shape(Arc(reach, 115, -55, reach * 0.35f))},
+            {"streak", shape(streak)},
+            {"ring", shape(Arc(reach * 0.85f, 200, -130, reach * 0.3f))},
+            {"shock", shape(shock)},
+            {"burst", shape(burst)}}}};
+}
+
+const char* SwooshOf(Blow blow) {
+  switch (blow) {
+    case Blow::Punch:
+    case Blow::PunchBack:
+    case Blow::Kick: return "burst";
+    case Blow::Thrust:
+    case Blow::Shoot: return "streak";
+    case Blow::Spin: return "ring";
+    case Blow::Slam: return "shock";
+    default: return "arc";
+  }
+}
+
+/// Shows `blow`'s blur from `from` to `to` seconds, brightest at `peak`, in `rgb`.
+void AddSwoosh(json& slots, Blow blow, unsigned rgb, const std::vector<std::array<float, 3>>& windows) {
+  json attach = json::array(), color = json::array();
+  for (const auto& w : windows) {
+    attach.push_back({{"time", w[0]}, {"name", SwooshOf(blow)}});
+    attach.push_back({{"time", w[2]}, {"name", nullptr}});
+    color.push_back({{"time", w[0]}, {"color", Hex(rgb) + "00"}});
+    color.push_back({{"time", w[1]}, {"color", Hex(rgb) + "b0"}});
+    color.push_back({{"time", w[2]}, {"color", Hex(rgb) + "00"}});
+  }
+  slots["swoosh"] = {{"attachment", attach}, {"color", color}};
+}
+
 json Bones(const WeaponBody& body) {
   json bones = json::array();
   bones.push_back(Bone("root", nullptr, 0, 0, 0, 0));
@@ -168,6 +241,7 @@ json Slots(int weapon, const WeaponBody& body) {
   slots.push_back(Limb("upper_arm_front", "upper_arm_front", 0.3f, kInk));
   slots.push_back(Piece(kWeaponSlot, "weapon", weapon, body));
   slots.push_back(Limb("forearm_front", "forearm_front", 0.27f, kInk));
+  slots.push_back(Swooshes(body));
   return slots;
 }
 
@@ -262,7 +336,7 @@ json Timelines(const std::vector<Key>& keys, float duration) {
 json Event(float time, const char* name) { return {{"time", time}, {"name", name}}; }
 
 /// A combo step: wind-up to 30 %, strike at 45 % ("attack"), recovery; "chuyen" at 70 %.
-json ComboClip(Blow blow, float duration, const char* extraEvent) {
+json ComboClip(Blow blow, float duration, const char* extraEvent, unsigned rgb) {
   const BlowPoses p = PosesOf(blow);
   Pose hold = p.strike;
   for (auto& [bone, angle] : hold.rot) angle *= 0.85f;
@@ -273,17 +347,20 @@ json ComboClip(Blow blow, float duration, const char* extraEvent) {
   json events = json::array({Event(0.45f * duration, "attack")});
   if (extraEvent) events.push_back(Event(0.5f * duration, extraEvent));
   events.push_back(Event(0.7f * duration, "chuyen"));
-  return {{"duration", duration}, {"bones", Timelines(keys, duration)}, {"events", events}};
+  json slots = json::object();
+  AddSwoosh(slots, blow, rgb, {{0.34f * duration, 0.45f * duration, 0.62f * duration}});
+  return {{"duration", duration}, {"bones", Timelines(keys, duration)}, {"slots", slots}, {"events", events}};
 }
 
 /// A skill: a crouching wind-up to 30 %, then `hits` strikes between 40 % and 85 %, each with
 /// its "attack" event, and a recovery.
-json SkillClip(const Skill& skill) {
+json SkillClip(const Skill& skill, unsigned rgb) {
   const BlowPoses p = PosesOf(skill.blow);
   Pose crouch = p.wind;
   crouch.hipY -= 0.08f;
   std::vector<Key> keys{{0, {}}, {0.3f, crouch}};
   json events = json::array();
+  std::vector<std::array<float, 3>> windows;
   for (int i = 0; i < skill.hits; ++i) {
     const float strike = skill.hits == 1 ? 0.5f : 0.4f + 0.45f * static_cast<float>(i) / static_cast<float>(skill.hits - 1);
     if (i > 0) keys.push_back({strike - 0.45f / static_cast<float>(2 * (skill.hits - 1)), p.wind});
@@ -291,12 +368,17 @@ json SkillClip(const Skill& skill) {
     if (skill.blow == Blow::Spin) s.rot["hand_front"] = 360.0f * static_cast<float>(i + 1);
     keys.push_back({strike, s});
     events.push_back(Event(strike * skill.seconds, "attack"));
+    const float half = std::min(0.12f, skill.hits == 1 ? 0.12f : 0.2f / static_cast<float>(skill.hits));
+    windows.push_back({(strike - half * 0.6f) * skill.seconds, strike * skill.seconds,
+                       std::min(strike + half, 0.99f) * skill.seconds});
   }
+  json slots = json::object();
+  AddSwoosh(slots, skill.blow, rgb, windows);
   Pose end;
   if (skill.blow == Blow::Spin) end.rot["hand_front"] = 360.0f * static_cast<float>(skill.hits);
   keys.push_back({0.9f, keys.back().pose});
   keys.push_back({1.0f, end});
-  return {{"duration", skill.seconds}, {"bones", Timelines(keys, skill.seconds)}, {"events", events}};
+  return {{"duration", skill.seconds}, {"bones", Timelines(keys, skill.seconds)}, {"slots", slots}, {"events", events}};
 }
 
 json IdleClip() {
@@ -350,10 +432,10 @@ std::string FighterRigJson(int weapon) {
   for (int step = 0; step < 5; ++step) {
     // The fifth step is the heaviest: a little longer.
     const float seconds = body.comboSeconds * (step == 4 ? 1.25f : 1.0f);
-    clips[kCombo[step]] = ComboClip(body.combo[static_cast<std::size_t>(step)], seconds, ExtraEventFor(weapon, kCombo[step]));
+    clips[kCombo[step]] = ComboClip(body.combo[static_cast<std::size_t>(step)], seconds, ExtraEventFor(weapon, kCombo[step]), body.scarf);
   }
-  clips["skill1"] = SkillClip(body.skill1);
-  clips["skill2"] = SkillClip(body.skill2);
+  clips["skill1"] = SkillClip(body.skill1, body.scarf);
+  clips["skill2"] = SkillClip(body.skill2, body.scarf);
   clips["slide"] = SlideClip();
   clips["die"] = DieClip();
   const json rig{{"skeleton", {{"name", std::string("fighter_") + body.name}, {"scale", 1}}},
