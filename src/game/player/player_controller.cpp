@@ -172,7 +172,7 @@ void PlayerController::Idle() {
 void PlayerController::AnimationComplete(const eng::TrackEntry& entry) {
   const std::string_view name = entry.name();
   if (name == "idle" || name == "walk") return;
-  if (name == "die" && GM::numberRate > 2 && ports::ShowAdFull) ports::ShowAdFull();
+  if (name == "die" && GM::numberRate > 2) ports::ShowAdFull();
   isSlide = attack = skill1 = skill2 = isGhost = isAtk4 = chuyen = checkSound = false;
   isComplete = true;
   a = 0;

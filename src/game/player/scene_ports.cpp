@@ -4,6 +4,7 @@
 #include "engine/ui/clickable.h"
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/text_label.h"
+#include "game/ads/ads_video_controller.h"
 
 namespace game {
 
@@ -74,6 +75,11 @@ bool MagnetCoin(eng::GameObject& coin, int value) {
   c->_value = value;
   c->isMagnet = true;
   return true;
+}
+
+void ShowAdFull() {
+  AdsVideoController::ShowAdFull();
+  if (onShowAdFull) onShowAdFull();
 }
 
 }  // namespace ports

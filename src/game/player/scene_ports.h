@@ -73,8 +73,10 @@ void SinhStage1(eng::GameObject& battle);
 /// A touched coin: sets its value, then its magnet; false when the object is not a coin.
 bool MagnetCoin(eng::GameObject& coin, int value);
 
-/// The advert layer's interstitial; empty until the advert controller is in the scene.
-inline std::function<void()> ShowAdFull;
+/// The advert layer's interstitial (`AdsVideoController::ShowAdFull`).
+void ShowAdFull();
+/// Called after each interstitial request (tests count them); empty normally.
+inline std::function<void()> onShowAdFull;
 
 }  // namespace ports
 }  // namespace game

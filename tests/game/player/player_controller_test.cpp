@@ -213,7 +213,7 @@ TEST_F(Fighter, DamageTakenTruncatesUnderTheDefenceBuff) {
 TEST_F(Fighter, DeathCallsLoseOnceAndStopsTheFighter) {
   GM::numberRate = 3;
   int adverts = 0;
-  game::ports::ShowAdFull = [&] { ++adverts; };
+  game::ports::onShowAdFull = [&] { ++adverts; };
   auto& p = Spawn(0);
   p.Hit_Enemy(300);
   p.Hit_Enemy(300);
@@ -229,18 +229,18 @@ TEST_F(Fighter, DeathCallsLoseOnceAndStopsTheFighter) {
   EXPECT_EQ(Clip(), "die") << "the dead fighter does not walk";
   Run(1.1f);
   EXPECT_EQ(adverts, 0) << "numberRate fell to 2 before the die clip ended";
-  game::ports::ShowAdFull = nullptr;
+  game::ports::onShowAdFull = nullptr;
 }
 
 TEST_F(Fighter, TheInterstitialFollowsTheDeathWhenRateIsAtLeastThree) {
   GM::numberRate = 4;
   int adverts = 0;
-  game::ports::ShowAdFull = [&] { ++adverts; };
+  game::ports::onShowAdFull = [&] { ++adverts; };
   auto& p = Spawn(0);
   p.Hit_Enemy(1000);
   Run(1.1f);
   EXPECT_EQ(adverts, 1);
-  game::ports::ShowAdFull = nullptr;
+  game::ports::onShowAdFull = nullptr;
 }
 
 TEST_F(Fighter, TheFairyHealsEverySecondAndFillsTheBarAtTheMaximum) {
