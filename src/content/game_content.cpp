@@ -3,6 +3,7 @@
 #include "content/art/register_sprites.h"
 #include "content/backgrounds/register_backgrounds.h"
 #include "content/player/fighter_templates.h"
+#include "content/scenes/gameplay_scene.h"
 #include "content/sounds/audio_object_template.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
@@ -26,6 +27,7 @@ void RegisterContent(eng::Engine& engine) {
     eng::SpriteAtlas::Get().Draw(p, sprite, {box.w, box.h});
     p.Pop();
   });
+  RegisterGamePlayScene(engine);
 }
 
 void CreatePersistentObjects(eng::Engine& engine) {
