@@ -8,6 +8,7 @@
 
 #include "content/player/fighter_templates.h"
 #include "engine/core/engine.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/player/player_controller.h"
 #include "game/player/scene_ports.h"
@@ -55,7 +56,7 @@ struct Battle {
     }
     eng::GameObject& fighter = engine.CreateObject("Player");
     fighter.transform().setPosition({5, -2.3f});
-    fighter.AddComponent<game::PortBody>();
+    fighter.AddComponent<eng::Rigidbody2D>().setGravityScale(0);
     player = &fighter.AddComponent<game::PlayerController>();
     player->speed = 0;  // walk in place: the same frame every time
     engine.RunFor(0.5f);

@@ -10,6 +10,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/draw.h"
 #include "engine/core/engine.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/platform/sdl_app.h"
 #include "game/player/player_controller.h"
 #include "game/player/scene_ports.h"
@@ -37,7 +38,7 @@ void Shoot(int weapon, int skill, float seconds, int level, float viewHeight, co
     auto& fighter = e.CreateObject("Player");
     fighter.setTag("Player");
     fighter.transform().setPosition({5, -2.3f});
-    fighter.AddComponent<game::PortBody>();
+    fighter.AddComponent<eng::Rigidbody2D>().setGravityScale(0);
     player = &fighter.AddComponent<game::PlayerController>();
     auto& r = e.resources();
     auto load = [&r](const char* n) { return r.Load(std::string("Fighter/") + n); };

@@ -10,6 +10,9 @@
 #include "engine/anim/skeleton_loader.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/physics_layers.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/ui/sprite_atlas.h"
 #include "game/player/equipment_controller.h"
 #include "game/player/player_zed_controller.h"
@@ -92,36 +95,43 @@ struct EffectDef {
   float seconds;     // how long the drawing plays
   int bullet;        // TypeOfBullet, -1 for effects that hurt no one
   int layer;
+  float radius;      // of the shot's trigger, units
 };
 
 // clang-format off
 constexpr EffectDef kEffects[] = {
-  {"Effskill2Claw",   Look::Drawn,     EffectKind::ClawSlash,   1.5f,  0, sorting::kProjectiles},
-  {"Effskill1Cloud",  Look::Drawn,     EffectKind::CloudWave,   1.5f,  2, sorting::kProjectiles},
-  {"Effskill2Cloud",  Look::Drawn,     EffectKind::CloudStrike, 0.55f, 3, sorting::kEffects},
-  {"Effskill2Katana", Look::Drawn,     EffectKind::KatanaDrop,  1.0f,  1, sorting::kEffects},
-  {"Effskill2Pike",   Look::PikeSpike, EffectKind::Bolt,        0.4f, 15, sorting::kEffects},
-  {"Bullet1Cross",    Look::Drawn,     EffectKind::Bolt,        1.0f,  4, sorting::kProjectiles},
-  {"Bullet2Cross",    Look::Drawn,     EffectKind::HeavyBolt,   0.6f,  5, sorting::kProjectiles},
-  {"Effskill1Cross",  Look::Drawn,     EffectKind::CrossBeam,   1.5f,  6, sorting::kProjectiles},
-  {"Effskill2Cross",  Look::Drawn,     EffectKind::FireArrow,   1.5f, 10, sorting::kProjectiles},
-  {"Effskill22Cross", Look::Drawn,     EffectKind::FireArrow,   1.5f, 11, sorting::kProjectiles},
-  {"Effatk5Zed",      Look::ZedSlash,  EffectKind::Bolt,        0.35f, 16, sorting::kProjectiles},
-  {"Effskill1Zed",    Look::ZedStar,   EffectKind::Bolt,        1.5f, 17, sorting::kProjectiles},
-  {"EffOfBuffHealth", Look::Drawn,     EffectKind::BuffHealth,  1.5f, -1, sorting::kEffects},
-  {"EffOfLevelUp",    Look::Drawn,     EffectKind::LevelUp,     1.0f, -1, sorting::kEffects},
-  {"tangAttack",      Look::Drawn,     EffectKind::AttackBuff,  1.0f, -1, sorting::kEffects},
-  {"tangDefense",     Look::Drawn,     EffectKind::DefenseBuff, 1.0f, -1, sorting::kEffects},
-  {"EffStart",        Look::Drawn,     EffectKind::Appear,      2.0f, -1, sorting::kEffects},
+  {"Effskill2Claw",   Look::Drawn,     EffectKind::ClawSlash,   1.5f,  0, sorting::kProjectiles, 0.5f},
+  {"Effskill1Cloud",  Look::Drawn,     EffectKind::CloudWave,   1.5f,  2, sorting::kProjectiles, 0.6f},
+  {"Effskill2Cloud",  Look::Drawn,     EffectKind::CloudStrike, 0.55f, 3, sorting::kEffects, 0.45f},
+  {"Effskill2Katana", Look::Drawn,     EffectKind::KatanaDrop,  1.0f,  1, sorting::kEffects, 0.3f},
+  {"Effskill2Pike",   Look::PikeSpike, EffectKind::Bolt,        0.4f, 15, sorting::kEffects, 0.35f},
+  {"Bullet1Cross",    Look::Drawn,     EffectKind::Bolt,        1.0f,  4, sorting::kProjectiles, 0.2f},
+  {"Bullet2Cross",    Look::Drawn,     EffectKind::HeavyBolt,   0.6f,  5, sorting::kProjectiles, 0.3f},
+  {"Effskill1Cross",  Look::Drawn,     EffectKind::CrossBeam,   1.5f,  6, sorting::kProjectiles, 0.4f},
+  {"Effskill2Cross",  Look::Drawn,     EffectKind::FireArrow,   1.5f, 10, sorting::kProjectiles, 0.25f},
+  {"Effskill22Cross", Look::Drawn,     EffectKind::FireArrow,   1.5f, 11, sorting::kProjectiles, 0.25f},
+  {"Effatk5Zed",      Look::ZedSlash,  EffectKind::Bolt,        0.35f, 16, sorting::kProjectiles, 0.6f},
+  {"Effskill1Zed",    Look::ZedStar,   EffectKind::Bolt,        1.5f, 17, sorting::kProjectiles, 0.4f},
+  {"EffOfBuffHealth", Look::Drawn,     EffectKind::BuffHealth,  1.5f, -1, sorting::kEffects, 0.0f},
+  {"EffOfLevelUp",    Look::Drawn,     EffectKind::LevelUp,     1.0f, -1, sorting::kEffects, 0.0f},
+  {"tangAttack",      Look::Drawn,     EffectKind::AttackBuff,  1.0f, -1, sorting::kEffects, 0.0f},
+  {"tangDefense",     Look::Drawn,     EffectKind::DefenseBuff, 1.0f, -1, sorting::kEffects, 0.0f},
+  {"EffStart",        Look::Drawn,     EffectKind::Appear,      2.0f, -1, sorting::kEffects, 0.0f},
 };
 // clang-format on
 static_assert(std::size(kEffects) == kFighterEffectNames.size());
 
 eng::GameObject& BuildEffect(eng::Engine& engine, const EffectDef& def) {
   eng::GameObject& o = engine.CreateObject(std::string(def.name));
-  auto& body = o.AddComponent<game::PortBody>();  // pushes move it; no gravity
-  body.mass = 1;
-  if (def.bullet >= 0) o.AddComponent<game::ShotKind>(def.bullet);
+  if (def.bullet >= 0) {
+    // Shots fly straight where they are pushed and touch what they pass through.
+    o.setLayer(eng::PhysicsLayers::kProjectile);
+    auto& body = o.AddComponent<eng::Rigidbody2D>();
+    body.setGravityScale(0);
+    body.setBullet(true);
+    o.AddComponent<eng::CircleCollider2D>(def.radius).setTrigger(true);
+    o.AddComponent<game::ShotKind>(def.bullet);
+  }
   eng::Drawable* drawn = nullptr;
   switch (def.look) {
     case Look::Drawn:

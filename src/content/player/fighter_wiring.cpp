@@ -6,6 +6,10 @@
 #include "content/player/fighter_templates.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/physics/capsule_collider_2d.h"
+#include "engine/physics/physics_layers.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/ui/clickable.h"
 #include "game/player/player_controller.h"
 
@@ -13,6 +17,11 @@ namespace content {
 namespace {
 
 using Player = eng::Handle<game::PlayerController>;
+
+// A lunge's push of 400 gives 400 x 0.02 / 1.5 = 5.3 units per second, gone in about a second;
+// walking loses 3 % of its 3.2 to the drag.
+constexpr float kFighterMass = 1.5f;
+constexpr float kFighterDrag = 1.5f;
 
 /// A named HUD object, shown or hidden (Find only sees active objects).
 eng::GameObject* HudObject(eng::Engine& engine, std::string_view path) {
@@ -41,6 +50,17 @@ void WireFighter(eng::Engine& engine, eng::GameObject& player) {
   auto* p = player.GetComponent<game::PlayerController>();
   if (!p) return;
   const Player handle(p);
+
+  // The body: stands on the ground, eases out of lunges, walks through enemies (they crowd
+  // around the fighter rather than push it), and picks up what it touches.
+  if (!player.GetComponent<eng::Rigidbody2D>()) {
+    player.setLayer(eng::PhysicsLayers::kPlayer);
+    auto& body = player.AddComponent<eng::Rigidbody2D>();
+    body.setMass(kFighterMass);
+    body.setLinearDrag(kFighterDrag);
+    player.AddComponent<eng::CapsuleCollider2D>(eng::Vec2{0.5f, 1.7f}, eng::Vec2{0, 0.85f});
+    eng::PhysicsWorld::Get(engine).SetLayerCollision(eng::PhysicsLayers::kPlayer, eng::PhysicsLayers::kEnemy, false);
+  }
 
   p->texhMeshNumberCountdown = {HudObject(engine, "Skill1/CountdownSkill1"), HudObject(engine, "Skill2/CountdownSkill2"),
                                 HudObject(engine, "Slide/CountdownSlide")};

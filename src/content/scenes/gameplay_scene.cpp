@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "content/player/fighter_wiring.h"
 #include "content/scenes/scene_kit.h"
 #include "content/scenes/system_lose_template.h"
 #include "content/sounds/audio_object_template.h"
@@ -350,6 +351,7 @@ void BuildGamePlayScene(eng::Engine& e) {
   const auto& music = SoundBank::Shared().music();
   c.AudioClipClip.assign(music.begin(), music.end());
   c._spawn = &spawn;
+  WireFighter(e, world.player->gameObject());
 
   BindKeys(e);
 }

@@ -1,28 +1,28 @@
 #include "game/player/scene_ports.h"
 
 #include "engine/core/engine.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/ui/clickable.h"
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/text_label.h"
 #include "game/ads/ads_video_controller.h"
+#include "game/battle/game_play_controller.h"
 
 namespace game {
-
-void PortBody::Update() { transform().Translate(velocity * eng::GameTime().deltaTime()); }
 
 namespace ports {
 
 eng::Vec2 Velocity(const eng::GameObject& object) {
-  const auto* body = object.GetComponent<PortBody>();
-  return body ? body->velocity : eng::Vec2{};
+  const auto* body = object.GetComponent<eng::Rigidbody2D>();
+  return body ? body->velocity() : eng::Vec2{};
 }
 
 void SetVelocity(eng::GameObject& object, eng::Vec2 velocity) {
-  if (auto* body = object.GetComponent<PortBody>()) body->velocity = velocity;
+  if (auto* body = object.GetComponent<eng::Rigidbody2D>()) body->setVelocity(velocity);
 }
 
 void AddForce(eng::GameObject& object, eng::Vec2 force) {
-  if (auto* body = object.GetComponent<PortBody>()) body->velocity += force * (0.02f / body->mass);
+  if (auto* body = object.GetComponent<eng::Rigidbody2D>()) body->AddForce(force);
 }
 
 void SetText(eng::GameObject& label, std::string_view text) {
@@ -62,11 +62,13 @@ float SpriteAlpha(const eng::GameObject& button) {
 }
 
 void Lose(eng::GameObject& battle) {
-  if (auto* h = battle.GetComponent<BattleHooks>()) h->Lose();
+  if (auto* c = battle.GetComponent<GamePlayController>()) c->Lose();
+  else if (auto* h = battle.GetComponent<BattleHooks>()) h->Lose();
 }
 
 void SinhStage1(eng::GameObject& battle) {
-  if (auto* h = battle.GetComponent<BattleHooks>()) h->SinhStage1();
+  if (auto* c = battle.GetComponent<GamePlayController>()) c->SinhStage1();
+  else if (auto* h = battle.GetComponent<BattleHooks>()) h->SinhStage1();
 }
 
 bool MagnetCoin(eng::GameObject& coin, int value) {

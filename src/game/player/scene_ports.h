@@ -3,12 +3,12 @@
 // velocity and pushes, the HUD's labels, health bar and buttons, the battle controller's two
 // entries, a coin's magnet and the interstitial hook.
 //
-// Each port works on a scene object and reads the component that the scene gives it: labels are
-// `eng::TextLabel`, the bar and the buttons' looks `eng::SpriteRenderer`, the buttons' colliders
-// `eng::Clickable`. Until the physics, the battle controller and the coins are in the tree, the
-// body, the battle's entries and the coin are small stand-ins (`PortBody`, `BattleHooks`,
-// `CoinSeam`), so the fighter's rules run and test headless; the free functions are the only
-// thing the fighter calls.
+// Each port works on a scene object and reads the component that the scene gives it: bodies are
+// `eng::Rigidbody2D`, labels `eng::TextLabel`, the bar and the buttons' looks
+// `eng::SpriteRenderer`, the buttons' colliders `eng::Clickable`, the battle `GamePlayController`.
+// `BattleHooks` is the same two entries for a battle without the whole controller (tests and
+// tools); `CoinSeam` stands for the coin until the coins are in the tree. The free functions are
+// the only thing the fighter calls.
 
 #include <functional>
 #include <string>
@@ -19,17 +19,6 @@
 #include "engine/core/math.h"
 
 namespace game {
-
-/// Stand-in body: velocity in world units per second moved through the transform each frame;
-/// a one-time force F changes the velocity by F x 0.02 / mass, as the physics does.
-class PortBody : public eng::Component {
- public:
-  eng::Vec2 velocity{};
-  float mass = 1;
-
- protected:
-  void Update() override;
-};
 
 /// The battle controller's entries the fighter calls.
 class BattleHooks : public eng::Component {

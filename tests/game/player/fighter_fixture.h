@@ -12,6 +12,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/anim/skeleton_loader.h"
 #include "engine/core/engine.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/ui/clickable.h"
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/text_label.h"
@@ -73,9 +74,16 @@ class BattleDouble : public game::BattleHooks {
 };
 
 /// A spawned shot or effect with a body, so pushes can be read back.
+/// A body that floats: pushes and velocities read back exactly (mass 1, no gravity, no drag).
+inline eng::Rigidbody2D& FloatingBody(eng::GameObject& o) {
+  auto& body = o.AddComponent<eng::Rigidbody2D>();
+  body.setGravityScale(0);
+  return body;
+}
+
 inline eng::GameObject& ShotTemplateBuild(eng::Engine& engine, const char* name) {
   eng::GameObject& o = engine.CreateObject(name);
-  o.AddComponent<game::PortBody>();
+  FloatingBody(o);
   o.AddComponent<eng::SkeletonAnimation>(Rig());
   return o;
 }
@@ -115,7 +123,7 @@ class Fighter : public ::testing::Test {
     player = &engine.CreateObject("Player");
     player->setTag("Player");
     player->transform().setPosition(at);
-    player->AddComponent<game::PortBody>();
+    FloatingBody(*player);
     auto& p = player->AddComponent<game::PlayerController>();
     for (int i = 0; i < 3; ++i) {
       eng::GameObject& label = engine.CreateObject("countdown" + std::to_string(i));
@@ -185,7 +193,7 @@ class Fighter : public ::testing::Test {
     eng::GameObject& o = engine.CreateObject("enemy");
     o.setTag("Enemy");
     o.transform().setPosition({x, -1.5f});
-    o.AddComponent<game::PortBody>();
+    FloatingBody(o);
     auto& e = o.AddComponent<EnemyDouble>();
     game::GameManager::AllEnemy.push_back(o);
     return e;
