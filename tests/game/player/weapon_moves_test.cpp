@@ -217,8 +217,7 @@ TEST_F(Fighter, TheCloneIsPlacedFourUnitsAheadWithinTheWalkingBounds) {
     float expected;
   } cases[] = {{-3, false, -5}, {16, true, 18.5f}, {5, true, 9}, {5, false, 1}};
   for (const auto& c : cases) {
-    Fighter::TearDown();
-    auto& p = Spawn(9, {c.x, -1.5f});
+    auto& p = Spawn(9, {c.x, -1.5f});  // a fresh fighter and clone for each case
     p.isright = c.right;
     p.damagePlayer = 777;
     p.skill2Zed();
