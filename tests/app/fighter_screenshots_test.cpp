@@ -20,7 +20,7 @@ using GM = game::GameManager;
 const std::filesystem::path kDir = std::filesystem::path(WB_TEST_OUTPUT_DIR) / "fighter";
 
 /// Weapon `weapon` at upgrade `level` in the battle scene, `seconds` into skill `skill` (1 or 2;
-/// 0: the first combo step).
+/// 0: the first combo step; -1: both buffs picked up).
 void Shoot(int weapon, int skill, float seconds, int level, const std::string& name) {
   GM::ResetToInitialValues();
   GM::Tutorial = 5;
@@ -44,6 +44,13 @@ void Shoot(int weapon, int skill, float seconds, int level, const std::string& n
     if (skill == 1) player->OnclickSkill1();
     if (skill == 2) player->OnclickSkill2();
     if (skill == 0) player->OnclickAttack();
+    if (skill < 0) {  // both buffs picked up: the aura and the status icons
+      for (const char* tag : {"Attack", "Defense"}) {
+        eng::GameObject& pickup = engine.CreateObject(tag);
+        pickup.setTag(tag);
+        player->OnTriggerEnter2D(pickup);
+      }
+    }
     engine.RunFor(seconds - 2 / 60.0f);
   };
   options.screenshotPath = (kDir / (name + ".png")).string();
@@ -67,6 +74,7 @@ TEST(FighterScreenshots, EveryWeaponMidSkill) {
     Shoot(w, 2, kSkill2At[w], 5, base + "_skill2");
   }
   Shoot(4, 0, 0.2f, 3, "weapon4_attack1");
+  Shoot(1, -1, 0.6f, 2, "weapon1_buffs");
 }
 
 }  // namespace

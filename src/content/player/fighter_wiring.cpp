@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
+#include "content/player/buff_aura.h"
 #include "content/player/fighter_templates.h"
+#include "content/sorting_layers.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/physics/capsule_collider_2d.h"
@@ -107,6 +109,9 @@ void WireFighter(eng::Engine& engine, eng::GameObject& player) {
   p->PlayerPhanThan = BuildShadowClone(engine);
   if (const eng::Template* appear = load("EffStart"))
     p->EffStart = engine.Instantiate(*appear, player.transform().position());
+  eng::GameObject& aura = engine.CreateObject("BuffAura", &player);
+  aura.AddComponent<BuffAura>(*p).sortingLayer = sorting::kPlayer - 1;
+
   // The fairy is the companions' object; the battle scene may not carry one.
   p->Tinker = engine.Find("Tinker");
 }

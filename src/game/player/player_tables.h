@@ -33,8 +33,8 @@ inline constexpr std::array<std::array<int, kUpgradeLevels>, kWeapons> kDamageVu
 /// Upgrade bonus in percent, by an upgrade level.
 inline constexpr std::array<int, kUpgradeLevels> kTangdamePlayer{0, 10, 25, 45, 70, 100};
 
-/// Damage added by the fighter's level: entry k is for level k + 1. Level 86 sits below 85 on
-/// purpose of the original tuning; it is kept as tuned.
+/// Damage added by the fighter's level: entry k is for level k + 1. Level 86 sits below 85; the
+/// table is kept as tuned.
 inline constexpr std::array<int, 90> kDamageNormal{
        25,    50,    75,   100,   125,   150,   175,   200,   225,   250,
       275,   300,   325,   350,   375,   400,   425,   450,   475,   600,
