@@ -2,7 +2,11 @@
 
 #include "content/art/register_sprites.h"
 #include "content/backgrounds/register_backgrounds.h"
+<<<<<<< HEAD
 #include "content/player/fighter_templates.h"
+=======
+#include "content/pickups/register_pickups.h"
+>>>>>>> main
 #include "content/scenes/gameplay_scene.h"
 #include "content/sounds/audio_object_template.h"
 #include "engine/anim/skeleton_animation.h"
@@ -28,6 +32,8 @@ void RegisterContent(eng::Engine& engine) {
     p.Pop();
   });
   RegisterGamePlayScene(engine);
+  // Last: the drawn drops with their behaviour replace any plain stand-ins under the same paths.
+  RegisterPickups(engine);
 }
 
 void CreatePersistentObjects(eng::Engine& engine) {
