@@ -2,11 +2,8 @@
 
 #include "content/art/register_sprites.h"
 #include "content/backgrounds/register_backgrounds.h"
-<<<<<<< HEAD
 #include "content/player/fighter_templates.h"
-=======
 #include "content/pickups/register_pickups.h"
->>>>>>> main
 #include "content/scenes/gameplay_scene.h"
 #include "content/sounds/audio_object_template.h"
 #include "engine/anim/skeleton_animation.h"

@@ -112,8 +112,10 @@ void WireFighter(eng::Engine& engine, eng::GameObject& player) {
   eng::GameObject& aura = engine.CreateObject("BuffAura", &player);
   aura.AddComponent<BuffAura>(*p).sortingLayer = sorting::kPlayer - 1;
 
-  // The fairy is the companions' object; the battle scene may not carry one.
+  // The fairy is the companions' object (the battle scene may not carry one): hidden until the
+  // fighter's start-up shows it, when it is owned.
   p->Tinker = engine.Find("Tinker");
+  if (p->Tinker) p->Tinker->SetActive(false);
 }
 
 }  // namespace content

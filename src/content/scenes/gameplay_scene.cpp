@@ -9,11 +9,8 @@
 
 #include <string>
 
-<<<<<<< HEAD
 #include "content/player/fighter_wiring.h"
-=======
 #include "content/pickups/register_pickups.h"
->>>>>>> main
 #include "content/scenes/scene_kit.h"
 #include "content/scenes/system_lose_template.h"
 #include "content/sounds/audio_object_template.h"

@@ -7,6 +7,7 @@
 #include "engine/ui/text_label.h"
 #include "game/ads/ads_video_controller.h"
 #include "game/battle/game_play_controller.h"
+#include "game/pickups/gold_controller.h"
 
 namespace game {
 
@@ -72,7 +73,7 @@ void SinhStage1(eng::GameObject& battle) {
 }
 
 bool MagnetCoin(eng::GameObject& coin, int value) {
-  auto* c = coin.GetComponent<CoinSeam>();
+  auto* c = coin.GetComponent<GoldController>();
   if (!c) return false;
   c->_value = value;
   c->isMagnet = true;

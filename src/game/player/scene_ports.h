@@ -5,10 +5,9 @@
 //
 // Each port works on a scene object and reads the component that the scene gives it: bodies are
 // `eng::Rigidbody2D`, labels `eng::TextLabel`, the bar and the buttons' looks
-// `eng::SpriteRenderer`, the buttons' colliders `eng::Clickable`, the battle `GamePlayController`.
-// `BattleHooks` is the same two entries for a battle without the whole controller (tests and
-// tools); `CoinSeam` stands for the coin until the coins are in the tree. The free functions are
-// the only thing the fighter calls.
+// `eng::SpriteRenderer`, the buttons' colliders `eng::Clickable`, the battle `GamePlayController`,
+// coins `GoldController`. `BattleHooks` is the same two entries for a battle without the whole
+// controller (tests and tools). The free functions are the only thing the fighter calls.
 
 #include <functional>
 #include <string>
@@ -25,13 +24,6 @@ class BattleHooks : public eng::Component {
  public:
   virtual void Lose() {}
   virtual void SinhStage1() {}
-};
-
-/// Stand-in coin: the fighter sets its value, then its magnet.
-class CoinSeam : public eng::Component {
- public:
-  bool isMagnet = false;
-  int _value = 0;
 };
 
 namespace ports {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fighter_fixture.h"
+#include "game/pickups/gold_controller.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(Fighter, ACoinIsMagnetisedWithTheStagesValue) {
   auto& p = Spawn(0);
   eng::GameObject& coin = engine.CreateObject("coin");
   coin.setTag("Coin");
-  auto& seam = coin.AddComponent<game::CoinSeam>();
+  auto& seam = coin.AddComponent<game::GoldController>();
   p.OnTriggerEnter2D(coin);
   EXPECT_TRUE(seam.isMagnet);
   EXPECT_EQ(seam._value, 50);
