@@ -68,6 +68,8 @@ TEST_F(FighterInBattle, EverySceneReferenceIsWired) {
   ASSERT_TRUE(player->PlayerPhanThan);
   EXPECT_NE(player->PlayerPhanThan->GetComponent<game::PlayerZedController>(), nullptr);
   EXPECT_TRUE(player->skeletonAnimationHead);
+  ASSERT_TRUE(player->Tinker) << "the fairy";
+  EXPECT_TRUE(player->Tinker->activeSelf()) << "owned from the first start, so shown";
   EXPECT_TRUE(player->AttackZed) << "the zed's shot point from its body";
   EXPECT_EQ(player->damagePlayer, (60000 + 25) * 1);
   EXPECT_FLOAT_EQ(player->HealthMaxPlayer, (200000 + 500) * 1.15f);
