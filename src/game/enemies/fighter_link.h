@@ -1,7 +1,7 @@
 #pragma once
 // FighterLink: how enemies, shots and bombs reach the fighter they hit: its damage entry
-// `Hit_Enemy` and its knock-back flag `isBanra`. The battle installs the one that talks to the
-// fighter's controller; tests install a recording double.
+// `Hit_Enemy` and its knock-back flag `isBanra`. By default its PlayerController; tests install a
+// recording double.
 
 #include "engine/core/game_object.h"
 
@@ -16,7 +16,9 @@ class FighterLink {
   /// Sets the fighter's `isBanra` (being knocked back).
   virtual void SetBanra(eng::GameObject& fighter, bool banra) = 0;
 
-  static FighterLink* Current() { return current_; }
+  /// The installed link, else the one that calls the fighter's PlayerController.
+  static FighterLink* Current();
+  /// Installs `link` (null: back to the PlayerController). The caller keeps ownership.
   static void SetCurrent(FighterLink* link) { current_ = link; }
 
  private:

@@ -1,0 +1,88 @@
+// Enemies against the real fighter in the battle scene: their blows reach its damage entry, boss
+// 5's second attack knocks it back for a second, and the fighter's combo hurts them back.
+#include <gtest/gtest.h>
+
+#include "content/enemies/register_enemies.h"
+#include "content/game_content.h"
+#include "content/scenes/gameplay_scene.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/store/key_value_store.h"
+#include "game/battle/game_play_controller.h"
+#include "game/battle/spawn_enemy.h"
+#include "game/enemies/enemy_controller.h"
+#include "game/player/player_controller.h"
+#include "game/state/game_manager.h"
+
+namespace {
+
+using GM = game::GameManager;
+
+class EnemiesInBattle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GM::ResetToInitialValues();
+    GM::Tutorial = 5;
+    GM::stage = 5;
+    eng::KeyValueStore::SetDefault(&store);
+    eng::Random::Seed(4);
+    content::RegisterContent(engine);
+    ASSERT_TRUE(engine.LoadSceneNow(content::kGamePlaySceneName));
+    engine.Step(1 / 60.0f);
+    if (auto* c = engine.Find("GamePlayController")->GetComponent<game::GamePlayController>(); c && c->_spawn)
+      c->_spawn->CancelInvoke();  // only the enemies placed here
+    eng::GameObject* fighter = engine.FindWithTag("Player");
+    ASSERT_NE(fighter, nullptr);
+    player = fighter->GetComponent<game::PlayerController>();
+    ASSERT_NE(player, nullptr);
+    engine.RunFor(0.5f);  // on the ground
+  }
+  void TearDown() override {
+    eng::KeyValueStore::SetDefault(nullptr);
+    GM::ResetToInitialValues();
+  }
+  game::EnemyController& Spawn(int id, float dx) {
+    const eng::Vec2 at = player->transform().position() + eng::Vec2{dx, 0.5f};
+    eng::GameObject& o = engine.Instantiate(*engine.resources().Load(content::EnemyPath(id)), at);
+    GM::AllEnemy.emplace_back(o);
+    return *o.GetComponent<game::EnemyController>();
+  }
+
+  eng::MemoryStore store;
+  eng::Engine engine;
+  game::PlayerController* player = nullptr;
+};
+
+TEST_F(EnemiesInBattle, ABlowReachesTheFightersHealth) {
+  GM::stage = 60;  // blows heavier than the fairy's healing
+  auto& enemy = Spawn(3, 1.5f);
+  EXPECT_EQ(enemy.damageEnemy, 35 / 2 * 60);
+  const float full = player->HealthMaxPlayer;
+  for (int i = 0; i < 60 * 3 && player->HealthMaxPlayer == full; ++i) engine.Step(1 / 60.0f);
+  EXPECT_FLOAT_EQ(full - player->HealthMaxPlayer, static_cast<float>(enemy.damageEnemy * player->hesotangthu / 10));
+}
+
+TEST_F(EnemiesInBattle, Boss5KnocksTheFighterBackForASecond) {
+  auto& boss = Spawn(29, 2.5f);
+  bool knocked = false;
+  for (int i = 0; i < 60 * 8 && !knocked; ++i) {
+    engine.Step(1 / 60.0f);
+    knocked = player->isBanra;
+  }
+  ASSERT_TRUE(knocked) << "its \"attack 2\" lands within 8 s";
+  EXPECT_EQ(boss.attackofBoss5, 1) << "the second of its two attacks";
+  engine.RunFor(1.1f);
+  EXPECT_FALSE(player->isBanra);
+}
+
+TEST_F(EnemiesInBattle, TheFightersComboHurtsAnEnemy) {
+  auto& enemy = Spawn(0, 0.8f);
+  const float full = enemy.HealthMaxEnemy;
+  for (int i = 0; i < 60 * 3; ++i) {
+    if (i % 10 == 0) player->OnclickAttack();
+    engine.Step(1 / 60.0f);
+  }
+  EXPECT_LT(enemy.HealthMaxEnemy, full);
+}
+
+}  // namespace
