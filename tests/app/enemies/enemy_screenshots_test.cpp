@@ -1,6 +1,6 @@
 // Each ordinary group (plain, blue and orange where it has them) and each boss in the battle scene,
 // drawn by the real SDL renderer under the dummy video driver into build/test-output/enemies/.
-// A stand-in object tagged "Player" gives them a target, so they walk up, face it and attack.
+// The fighter stands still in front of them, so they walk up, face it and attack.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,13 +13,12 @@
 #include "content/scenes/gameplay_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
-#include "engine/physics/box_collider_2d.h"
-#include "engine/physics/physics_layers.h"
 #include "engine/platform/sdl_app.h"
 #include "engine/store/key_value_store.h"
 #include "game/battle/game_play_controller.h"
 #include "game/battle/spawn_enemy.h"
 #include "game/player/camera_follow.h"
+#include "game/player/player_controller.h"
 #include "game/state/game_manager.h"
 
 namespace {
@@ -32,6 +31,8 @@ std::string OutputPath(const std::string& name) {
   return (dir / name).string();
 }
 
+constexpr float kFollow = -100;  // the camera follows the fighter
+
 struct Shot {
   std::string name;
   std::vector<int> ids;
@@ -39,7 +40,7 @@ struct Shot {
   std::uint64_t frame;  // frame written
   int map;
   float gap = 2.2f;  // from the stand-in to the first enemy
-  float cameraX = 0;  // where the battle camera is held (no fighter to follow)
+  float cameraX = kFollow;  // where the battle camera is held, or kFollow
 };
 
 void Shoot(const Shot& shot) {
@@ -59,7 +60,7 @@ void Shoot(const Shot& shot) {
   options.frames = shot.frame;
   options.configPath = OutputPath("no-such-config");
   options.beforeFrame = [&](std::uint64_t frames) {
-    if (eng::GameObject* cam = engine.Find("Main Camera")) {
+    if (eng::GameObject* cam = engine.Find("Main Camera"); cam && shot.cameraX != kFollow) {
       if (auto* follow = cam->GetComponent<game::CameraFollow>()) follow->setEnabled(false);
       cam->transform().setPosition({shot.cameraX, 0});
     }
@@ -68,11 +69,13 @@ void Shoot(const Shot& shot) {
       if (auto* c = o->GetComponent<game::GamePlayController>(); c && c->_spawn) {
         c->_spawn->CancelInvoke();  // only the enemies placed here
       }
-    eng::GameObject& target = engine.CreateObject("stand-in fighter");
-    target.setTag("Player");
-    target.transform().setPosition({shot.targetX, content::kGroundTop});
-    target.setLayer(eng::PhysicsLayers::kPlayer);
-    target.AddComponent<eng::BoxCollider2D>(eng::Vec2{0.5f, 1.7f}, eng::Vec2{0, 0.85f});  // what the laser meets
+    eng::GameObject* fighter = engine.FindWithTag("Player");
+    ASSERT_NE(fighter, nullptr);
+    fighter->transform().setPosition({shot.targetX, content::kGroundTop});
+    if (auto* player = fighter->GetComponent<game::PlayerController>()) {
+      player->HealthMaxPlayer = 1e9f;  // standing for the picture, whatever hits it
+      player->hesotangthu = 0;
+    }
     float x = shot.targetX + shot.gap;
     for (int id : shot.ids) {
       eng::GameObject& e = engine.Instantiate(*engine.resources().Load(content::EnemyPath(id)), {x, -1.8f});
