@@ -85,4 +85,50 @@ TEST_F(EnemiesInBattle, TheFightersComboHurtsAnEnemy) {
   EXPECT_LT(enemy.HealthMaxEnemy, full);
 }
 
+TEST(EnemiesInAStage, TheSpawnersWavesFightAndDie) {
+  // Stage 1 with the fighter swinging all along: waves come, enemies die and are counted, and
+  // nothing is left behind in AllEnemy.
+  GM::ResetToInitialValues();
+  GM::Tutorial = 5;
+  GM::stage = 1;
+  GM::indexVukhi = 4;
+  GM::levelUpgrade[4] = 5;
+  eng::MemoryStore store;
+  eng::KeyValueStore::SetDefault(&store);
+  eng::Random::Seed(8);
+  {
+    eng::Engine engine;
+    content::RegisterContent(engine);
+    ASSERT_TRUE(engine.LoadSceneNow(content::kGamePlaySceneName));
+    auto* player = engine.FindWithTag("Player")->GetComponent<game::PlayerController>();
+    for (int i = 0; i < 60 * 90 && !GM::isWin && !player->PlayerisDeath; ++i) {
+      if (i % 12 == 0) player->OnclickAttack();
+      // Stay with the enemies: walk towards the nearest one.
+      float gap = 1e9f;  // signed, to the nearest enemy
+      for (const auto& h : GM::AllEnemy) {
+        if (!h) continue;
+        const float d = h->transform().position().x - player->transform().position().x;
+        if (std::abs(d) < std::abs(gap)) gap = d;
+      }
+      const bool behind = gap < 1e8f && (gap > 0) != player->isright;
+      if ((std::abs(gap) > 1.2f && gap < 1e8f) || behind) {  // walk up, or turn round
+        if (gap > 0) player->Playergoright();
+        else player->Playergoleft();
+      } else {
+        player->PlayerIdle();
+      }
+      engine.Step(1 / 60.0f);
+    }
+    EXPECT_GT(GM::numberKill, 3) << "won " << GM::isWin << ", fighter dead " << player->PlayerisDeath;
+    EXPECT_TRUE(GM::isWin) << GM::numberKill << " kills";
+    for (const auto& h : GM::AllEnemy) {
+      if (h) {
+        EXPECT_FALSE(h->GetComponent<game::EnemyController>()->isdeath) << "the dead leave AllEnemy";
+      }
+    }
+  }
+  eng::KeyValueStore::SetDefault(nullptr);
+  GM::ResetToInitialValues();
+}
+
 }  // namespace
