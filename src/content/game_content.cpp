@@ -2,6 +2,7 @@
 
 #include "content/art/register_sprites.h"
 #include "content/backgrounds/register_backgrounds.h"
+#include "content/scenes/shop_scene.h"
 #include "content/sounds/audio_object_template.h"
 #include "engine/core/engine.h"
 #include "engine/ui/sprite_atlas.h"
@@ -14,6 +15,7 @@ void RegisterContent(eng::Engine& engine) {
   RegisterAudioTemplate(engine);
   RegisterSprites(eng::SpriteAtlas::Get(engine));
   RegisterBackgrounds(engine);
+  RegisterShopScene(engine);
 }
 
 void CreatePersistentObjects(eng::Engine& engine) {
