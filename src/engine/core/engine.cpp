@@ -423,7 +423,8 @@ void Engine::EndOfFrame() {
     }
     std::vector<GameObject*> objects;
     objects.swap(destroyQueue_);
-    for (GameObject* o : objects) DestroyNow(*o);
+    for (GameObject* o : objects)
+      if (o) DestroyNow(*o);
   }
 
   SweepComponents();
@@ -471,6 +472,9 @@ void Engine::DestroyNow(GameObject& root) {
     std::replace(pendingActivation_.begin(), pendingActivation_.end(), o, static_cast<GameObject*>(nullptr));
     pendingActivation_.erase(std::remove(pendingActivation_.begin(), pendingActivation_.end(), nullptr),
                              pendingActivation_.end());
+    // An OnDestroy above may have queued an object of a tree destroyed here (a pool parking its
+    // copies while the scene goes): the queue must not keep it past this point.
+    std::replace(destroyQueue_.begin(), destroyQueue_.end(), o, static_cast<GameObject*>(nullptr));
     // Swap-remove from the object lists, keeping the moved object's index right.
     const std::size_t idx = o->engineIndex_;
     std::unique_ptr<GameObject> owned = std::move(objectsOwned_[idx]);
