@@ -30,7 +30,7 @@ using GM = GameManager;
 constexpr float kFrame = 1 / 60.0f;
 
 class ShopFixture : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     GM::ResetToInitialValues();
     eng::KeyValueStore::SetDefault(&store);
