@@ -47,21 +47,22 @@ constexpr eng::Vec2 kCoinsAt{1.7f, kTopBarY};
 constexpr eng::Vec2 kSmallPotionsAt{4.6f, kTopBarY};
 constexpr eng::Vec2 kBigPotionsAt{6.9f, kTopBarY};
 // The weapon list: rows at the marker heights, scaled so that ten rows fit under the top bar.
-constexpr eng::Vec2 kListAt{-8.75f, 3.95f};
+constexpr eng::Vec2 kListAt{-8.75f, 4.1f};
 constexpr float kListScale = 0.8f;
 constexpr float kRowCentreX = 3.85f;  // list-local; rows run from 0.35 to 7.35
-constexpr eng::Vec2 kStandAt{1.45f, 1.45f};
-constexpr float kPreviewScale = 1.55f;
-constexpr eng::Vec2 kBuyAt{2.1f, -2.55f};
-constexpr eng::Vec2 kUpgradeAt{5.6f, -2.55f};
-constexpr eng::Vec2 kItemBuyAt{5.3f, -0.2f};
+constexpr eng::Vec2 kStandAt{2.75f, 1.4f};
+constexpr float kPreviewScale = 2.0f;
+constexpr eng::Vec2 kBuyAt{1.0f, -2.6f};
+constexpr eng::Vec2 kUpgradeAt{4.55f, -2.6f};
+constexpr eng::Vec2 kItemBuyAt{5.0f, -0.6f};
 // Upgrade dialog, local to the dialog (open at the origin).
 constexpr eng::Vec2 kDialogUpgradeAt{1.9f, -1.75f};
 constexpr eng::Vec2 kDialogCloseAt{3.65f, 2.15f};
 
 const eng::Color kInk = eng::Color::Hex(0x1c1f26);
 const eng::Color kCream = eng::Color::Hex(0xfff4dc);
-const eng::Color kGold = eng::Color::Hex(0xffd45a);
+const eng::Color kDamage = eng::Color::Hex(0xb8520a);
+const eng::Color kMuted = eng::Color::Hex(0x5a6070);
 
 struct Layer {
   int sorting = sorting::kHud;
@@ -194,7 +195,7 @@ void BuildTopBar(eng::Engine& e, ShopController& shop, eng::Handle<ShopControlle
     auto& tab = Node(e, names[t], nullptr, at[t]);
     shop.btnAllShopON[t] = Sprite(e, "on", &tab, {}, "shop_tab_on", {3.0f, 1.1f}, {sorting::kHud, 1}).gameObject();
     shop.btnAllShopOFF[t] = Sprite(e, "off", &tab, {}, "shop_tab_off", {3.0f, 1.1f}, {sorting::kHud, 1}).gameObject();
-    Label(e, "caption", &tab, {0, 0.02f}, captions[t], 0.42f, {sorting::kHud, 3}, kCream);
+    Label(e, "caption", &tab, {0, 0.02f}, captions[t], 0.42f, {sorting::kHud, 3}, kInk);
     auto& clickable = Button(tab, {3.0f, 1.1f},
                              t == 0 ? Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickbtnShopWeapon(); })
                                     : Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickbtnItem(); }));
@@ -233,21 +234,21 @@ void BuildWeaponRow(eng::Engine& e, ShopController& shop, eng::Handle<ShopContro
   if (w >= 1) shop.imgWeapon[i - 1] = picture;
   shop.Lockkhoa[i] = Sprite(e, "lock", &row, {-2.2f, -0.22f}, "icon_lock", {0.5f, 0.5f}, {sorting::kHud, 4}).gameObject();
 
-  Label(e, "dmg caption", &row, {-1.75f, 0.2f}, "DAMAGE", 0.24f, {sorting::kHud, 3}, kCream, false,
+  Label(e, "dmg caption", &row, {-1.75f, 0.2f}, "DAMAGE", 0.24f, {sorting::kHud, 3}, kMuted, false,
         eng::TextAlign::Left);
-  shop.damageweapon[i] = Label(e, "damage", &row, {-1.75f, -0.15f}, "-", 0.36f, {sorting::kHud, 3}, kGold, true,
+  shop.damageweapon[i] = Label(e, "damage", &row, {-1.75f, -0.15f}, "-", 0.36f, {sorting::kHud, 3}, kDamage, true,
                                eng::TextAlign::Left);
-  Label(e, "lv caption", &row, {0.15f, 0.2f}, "LEVEL", 0.24f, {sorting::kHud, 3}, kCream, false, eng::TextAlign::Left);
-  shop.lvVukhi[i] = Label(e, "level", &row, {0.15f, -0.15f}, "-", 0.36f, {sorting::kHud, 3}, kCream, true,
+  Label(e, "lv caption", &row, {0.15f, 0.2f}, "LEVEL", 0.24f, {sorting::kHud, 3}, kMuted, false, eng::TextAlign::Left);
+  shop.lvVukhi[i] = Label(e, "level", &row, {0.15f, -0.15f}, "-", 0.36f, {sorting::kHud, 3}, kInk, true,
                           eng::TextAlign::Left);
 
-  auto& price = Sprite(e, "price", &row, {2.25f, 0}, "shop_price", {2.0f, 0.6f}, {sorting::kHud, 2});
+  auto& price = Sprite(e, "price", &row, {2.15f, 0}, "shop_price", {2.3f, 0.62f}, {sorting::kHud, 2});
   shop.CoinMax[i] = price.gameObject();
-  shop.texhMeshCoinUpgrade[i] = Label(e, "value", &price.gameObject(), {0.2f, 0}, "0", 0.34f, {sorting::kHud, 3}, kInk);
+  shop.texhMeshCoinUpgrade[i] = Label(e, "value", &price.gameObject(), {0.28f, 0}, "0", 0.3f, {sorting::kHud, 3}, kInk);
   auto& max = Sprite(e, "max", &row, {2.25f, 0}, "shop_max", {1.2f, 0.6f}, {sorting::kHud, 2});
   max.gameObject().SetActive(false);
   shop.SpriteMax[i] = max.gameObject();
-  auto& hint = Sprite(e, "hint", &row, {3.2f, 0.05f}, "shop_upgrade_hint", {0.45f, 0.55f}, {sorting::kHud, 4});
+  auto& hint = Sprite(e, "hint", &row, {3.15f, 0.05f}, "shop_upgrade_hint", {0.45f, 0.55f}, {sorting::kHud, 4});
   hint.gameObject().SetActive(false);
   shop.UpgradeAnimation[i] = hint.gameObject();
   eng::TweenDef pulse;
@@ -275,37 +276,37 @@ void BuildWeaponTab(eng::Engine& e, ShopController& shop, eng::Handle<ShopContro
   // The preview side follows the tab.
   auto& side = Node(e, "systemtheoShop0", nullptr, {});
   shop.systemtheoShop[0] = side;
-  Sprite(e, "backdrop", &side, {4.0f, 0.35f}, "panel_tab_center", {9.0f, 7.4f}, {sorting::kHud, -2});
+  Sprite(e, "backdrop", &side, {4.0f, 0.0f}, "panel_tab_center", {9.0f, 7.6f}, {sorting::kHud, -2});
   auto& stand = Node(e, "content-item4", &side, kStandAt);
   shop.DemoTable = stand;
-  Sprite(e, "stand", &stand, shop::kPreviewOffset + eng::Vec2{0, -0.35f}, "shop_demo_stand", {3.6f, 1.1f},
+  Sprite(e, "stand", &stand, shop::kPreviewOffset + eng::Vec2{0, -0.4f}, "shop_demo_stand", {4.2f, 1.3f},
          {sorting::kHud, 1});
-  Button(stand, {3.4f, 3.6f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.onClickDemoTable(); }))
-      .offset = shop::kPreviewOffset + eng::Vec2{0, 1.3f};
-  Label(e, "tap", &side, {kStandAt.x + 0.65f, -1.55f}, "TAP TO SEE A SKILL", 0.26f, {sorting::kHud, 2}, kCream, false);
+  Button(stand, {4.2f, 4.4f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.onClickDemoTable(); }))
+      .offset = shop::kPreviewOffset + eng::Vec2{0, 1.6f};
+  Label(e, "tap", &side, {kStandAt.x + 0.65f, -1.62f}, "TAP TO SEE A SKILL", 0.28f, {sorting::kHud, 2}, kMuted, true);
 
   auto& buy = Sprite(e, "btnBuyWeapon", &side, kBuyAt, "btn_buy", {1.15f, 1.15f}, {sorting::kHud, 2});
   Button(buy.gameObject(), {1.15f, 1.15f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.OnClickBuy(); }));
-  Label(e, "caption", &buy.gameObject(), {1.05f, 0}, "BUY", 0.4f, {sorting::kHud, 3}, kCream, true, eng::TextAlign::Left);
+  Label(e, "caption", &buy.gameObject(), {1.05f, 0}, "BUY", 0.4f, {sorting::kHud, 3}, kInk, true, eng::TextAlign::Left);
   buy.gameObject().SetActive(false);
   shop.btnBuyWeapon = buy.gameObject();
   auto& equip = Sprite(e, "btnQuipWeapon", &side, kBuyAt, "btn_equip", {1.15f, 1.15f}, {sorting::kHud, 2});
   Button(equip.gameObject(), {1.15f, 1.15f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.EquipMentWeapon(); }));
-  Label(e, "caption", &equip.gameObject(), {1.05f, 0}, "EQUIP", 0.4f, {sorting::kHud, 3}, kCream, true,
+  Label(e, "caption", &equip.gameObject(), {1.05f, 0}, "EQUIP", 0.4f, {sorting::kHud, 3}, kInk, true,
         eng::TextAlign::Left);
   equip.gameObject().SetActive(false);
   shop.btnQuipWeapon = equip.gameObject();
   auto& upgrade = Sprite(e, "Upgradebtn", &side, kUpgradeAt, "btn_upgrade", {1.15f, 1.15f}, {sorting::kHud, 2});
   Button(upgrade.gameObject(), {1.15f, 1.15f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.OnClickUpgrade(); }));
-  Label(e, "caption", &upgrade.gameObject(), {1.05f, 0}, "UPGRADE", 0.4f, {sorting::kHud, 3}, kCream, true,
+  Label(e, "caption", &upgrade.gameObject(), {1.05f, 0}, "UPGRADE", 0.4f, {sorting::kHud, 3}, kInk, true,
         eng::TextAlign::Left);
 }
 
 /// A dimmed full-view shield under a dialog: presses on it stop there.
 void Shield(eng::Engine& e, eng::GameObject& dialog, int order) {
-  auto& dim = Sprite(e, "shield", &dialog, {}, "panel_dark", {18.0f, 10.2f}, {sorting::kPanels, order});
+  auto& dim = Sprite(e, "shield", &dialog, {}, "panel_dark", {21.0f, 12.6f}, {sorting::kPanels, order});
   dim.setAlpha(0.55f);
-  Button(dim.gameObject(), {18.0f, 10.2f}, [](eng::GameObject&) {});
+  Button(dim.gameObject(), {21.0f, 12.6f}, [](eng::GameObject&) {});
 }
 
 eng::GameObject& CloseButton(eng::Engine& e, eng::GameObject& dialog, eng::Handle<ShopController> ref) {
@@ -333,7 +334,7 @@ void BuildUpgradeDialog(eng::Engine& e, ShopController& shop, eng::Handle<ShopCo
   shop.texhMeshDesUpgrade = Label(e, "texhMeshDesUpgrade", &dialog, {0, -1.0f}, "", 0.32f, {sorting::kPanels, 3}, kInk);
   auto& price = Sprite(e, "price", &dialog, {-1.1f, -1.75f}, "shop_price", {2.4f, 0.72f}, {sorting::kPanels, 3});
   shop.texhMeshCoinUpgradeInDialog =
-      Label(e, "texhMeshCoinUpgradeInDialog", &price.gameObject(), {0.25f, 0}, "0", 0.4f, {sorting::kPanels, 4}, kInk);
+      Label(e, "texhMeshCoinUpgradeInDialog", &price.gameObject(), {0.3f, 0}, "0", 0.34f, {sorting::kPanels, 4}, kInk);
   auto& upgrade = Sprite(e, "btnUpgrade", &dialog, kDialogUpgradeAt, "btn_plate_green", {2.4f, 1.1f},
                          {sorting::kPanels, 3});
   Label(e, "caption", &upgrade.gameObject(), {0, 0.02f}, "UPGRADE", 0.4f, {sorting::kPanels, 4}, kCream);
@@ -354,23 +355,24 @@ void BuildItemTab(eng::Engine& e, ShopController& shop, eng::Handle<ShopControll
     shop.ItemUp[i] = Sprite(e, "up", &row, {}, "shop_row_up", {7.8f, 1.3f}, {sorting::kHud, 0}).gameObject();
     shop.ItemDown[i] = Sprite(e, "down", &row, {}, "shop_row_down", {7.8f, 1.3f}, {sorting::kHud, 0}).gameObject();
     Sprite(e, "img", &row, {-3.2f, 0}, item.imageItem, {1.0f, 1.0f}, {sorting::kHud, 2});
-    Label(e, "des", &row, {-2.45f, 0.22f}, std::string(item.DesPriceItem.substr(0, r == 2 ? 3 : item.DesPriceItem.size())),
-          r == 2 ? 0.34f : 0.3f, {sorting::kHud, 3}, kCream, true, eng::TextAlign::Left);
-    auto& price = Sprite(e, "price", &row, {2.3f, -0.1f}, "shop_price", {2.2f, 0.62f}, {sorting::kHud, 2});
-    Label(e, "value", &price.gameObject(), {0.2f, 0}, std::string(item.numberPriceItem), 0.34f, {sorting::kHud, 3}, kInk);
+    Label(e, "des", &row, {-2.45f, 0.28f}, std::string(item.DesPriceItem.substr(0, r == 2 ? 3 : item.DesPriceItem.size())),
+          r == 2 ? 0.34f : 0.3f, {sorting::kHud, 3}, kInk, true, eng::TextAlign::Left);
+    auto& price = Sprite(e, "price", &row, {2.3f, -0.26f}, "shop_price", {2.3f, 0.62f}, {sorting::kHud, 2});
+    Label(e, "value", &price.gameObject(), {0.28f, 0}, std::string(item.numberPriceItem), 0.3f, {sorting::kHud, 3}, kInk);
     if (r == 2) {
       shop.CoinTinkerAndCoinDog.push_back(price.gameObject());
-      Label(e, "des2", &row, {-2.45f, -0.22f}, "PICKS COINS, +20% DROPS", 0.24f, {sorting::kHud, 3}, kCream, false,
+      Label(e, "des2", &row, {-2.45f, -0.22f}, "PICKS COINS, +20% DROPS", 0.24f, {sorting::kHud, 3}, kMuted, false,
             eng::TextAlign::Left);
-      auto& owned = Sprite(e, "Dog", &row, {2.3f, -0.1f}, "shop_owned", {0.6f, 0.6f}, {sorting::kHud, 3});
+      auto& owned = Sprite(e, "Dog", &row, {2.3f, -0.2f}, "shop_owned", {0.6f, 0.6f}, {sorting::kHud, 3});
       owned.gameObject().SetActive(false);
       shop.Dog = owned.gameObject();
     }
   }
   auto& side = Node(e, "systemtheoShop1", nullptr, {});
   shop.systemtheoShop[1] = side;
-  Sprite(e, "backdrop", &side, {4.6f, 0.35f}, "panel_tab_center", {7.4f, 7.4f}, {sorting::kHud, -2});
-  Label(e, "hint", &side, {4.6f, 2.2f}, "CHOOSE AN ITEM", 0.4f, {sorting::kHud, 2}, kCream);
+  Sprite(e, "backdrop", &side, {5.0f, 0.0f}, "panel_tab_center", {6.6f, 7.6f}, {sorting::kHud, -2});
+  Label(e, "hint", &side, {5.0f, 1.6f}, "CHOOSE AN ITEM,", 0.36f, {sorting::kHud, 2}, kMuted);
+  Label(e, "hint2", &side, {5.0f, 1.05f}, "THEN BUY IT HERE", 0.36f, {sorting::kHud, 2}, kMuted);
   auto& buy = Sprite(e, "content-item3", &side, kItemBuyAt, "btn_plate_orange", {2.6f, 1.2f}, {sorting::kHud, 2});
   Label(e, "caption", &buy.gameObject(), {0, 0.02f}, "BUY", 0.46f, {sorting::kHud, 3}, kCream);
   Button(buy.gameObject(), {2.6f, 1.2f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickBuyItem(); }));
@@ -380,14 +382,14 @@ void BuildItemDialog(eng::Engine& e, ShopController& shop, eng::Handle<ShopContr
   auto& dialog = Node(e, "SystemItem", nullptr, {});
   shop.SystemItem = dialog;
   Shield(e, dialog, 7);
-  Sprite(e, "panel", &dialog, {}, "panel", {8.6f, 5.2f}, {sorting::kPanels, 8});
+  Sprite(e, "panel", &dialog, {}, "panel", {9.4f, 5.2f}, {sorting::kPanels, 8});
   Sprite(e, "ribbon", &dialog, {0, 2.45f}, "panel_ribbon", {4.6f, 1.1f}, {sorting::kPanels, 9});
   Label(e, "title", &dialog, {0, 2.5f}, "BUY ITEM", 0.5f, {sorting::kPanels, 10}, kCream);
   shop.ImageBuyItem = Sprite(e, "ImageBuyItem", &dialog, {0, 0.75f}, shop::kItems[0].imageItem, {1.7f, 1.7f},
                              {sorting::kPanels, 10});
-  shop.DesItemInDialog = Label(e, "DesItemInDialog", &dialog, {0, -0.55f}, "", 0.26f, {sorting::kPanels, 10}, kInk);
+  shop.DesItemInDialog = Label(e, "DesItemInDialog", &dialog, {0, -0.6f}, "", 0.22f, {sorting::kPanels, 10}, kInk, true);
   auto& price = Sprite(e, "price", &dialog, {-1.1f, -1.75f}, "shop_price", {2.4f, 0.72f}, {sorting::kPanels, 10});
-  shop.priceItemInDialog = Label(e, "priceItemInDialog", &price.gameObject(), {0.25f, 0}, "", 0.4f,
+  shop.priceItemInDialog = Label(e, "priceItemInDialog", &price.gameObject(), {0.3f, 0}, "", 0.34f,
                                  {sorting::kPanels, 11}, kInk);
   auto& buy = Sprite(e, "btnBuyItem", &dialog, kDialogUpgradeAt, "btn_plate_orange", {2.4f, 1.1f},
                      {sorting::kPanels, 10});
