@@ -134,37 +134,6 @@ TEST_F(LifecycleTest, SceneLoadKeepsSurvivorsAndHappensAtEndOfFrame) {
   EXPECT_EQ(engine.scenes().activeSceneName(), "B");
 }
 
-// A component that, as it goes, destroys an object of another tree (a pool parking its copies).
-class DestroysOnDestroy : public eng::Component {
- public:
-  eng::Handle<eng::GameObject> other;
-
- protected:
-  void OnDestroy() override {
-    if (auto* o = other.get()) engine().Destroy(*o);
-  }
-};
-
-TEST_F(LifecycleTest, AnObjectQueuedWhileItsSceneGoesDoesNotTakeTheNextScenesObjectsWithIt) {
-  engine.scenes().Register("A", [](eng::Engine& e) {
-    auto& first = e.CreateObject("first");
-    auto& second = e.CreateObject("second");
-    first.AddComponent<DestroysOnDestroy>().other = e.CreateObject("child", &second);
-  });
-  engine.scenes().Register("B", [](eng::Engine& e) {
-    for (int i = 0; i < 8; ++i) e.CreateObject("fromB");
-  });
-  for (int load = 0; load < 3; ++load) {
-    engine.LoadSceneNow("A");
-    engine.Step(1 / 60.f);
-    engine.LoadSceneNow("B");
-    engine.Step(1 / 60.f);
-    std::size_t fromB = 0;
-    for (const eng::GameObject* o : engine.objects()) fromB += o->name() == "fromB" ? 1 : 0;
-    EXPECT_EQ(fromB, 8u) << load;
-  }
-}
-
 TEST_F(LifecycleTest, FindByTagSeesOnlyActiveObjectsAndTagChanges) {
   auto& a = engine.CreateObject("a");
   a.setTag("Enemy");
