@@ -28,7 +28,7 @@
 #include "engine/ui/clickable.h"
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/text_label.h"
-#include "game/common/select_item.h"
+#include "game/menus/select_item.h"
 #include "game/shop/shop_controller.h"
 
 namespace content {

@@ -11,7 +11,7 @@
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/text_label.h"
 #include "game/audio/audio_controller.h"
-#include "game/common/select_item.h"
+#include "game/menus/select_item.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_game_controller.h"
 
@@ -75,6 +75,8 @@ void ShopController::Start() {
   if (GM::Tutorial == 3 && GM::TotalCoin >= kTutorialCoins) {
     for (std::string_view name : GameobjectName) SetColliders(name, false);
     SetColliders("content-item2", true);
+    // An upgrade now could spend the coins the lesson's weapon needs, with the back button locked.
+    SetColliders("Upgradebtn", false);
     ShowHand(4, true);
   }
 
@@ -284,6 +286,7 @@ void ShopController::EquipMentWeapon() {
     GM::Tutorial = 5;
     ShowHand(6, false);
     for (std::string_view name : GameobjectName) SetColliders(name, true);
+    SetColliders("Upgradebtn", true);
   }
 }
 

@@ -57,7 +57,8 @@ TEST_F(ShopTutorial, BuyAndEquipLessonsFromExactly9000Coins) {
   GM::TotalCoin = 9000;
   Open(false);
   ExpectOnlyHand(*this, 4);
-  for (const char* locked : {"btn-back", "upweapon", "downitem", "scroll", "content-item4"}) EXPECT_FALSE(Tap(locked)) << locked;
+  for (const char* locked : {"btn-back", "upweapon", "downitem", "scroll", "content-item4", "Upgradebtn"})
+    EXPECT_FALSE(Tap(locked)) << locked;
 
   ASSERT_TRUE(TapWeaponRow(1));
   EXPECT_EQ(shop->tutorialShop, 1);
@@ -76,7 +77,7 @@ TEST_F(ShopTutorial, BuyAndEquipLessonsFromExactly9000Coins) {
   EXPECT_EQ(GM::Tutorial, 5);
   EXPECT_EQ(GM::indexVukhi, 1);
   ExpectOnlyHand(*this, -1);
-  for (const char* freed : {"upweapon", "scroll", "content-item4", "btn-back"}) EXPECT_TRUE(Tap(freed)) << freed;
+  for (const char* freed : {"upweapon", "scroll", "content-item4", "Upgradebtn", "btn-back"}) EXPECT_TRUE(Tap(freed)) << freed;
 }
 
 TEST_F(ShopTutorial, BuyLessonWaitsFor9000CoinsAndAFailedBuyKeepsTheLesson) {
