@@ -272,6 +272,13 @@ TEST_F(WeaponShop, SuccessivePreviewsAlternateAndATapDuringOneOnlyClicks) {
   ASSERT_TRUE(shop->currentDemoStick);
   EXPECT_EQ(shop->currentDemoStick->name(), "DemoStick5");
   EXPECT_FALSE(figure->gameObject().activeInHierarchy());  // the old one went back to the pool
+  // Back to the fists: the parked figure comes out again, on the stand, idling.
+  ASSERT_TRUE(TapWeaponRow(0));
+  ASSERT_EQ(shop->currentDemoStick.get(), &figure->gameObject());
+  EXPECT_TRUE(figure->gameObject().activeInHierarchy());
+  EXPECT_EQ(figure->gameObject().transform().position(),
+            shop->DemoTable->transform().position() + tables::kPreviewOffset);
+  EXPECT_EQ(figure->animationName(), "idle");
 }
 
 TEST_F(WeaponShop, TabsShowOnePanelAndBackLoadsTheMapAfterAFraction) {
