@@ -23,6 +23,7 @@
 #include "engine/core/draw.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/painter.h"
 #include "engine/core/pool.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/clickable.h"
@@ -302,11 +303,26 @@ void BuildWeaponTab(eng::Engine& e, ShopController& shop, eng::Handle<ShopContro
         eng::TextAlign::Left);
 }
 
-/// A dimmed full-view shield under a dialog: presses on it stop there.
+/// The dimmed view under an open dialog: exactly the view's height, so the hidden upgrade dialog
+/// (10 units up) leaves nothing over the top bar.
+class DialogShade final : public eng::Drawable {
+ public:
+  static constexpr eng::Rect kArea{-9.5f, -5.0f, 19.0f, 10.0f};
+  eng::Color color = eng::Color(0.05f, 0.04f, 0.09f, 0.62f);
+  void Draw(eng::Painter& painter) override { painter.FillRect(kArea, color); }
+  bool LocalBounds(eng::Rect& out) const override {
+    out = kArea;
+    return true;
+  }
+};
+
+/// The shade, and a shield on it: presses on it stop there.
 void Shield(eng::Engine& e, eng::GameObject& dialog, int order) {
-  auto& dim = Sprite(e, "shield", &dialog, {}, "panel_dark", {21.0f, 12.6f}, {sorting::kPanels, order});
-  dim.setAlpha(0.55f);
-  Button(dim.gameObject(), {21.0f, 12.6f}, [](eng::GameObject&) {});
+  auto& shield = Node(e, "shield", &dialog, {});
+  auto& shade = shield.AddComponent<DialogShade>();
+  shade.sortingLayer = sorting::kPanels;
+  shade.orderInLayer = order;
+  Button(shield, {DialogShade::kArea.w, DialogShade::kArea.h}, [](eng::GameObject&) {});
 }
 
 eng::GameObject& CloseButton(eng::Engine& e, eng::GameObject& dialog, eng::Handle<ShopController> ref) {
