@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
+
+#include "engine/ui/sprite_atlas.h"
 
 #include "content/shop/shop_test_fixture.h"
 
@@ -13,6 +16,19 @@ namespace {
 namespace tables = game::shop;
 
 using WeaponShop = ShopFixture;
+
+TEST_F(WeaponShop, EveryPictureTheShopCanShowIsInTheAtlas) {
+  Open(false);
+  const eng::SpriteAtlas& atlas = eng::SpriteAtlas::Get(engine);
+  for (const auto& row : tables::SpriteWeapon)
+    for (std::string_view name : row) EXPECT_TRUE(atlas.Has(name)) << name;
+  for (const tables::ItemRow& item : tables::kItems) EXPECT_TRUE(atlas.Has(item.imageItem)) << item.imageItem;
+  std::vector<eng::SpriteRenderer*> sprites;
+  for (eng::GameObject* o : engine.objects())
+    if (o->parent() == nullptr) o->GetComponentsInChildren(sprites, true);
+  EXPECT_GT(sprites.size(), 100u);
+  for (const eng::SpriteRenderer* sprite : sprites) EXPECT_TRUE(atlas.Has(sprite->sprite)) << sprite->sprite;
+}
 
 TEST_F(WeaponShop, FreshInstallShowsTheFistsOwnedAndTheStaffLocked) {
   Open();
