@@ -23,9 +23,9 @@ using GM = GameManager;
 const std::filesystem::path kDir = std::filesystem::path(WB_TEST_OUTPUT_DIR) / "shop";
 
 // Opens the shop with the state `setUp` leaves, runs `act` on the controller after its first
-// frame, and writes the fifth frame.
+// frames, and writes frame `frame`.
 void Shoot(const std::string& name, const std::function<void()>& setUp,
-           const std::function<void(game::ShopController&)>& act) {
+           const std::function<void(game::ShopController&)>& act, std::uint64_t frame = 5) {
   GM::ResetToInitialValues();
   eng::MemoryStore store;
   eng::KeyValueStore::SetDefault(&store);
@@ -34,7 +34,7 @@ void Shoot(const std::string& name, const std::function<void()>& setUp,
   content::RegisterContent(engine);
   eng::AppOptions options;
   options.scene = std::string(content::kShopScene);
-  options.frames = 5;
+  options.frames = frame;
   options.beforeFrame = [&engine, &act](std::uint64_t framesSoFar) {
     if (framesSoFar != 2) return;
     if (eng::GameObject* o = engine.Find("ShopController"))
@@ -74,6 +74,9 @@ TEST(ShopScreenshots, BothTabsAndBothDialogs) {
   });
   Shoot("buy_lesson", [] { GM::Tutorial = 3; GM::TotalCoin = 9000; },
         [](game::ShopController& shop) { shop.onClickWeaponList(*shop.WeaponUp[1]->parent()); });
+  // The sword's body half a second into a skill on the stand.
+  Shoot("preview_skill", [] { SomeWeaponsOwned(); GM::levelUpgrade[4] = 4; GM::indexVukhi = 4; },
+        [](game::ShopController& shop) { shop.onClickDemoTable(); }, 32);
 }
 
 }  // namespace

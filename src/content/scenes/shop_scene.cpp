@@ -10,16 +10,12 @@
 
 #include "content/scenes/shop_scene.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
+#include <vector>
 
-#include "content/art/weapon_palette.h"
+#include "content/player/fighter_rig.h"
 #include "content/sorting_layers.h"
 #include "engine/anim/skeleton_animation.h"
-#include "engine/anim/skeleton_cache.h"
-#include "engine/anim/skeleton_loader.h"
 #include "engine/core/draw.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -28,7 +24,9 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/clickable.h"
 #include "engine/ui/sprite_renderer.h"
+#include "engine/ui/sprite_atlas.h"
 #include "engine/ui/text_label.h"
+#include "game/player/equipment_controller.h"
 #include "game/menus/select_item.h"
 #include "game/shop/shop_controller.h"
 
@@ -130,41 +128,6 @@ eng::GameObject& Hand(eng::Engine& e, int index, eng::Vec2 target) {
 
 // --- The preview figures --------------------------------------------------------------------------
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Until each weapon's own body is in, the preview stands on the reference rig, its two skills
-// made from its strike: "skill1" as drawn, "skill2" at half speed.
-std::shared_ptr<const eng::SkeletonData> BuildPreviewRig() {
-  const std::string path = eng::SkeletonCache::Resolve("skeletons/test_rig.json");
-  nlohmann::json rig = nlohmann::json::parse(ReadFile(path), nullptr, false);
-  if (rig.is_discarded() || !rig.contains("clips") || !rig["clips"].contains("attack1")) {
-    eng::log::Write(eng::log::Level::Error, "shop preview: cannot read " + path);
-    return nullptr;
-  }
-  nlohmann::json skill2 = rig["clips"]["attack1"];
-  skill2["duration"] = skill2["duration"].get<double>() * 2;
-  for (auto& bone : skill2["bones"])
-    for (auto& timeline : bone)
-      for (auto& key : timeline) key["time"] = key["time"].get<double>() * 2;
-  if (skill2.contains("events"))
-    for (auto& event : skill2["events"]) event["time"] = event["time"].get<double>() * 2;
-  if (skill2.contains("slots"))
-    for (auto& slot : skill2["slots"])
-      for (auto& timeline : slot)
-        for (auto& key : timeline) key["time"] = key["time"].get<double>() * 2;
-  rig["clips"]["skill1"] = rig["clips"]["attack1"];
-  rig["clips"]["skill2"] = std::move(skill2);
-  rig["skeleton"]["name"] = "shop_preview";
-  eng::SkeletonLoadResult loaded = eng::SkeletonLoader::Parse(rig.dump(), "shop_preview");
-  if (!loaded) eng::log::Write(eng::log::Level::Error, loaded.error);
-  return loaded.data;
-}
-
 void RegisterPreviews(eng::Engine& engine) {
   for (int w = 0; w < shop::kWeapons; ++w) {
     engine.resources().Register(std::string(kShopPreviewPath) + std::to_string(w), [w](eng::Engine& e) -> eng::GameObject& {
@@ -175,9 +138,15 @@ void RegisterPreviews(eng::Engine& engine) {
       figure.startingLoop = true;
       figure.sortingLayer = sorting::kHud;
       figure.orderInLayer = 5;
-      const eng::Color accent = WeaponColorsOf(w).accent;
-      figure.SetSlotColor("scarf", accent);
-      figure.SetSlotColor("headband", accent);
+      // The weapon in the look of its level, as in battle (an upgrade shows at once).
+      auto& skin = root.AddComponent<game::EquipmentController>();
+      skin.typeOfWeapon = w;
+      skin.atlasAsset = &eng::SpriteAtlas::Get(e);
+      std::vector<std::string> regions;
+      for (int level = 0; level <= shop::kMaxLevel; ++level)
+        regions.push_back("weapon_" + std::to_string(w) + "_" + std::to_string(level));
+      skin.attachments.push_back({kWeaponSlot, regions});
+      if (FighterTwoHanded(w)) skin.attachments.push_back({kWeaponSlotBack, regions});
       return root;
     });
   }
@@ -185,8 +154,11 @@ void RegisterPreviews(eng::Engine& engine) {
 
 // --- The scene ------------------------------------------------------------------------------------
 
+// The top bar draws over the preview figure, whose skills may sweep up to it.
+constexpr int kTopBarOrder = 6;
+
 void BuildTopBar(eng::Engine& e, ShopController& shop, eng::Handle<ShopController> ref) {
-  auto& back = Sprite(e, "btn-back", nullptr, kBackAt, "btn_back", {1.15f, 1.15f}, {sorting::kHud, 2});
+  auto& back = Sprite(e, "btn-back", nullptr, kBackAt, "btn_back", {1.15f, 1.15f}, {sorting::kHud, kTopBarOrder + 2});
   Button(back.gameObject(), {1.15f, 1.15f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.onClickBack(); }));
 
   const char* const names[2] = {"upweapon", "downitem"};
@@ -194,14 +166,14 @@ void BuildTopBar(eng::Engine& e, ShopController& shop, eng::Handle<ShopControlle
   const eng::Vec2 at[2] = {kWeaponTabAt, kItemTabAt};
   for (std::size_t t = 0; t < 2; ++t) {
     auto& tab = Node(e, names[t], nullptr, at[t]);
-    shop.btnAllShopON[t] = Sprite(e, "on", &tab, {}, "shop_tab_on", {3.0f, 1.1f}, {sorting::kHud, 1}).gameObject();
-    shop.btnAllShopOFF[t] = Sprite(e, "off", &tab, {}, "shop_tab_off", {3.0f, 1.1f}, {sorting::kHud, 1}).gameObject();
-    Label(e, "caption", &tab, {0, 0.02f}, captions[t], 0.42f, {sorting::kHud, 3}, kInk);
+    shop.btnAllShopON[t] = Sprite(e, "on", &tab, {}, "shop_tab_on", {3.0f, 1.1f}, {sorting::kHud, kTopBarOrder + 1}).gameObject();
+    shop.btnAllShopOFF[t] = Sprite(e, "off", &tab, {}, "shop_tab_off", {3.0f, 1.1f}, {sorting::kHud, kTopBarOrder + 1}).gameObject();
+    Label(e, "caption", &tab, {0, 0.02f}, captions[t], 0.42f, {sorting::kHud, kTopBarOrder + 3}, kInk);
     auto& clickable = Button(tab, {3.0f, 1.1f},
                              t == 0 ? Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickbtnShopWeapon(); })
                                     : Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickbtnItem(); }));
     clickable.sortingLayer = sorting::kHud;
-    clickable.orderInLayer = 1;
+    clickable.orderInLayer = kTopBarOrder + 1;
   }
 
   struct Counter {
@@ -214,9 +186,9 @@ void BuildTopBar(eng::Engine& e, ShopController& shop, eng::Handle<ShopControlle
                                {kBigPotionsAt, "items_blood b", &ShopController::texhMeshHealthMax}};
   for (const Counter& counter : counters) {
     auto& plate = Sprite(e, "counter", nullptr, counter.at + eng::Vec2{0.7f, 0}, "hud_counter_plate", {2.2f, 0.7f},
-                         {sorting::kHud, 0});
-    Sprite(e, "icon", &plate.gameObject(), {-1.05f, 0}, counter.icon, {0.75f, 0.75f}, {sorting::kHud, 2});
-    shop.*counter.label = Label(e, "value", &plate.gameObject(), {0.15f, 0}, "0", 0.42f, {sorting::kHud, 3}, kCream);
+                         {sorting::kHud, kTopBarOrder});
+    Sprite(e, "icon", &plate.gameObject(), {-1.05f, 0}, counter.icon, {0.75f, 0.75f}, {sorting::kHud, kTopBarOrder + 2});
+    shop.*counter.label = Label(e, "value", &plate.gameObject(), {0.15f, 0}, "0", 0.42f, {sorting::kHud, kTopBarOrder + 3}, kCream);
   }
 }
 
@@ -444,10 +416,7 @@ void BuildShopScene(eng::Engine& e) {
 
 }  // namespace
 
-std::shared_ptr<const eng::SkeletonData> ShopPreviewRig(int /*weapon*/) {
-  static const std::shared_ptr<const eng::SkeletonData> rig = BuildPreviewRig();
-  return rig;
-}
+std::shared_ptr<const eng::SkeletonData> ShopPreviewRig(int weapon) { return FighterRig(weapon); }
 
 void RegisterShopScene(eng::Engine& engine) {
   RegisterPreviews(engine);

@@ -19,7 +19,7 @@ inline constexpr std::string_view kShopPreviewPath = "ShopPreview/";
 /// Registers the scene and its ten preview templates.
 void RegisterShopScene(eng::Engine& engine);
 
-/// The preview rig of weapon `weapon` (0..9): a stick figure with "idle", "skill1", "skill2".
+/// The preview body of weapon `weapon` (0..9): the fighter's rig for it, with "idle", "skill1", "skill2".
 std::shared_ptr<const eng::SkeletonData> ShopPreviewRig(int weapon);
 
 }  // namespace content

@@ -78,6 +78,12 @@ TEST_F(WeaponShop, TheShopOpensOnTheEquippedWeaponWithItsPicturesByLevel) {
   EXPECT_FALSE(Shown(shop->CoinMax[9]));
   EXPECT_FALSE(Shown(shop->UpgradeAnimation[9]));
   EXPECT_EQ(Text(shop->texhMeshCoinUpgrade[9]), "0");
+  // The preview is the zed's own body, holding the zed in its top-level look.
+  ASSERT_TRUE(shop->currentDemoStick);
+  const auto* figure = shop->currentDemoStick->GetComponent<eng::SkeletonAnimation>();
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(figure->skeletonData(), content::ShopPreviewRig(9).get());
+  EXPECT_EQ(figure->attachmentName("weapon"), "weapon_9_5");
 }
 
 TEST_F(WeaponShop, UpgradingTheFistsOnceLeaves17000AndTheDialogShowsTheNextStep) {
