@@ -2,6 +2,7 @@
 
 #include "content/art/register_sprites.h"
 #include "content/backgrounds/register_backgrounds.h"
+#include "content/scenes/menu_scenes.h"
 #include "content/sounds/audio_object_template.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
@@ -24,6 +25,7 @@ void RegisterContent(eng::Engine& engine) {
     eng::SpriteAtlas::Get().Draw(p, sprite, {box.w, box.h});
     p.Pop();
   });
+  RegisterMenuScenes(engine);
 }
 
 void CreatePersistentObjects(eng::Engine& engine) {
