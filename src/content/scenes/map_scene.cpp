@@ -190,11 +190,12 @@ void RegionCaptions(eng::Engine& e) {
 
 // [SECTION] Corners -----------------------------------------------------------------------------
 
-eng::TextLabel& Counter(eng::Engine& e, const char* name, Vec2 at, const char* icon, float iconSize) {
+/// A counter: the icon on the left end of a plate `width` long, the number after it.
+eng::TextLabel& Counter(eng::Engine& e, const char* name, Vec2 at, float width, const char* icon, float iconSize) {
   eng::GameObject& root = Node(e, name, nullptr, at);
-  Picture(e, "plate", &root, {0.25f, 0}, "hud_counter_plate", {2.0f, 0.62f}, kUiLayer);
-  Picture(e, "icon", &root, {-0.65f, 0.02f}, icon, {iconSize, iconSize}, kUiLayer, 2);
-  auto& label = Label(e, "value", &root, {0.45f, 0}, "0", 0.42f, kUiLayer, kCream);
+  Picture(e, "plate", &root, {width / 2 - 0.3f, 0}, "hud_counter_plate", {width, 0.62f}, kUiLayer);
+  Picture(e, "icon", &root, {0, 0.02f}, icon, {iconSize, iconSize}, kUiLayer, 2);
+  auto& label = Label(e, "value", &root, {0.45f, 0}, "0", 0.42f, kUiLayer, kCream, true, eng::TextAlign::Left);
   label.orderInLayer = 3;
   return label;
 }
@@ -215,9 +216,9 @@ void BuildMapScene(eng::Engine& e) {
   BuildRegions(e, c, map, true);
 
   // Counters, top right.
-  c.texhMeshTotalCoin = &Counter(e, "TotalCoin", {2.9f, 4.35f}, "hud_coin", 0.62f);
-  c.texhMeshHealth = &Counter(e, "Health", {5.2f, 4.35f}, "items_blood a", 0.8f);
-  c.texhMeshHealthMax = &Counter(e, "HealthMax", {7.5f, 4.35f}, "items_blood b", 0.8f);
+  c.texhMeshTotalCoin = &Counter(e, "TotalCoin", {3.75f, 4.35f}, 2.1f, "hud_coin", 0.62f);
+  c.texhMeshHealth = &Counter(e, "Health", {6.2f, 4.35f}, 1.3f, "items_blood a", 0.8f);
+  c.texhMeshHealthMax = &Counter(e, "HealthMax", {7.9f, 4.35f}, 1.3f, "items_blood b", 0.8f);
   OutlinedLabel(e, "title", nullptr, {-3.6f, 4.35f}, "WORLD MAP", 0.6f, kUiLayer, kGold);
 
   Button(e, "btn-return-menu", nullptr, {-8.1f, 4.2f}, "btn_home", {1.05f, 1.05f}, kUiLayer,
