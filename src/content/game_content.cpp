@@ -2,6 +2,7 @@
 
 #include "content/art/register_sprites.h"
 #include "content/backgrounds/register_backgrounds.h"
+#include "content/scenes/gameplay_scene.h"
 #include "content/scenes/menu_scenes.h"
 #include "content/sounds/audio_object_template.h"
 #include "engine/anim/skeleton_animation.h"
@@ -26,6 +27,7 @@ void RegisterContent(eng::Engine& engine) {
     p.Pop();
   });
   RegisterMenuScenes(engine);
+  RegisterGamePlayScene(engine);
 }
 
 void CreatePersistentObjects(eng::Engine& engine) {
