@@ -12,6 +12,7 @@
 #include "content/scenes/menu_scenes.h"
 #include "engine/core/engine.h"
 #include "engine/tween/tween_manager.h"
+#include "game/battle/gift_controller.h"
 #include "game/menus/map_controller.h"
 #include "game/menus/select_item.h"
 #include "game/menus/window_stage_hard.h"
@@ -80,14 +81,18 @@ void BuildGiftWindow(eng::Engine& e, eng::GameObject& window, game::StageWindow&
     if (i > 0) b.SetActive(false);
   }
   // The coin gift's amount; the gift window's controller rewrites it by progress.
-  Label(e, "texhMeshcoin", bonus[0], {0.75f, 0}, "1000", 0.7f, kGiftLayer, Color::Hex(0xc07a10)).orderInLayer = 3;
+  auto& amount = Label(e, "texhMeshcoin", bonus[0], {0.75f, 0}, "1000", 0.7f, kGiftLayer, Color::Hex(0xc07a10));
+  amount.orderInLayer = 3;
+  auto& draw = gift.AddComponent<game::GiftController>();
+  for (std::size_t i = 0; i < bonus.size(); ++i) draw.bonus[i] = bonus[i];
+  draw.texhMeshcoin = &amount;
   eng::GameObject& watch = Button(e, "btn-watch", &gift, {-1.45f, -1.45f}, "btn_plate_green", {2.7f, 1.05f}, kGiftLayer,
                                   Call(h, &game::StageWindow::OnclickWatchVideo), 2);
   Picture(e, "icon", &watch, {-0.85f, 0.02f}, "btn_video", {0.7f, 0.7f}, kGiftLayer, 3);
   OutlinedLabel(e, "caption", &watch, {0.3f, 0.02f}, "WATCH", 0.42f, kGiftLayer, kCream, 4);
   eng::GameObject& no = Button(e, "btn-nothanks", &gift, {1.45f, -1.45f}, "btn_plate_grey", {2.7f, 1.05f}, kGiftLayer,
                                Call(h, &game::StageWindow::OnclickNothank), 2);
-  OutlinedLabel(e, "caption", &no, {0, 0.02f}, "NO THANKS", 0.4f, kGiftLayer, kCream, 4);
+  OutlinedLabel(e, "caption", &no, {0, 0.02f}, "NO THANKS", 0.36f, kGiftLayer, kCream, 4);
   w.systemGift = &gift;
   gift.SetActive(false);
 }
@@ -112,7 +117,7 @@ Window& BuildStageWindow(eng::Engine& e, MapHandle map, bool hard) {
 
   eng::GameObject& giftButton = Button(e, "Gift", &table, {0, -2.45f}, "btn_gift", {1.15f, 1.15f}, kWindowLayer,
                                        Call(h, &game::StageWindow::OnclickGiftCode), 5);
-  OutlinedLabel(e, "caption", &giftButton, {1.5f, 0}, "FREE GIFT", 0.38f, kWindowLayer, kGold, 6);
+  OutlinedLabel(e, "caption", &giftButton, {1.75f, 0}, "FREE GIFT", 0.38f, kWindowLayer, kGold, 6);
   giftButton.transform().setLocalScale({0.3f, 0.3f});
   w.GiftCode = &giftButton;
 
@@ -216,9 +221,9 @@ void BuildMapScene(eng::Engine& e) {
   BuildRegions(e, c, map, true);
 
   // Counters, top right.
-  c.texhMeshTotalCoin = &Counter(e, "TotalCoin", {3.75f, 4.35f}, 2.1f, "hud_coin", 0.62f);
-  c.texhMeshHealth = &Counter(e, "Health", {6.2f, 4.35f}, 1.3f, "items_blood a", 0.8f);
-  c.texhMeshHealthMax = &Counter(e, "HealthMax", {7.9f, 4.35f}, 1.3f, "items_blood b", 0.8f);
+  c.texhMeshTotalCoin = &Counter(e, "TotalCoin", {3.55f, 4.35f}, 2.1f, "hud_coin", 0.62f);
+  c.texhMeshHealth = &Counter(e, "Health", {6.0f, 4.35f}, 1.3f, "items_blood a", 0.8f);
+  c.texhMeshHealthMax = &Counter(e, "HealthMax", {7.7f, 4.35f}, 1.3f, "items_blood b", 0.8f);
   OutlinedLabel(e, "title", nullptr, {-3.6f, 4.35f}, "WORLD MAP", 0.6f, kUiLayer, kGold);
 
   Button(e, "btn-return-menu", nullptr, {-8.1f, 4.2f}, "btn_home", {1.05f, 1.05f}, kUiLayer,
@@ -241,9 +246,9 @@ void BuildMapScene(eng::Engine& e) {
   // The campaign switch, bottom right, with the caption of the campaign it leads to.
   eng::GameObject& sw = Button(e, "switchMap", nullptr, {7.9f, -3.95f}, "btn_switch_map", {1.2f, 1.2f}, kUiLayer,
                                Call(map, &game::MapController::OnclickSwitchMap));
-  eng::GameObject& hardText = Node(e, "Hardtext", &sw, {-1.75f, 0});
+  eng::GameObject& hardText = Node(e, "Hardtext", &sw, {-1.95f, 0});
   OutlinedLabel(e, "text", &hardText, {}, "HARD MODE", 0.42f, kUiLayer, Color::Hex(0xff6a5a), 2);
-  eng::GameObject& easyText = Node(e, "Easytext", &sw, {-1.95f, 0});
+  eng::GameObject& easyText = Node(e, "Easytext", &sw, {-2.2f, 0});
   OutlinedLabel(e, "text", &easyText, {}, "NORMAL MODE", 0.42f, kUiLayer, Color::Hex(0x9aff8a), 2);
   c.Hardtext = &hardText;
   c.Easytext = &easyText;

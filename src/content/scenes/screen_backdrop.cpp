@@ -120,15 +120,17 @@ void ScreenBackdrop::DrawMenu(eng::Painter& p) {
   }
   WaveTicks(p, -1.6f, -5.4f, clock_, Color::Hex(0x8ac8ff, 0.25f));
   // A dark cliff on the left with the fighter keeping watch over the waves.
-  const Vec2 cliff[] = {{-9.5f, -5.5f}, {-9.5f, -0.9f}, {-8.6f, -0.7f}, {-7.4f, -0.9f}, {-6.6f, -1.4f},
-                        {-6.0f, -2.6f}, {-5.4f, -3.4f}, {-5.0f, -5.5f}};
+  const Vec2 cliff[] = {{-9.5f, -5.5f}, {-9.5f, -1.5f}, {-8.6f, -1.3f}, {-7.3f, -1.45f}, {-6.6f, -1.9f},
+                        {-6.0f, -2.9f}, {-5.4f, -3.6f}, {-5.0f, -5.5f}};
   p.FillPolygon(cliff, Color::Hex(0x151022));
-  Guardian(p, {-7.6f, -0.85f}, 1.9f, clock_, Color::Hex(0x151022), Color::Hex(0xe0413a));
-  // Foam where the sea breaks on the rocks.
-  for (int i = 0; i < 5; ++i) {
-    const float bob = 0.08f * std::sin(clock_ * 2.2f + static_cast<float>(i));
-    p.FillCircle({-5.6f + 0.18f * static_cast<float>(i), -3.5f - 0.35f * static_cast<float>(i) + bob}, 0.22f,
-                 Color(1, 1, 1, 0.5f));
+  Guardian(p, {-7.7f, -1.42f}, 1.8f, clock_, Color::Hex(0x151022), Color::Hex(0xe0413a));
+  // Foam where the sea breaks on the rocks, swelling and falling back.
+  for (int i = 0; i < 4; ++i) {
+    const float k = static_cast<float>(i);
+    const float swell = 0.5f + 0.5f * std::sin(clock_ * 1.8f + k * 1.3f);
+    const Vec2 at{-5.75f + 0.22f * k, -3.3f - 0.5f * k};
+    const Vec2 foam[] = {at + Vec2{-0.1f, 0}, at + Vec2{0.18f + 0.2f * swell, 0.08f}, at + Vec2{0.45f + 0.3f * swell, -0.02f}};
+    p.Polyline(foam, 0.06f, Color(1, 1, 1, 0.35f + 0.35f * swell));
   }
 }
 

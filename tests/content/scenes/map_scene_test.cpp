@@ -247,6 +247,11 @@ TEST_F(MapSceneTest, TheNormalGiftButtonNeedsALoadedVideoAndWatchingHidesTheGift
     EXPECT_NEAR(w.GiftCode->transform().localScale().x, 1, 1e-3f);
     Tap(*w.GiftCode);
     EXPECT_TRUE(w.systemGift->activeSelf());
+    Run(0.05f);  // the gift window draws its gift when it first shows: one picture
+    int pictures = 0;
+    for (int i = 0; i < 5; ++i)
+      if (w.systemGift->FindChild("bonus" + std::to_string(i))->activeSelf()) ++pictures;
+    EXPECT_EQ(pictures, 1);
     Tap(Named("btn-watch"));
     EXPECT_EQ(services->shows, 1);
     EXPECT_FALSE(w.systemGift->activeSelf());
