@@ -74,6 +74,7 @@ void BuildLoadingScene(eng::Engine& e) {
   backdrop.fillSeconds = game::LoadingController::kSeconds;
 
   eng::GameObject& figure = Node(e, "StickLoading", nullptr, {-0.3f, -2.35f});
+  figure.transform().setLocalScale({1.35f, 1.35f});
   auto& anim = figure.AddComponent<eng::SkeletonAnimation>(kLoadingRunnerRig);
   anim.sortingLayer = kMapLayer;
   anim.startingAnimation = std::string(game::StickLoadingController::kEntrance);
