@@ -140,7 +140,7 @@ Window& BuildStageWindow(eng::Engine& e, MapHandle map, bool hard) {
       eng::Tweens().Scale(glow.gameObject(), 1.12f, 0.6f,
                           {.ease = eng::Ease::Linear, .loops = -1, .loopType = eng::LoopType::Yoyo, .unscaled = true});
       glow.gameObject().SetActive(false);
-      auto& grey = Picture(e, "ColorStage", &button, {}, "stage_locked_overlay", kStageSize, kWindowLayer, 8);
+      auto& grey = Picture(e, "ColorStage", &button, {}, "stage_locked", kStageSize, kWindowLayer, 8);
       const std::size_t i = static_cast<std::size_t>(n - 1);
       w.LockStage[i] = &button;
       w.ColorStage[i] = &grey.gameObject();

@@ -1,5 +1,6 @@
 #include "content/scenes/menu_scenes.h"
 
+#include <array>
 #include <string>
 
 #include "content/scenes/menu_kit.h"
@@ -30,6 +31,16 @@ eng::Clickable::Handler Call(eng::Handle<C> c, void (C::*method)()) {
     if (C* live = c.get()) (live->*method)();
   };
 }
+
+// One tip per visit, chosen by the stage, so a player going through the campaign sees them all.
+constexpr std::array<const char*, 6> kLoadingTips{
+    "Tip: tap attack again as a blow lands to chain the combo",
+    "Tip: buy and upgrade weapons in the shop with your coins",
+    "Tip: skills recharge - the number on a button counts down",
+    "Tip: coins left on the ground blink before they vanish",
+    "Tip: a potion heals at once; the big one heals far more",
+    "Tip: every tenth stage ends with a boss",
+};
 
 eng::GameObject& BuildHand(eng::Engine& e) {
   eng::GameObject& hand = e.CreateObject("HandTutorial");
@@ -85,8 +96,8 @@ void BuildLoadingScene(eng::Engine& e) {
                                                     : (GM::isHard ? "HARD STAGE " : "STAGE ") + std::to_string(GM::stage);
   OutlinedLabel(e, "StageCaption", nullptr, {0, 3.4f}, what, 0.9f, kUiLayer, kGold);
   OutlinedLabel(e, "LoadingCaption", nullptr, {0, -3.45f}, "LOADING...", 0.45f, kUiLayer, kCream);
-  Label(e, "Tip", nullptr, {0, 2.4f}, "Tip: tap attack again as a blow lands to chain the combo", 0.34f, kUiLayer,
-        Color::Hex(0xffe8d0), false);
+  const std::size_t tip = static_cast<std::size_t>(GM::stage > 0 ? GM::stage : 1) % kLoadingTips.size();
+  Label(e, "Tip", nullptr, {0, 2.4f}, kLoadingTips[tip], 0.34f, kUiLayer, Color::Hex(0xffe8d0), false);
   Node(e, "LoadingController", nullptr, {}).AddComponent<game::LoadingController>();
 }
 
