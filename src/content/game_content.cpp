@@ -2,6 +2,7 @@
 
 #include "content/art/register_sprites.h"
 #include "content/backgrounds/register_backgrounds.h"
+#include "content/pickups/register_pickups.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/scenes/menu_scenes.h"
 #include "content/sounds/audio_object_template.h"
@@ -28,6 +29,8 @@ void RegisterContent(eng::Engine& engine) {
   });
   RegisterMenuScenes(engine);
   RegisterGamePlayScene(engine);
+  // Last: the drawn drops with their behaviour replace any plain stand-ins under the same paths.
+  RegisterPickups(engine);
 }
 
 void CreatePersistentObjects(eng::Engine& engine) {
