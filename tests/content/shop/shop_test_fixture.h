@@ -36,7 +36,6 @@ class ShopFixture : public ::testing::Test {
     eng::KeyValueStore::SetDefault(&store);
     eng::AudioService::Install(engine, std::make_unique<eng::SilentAudioBackend>());
     content::RegisterContent(engine);
-    if (!engine.scenes().Has("SelectMap")) engine.scenes().Register("SelectMap", [](eng::Engine&) {});
   }
   void TearDown() override {
     eng::KeyValueStore::SetDefault(nullptr);

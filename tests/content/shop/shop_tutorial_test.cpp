@@ -124,3 +124,33 @@ TEST_F(ShopTutorial, NoLessonOutsideItsPhase) {
 
 }  // namespace
 }  // namespace shop_test
+
+namespace shop_test {
+namespace {
+
+// The map and the shop together: the map's upgrade-lesson hand leads into the shop, the shop's
+// lesson ends on its back button, and the map is there again in the map lesson.
+TEST_F(ShopTutorial, FromTheMapThroughTheUpgradeLessonAndBack) {
+  GM::Tutorial = 1;
+  engine.Instantiate(*engine.resources().Load(content::kAudioTemplatePath));
+  ASSERT_TRUE(engine.LoadSceneNow("SelectMap"));
+  Frame();
+  ASSERT_TRUE(Tap("btn-go-shop"));
+  engine.RunFor(0.5f);
+  ASSERT_EQ(engine.scenes().activeSceneName(), "shop");
+  Frame();
+  shop = engine.Find("ShopController")->GetComponent<ShopController>();
+  EXPECT_EQ(shop->id, 0);  // the map equipped the fists for this lesson
+  EXPECT_TRUE(HandShown(0));
+  ASSERT_TRUE(Tap("Upgradebtn"));
+  ASSERT_TRUE(TapDialogUpgrade());
+  ASSERT_TRUE(TapDialogClose());
+  ASSERT_TRUE(Tap("btn-back"));
+  engine.RunFor(0.5f);
+  EXPECT_EQ(engine.scenes().activeSceneName(), "SelectMap");
+  EXPECT_EQ(GM::Tutorial, 2);
+  EXPECT_EQ(GM::levelUpgrade[0], 1);
+}
+
+}  // namespace
+}  // namespace shop_test
