@@ -10,7 +10,9 @@
 #include "engine/store/key_value_store.h"
 #include "game/battle/game_play_controller.h"
 #include "game/battle/spawn_enemy.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "game/enemies/enemy_controller.h"
+#include "game/enemies/projectile.h"
 #include "game/player/player_controller.h"
 #include "game/state/game_manager.h"
 
@@ -83,6 +85,32 @@ TEST_F(EnemiesInBattle, TheFightersComboHurtsAnEnemy) {
     engine.Step(1 / 60.0f);
   }
   EXPECT_LT(enemy.HealthMaxEnemy, full);
+}
+
+TEST_F(EnemiesInBattle, TheFightersShotsHurtByTheirType) {
+  // A heavy cross bolt (type 5) through an enemy: twice the cross damage; a cross fire arrow
+  // (type 10) on the ground: the blast hurts every enemy within 2 units.
+  auto& bolted = Spawn(6, 4);
+  auto& near = Spawn(6, 9);
+  engine.RunFor(0.5f);
+  for (auto* e : {&bolted, &near}) {
+    e->HealthMaxEnemy = 1e7f;
+    e->dropRoll = [] { return 99; };
+    e->speed = 0;
+  }
+  eng::GameObject& bolt = engine.Instantiate(*engine.resources().Load("Fighter/Bullet2Cross"),
+                                             bolted.transform().position() + eng::Vec2{0, 0.8f});
+  engine.Step(1 / 60.0f);
+  engine.Step(1 / 60.0f);
+  const int cross = bolt.GetComponent<game::Projectile>()->dameMaxCross;
+  EXPECT_GT(cross, 0);
+  EXPECT_FLOAT_EQ(1e7f - bolted.HealthMaxEnemy, 2.0f * static_cast<float>(cross));
+
+  eng::GameObject& arrow = engine.Instantiate(*engine.resources().Load("Fighter/Effskill2Cross"),
+                                              near.transform().position() + eng::Vec2{0.5f, 0.6f});
+  arrow.GetComponent<eng::Rigidbody2D>()->setVelocity({0, -8});
+  engine.RunFor(0.5f);
+  EXPECT_FLOAT_EQ(1e7f - near.HealthMaxEnemy, 2.0f * static_cast<float>(cross)) << "the blast on the ground";
 }
 
 TEST(EnemiesInAStage, TheSpawnersWavesFightAndDie) {
