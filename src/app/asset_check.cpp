@@ -11,9 +11,16 @@ namespace app {
 
 bool LoadAssets(const std::string& root, std::string& error) {
   namespace fs = std::filesystem;
-  if (!root.empty()) eng::SkeletonCache::SetAssetRoot(root);
-  const fs::path folder = eng::SkeletonCache::assetRoot();
   std::error_code ec;
+  if (!root.empty()) {
+    eng::SkeletonCache::SetAssetRoot(root);
+  } else if (!fs::is_directory(eng::SkeletonCache::assetRoot(), ec)) {
+    // Not run from the build tree: the installed layout keeps the data beside bin/ (see the
+    // install rules of src/app).
+    const fs::path installed = fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "share/wavebreaker";
+    if (!ec && fs::is_directory(installed / "skeletons", ec)) eng::SkeletonCache::SetAssetRoot(installed.string());
+  }
+  const fs::path folder = eng::SkeletonCache::assetRoot();
   if (!fs::is_directory(folder, ec)) {
     error = "the data folder " + folder.string() + " is missing (moved, or not installed?); --assets DIR names another";
     return false;

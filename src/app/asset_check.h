@@ -6,7 +6,8 @@
 
 namespace app {
 
-/// Points the rig cache at `root` (empty: the folder the build knows), then loads every
+/// Points the rig cache at `root` (empty: the folder the build knows, else the installed
+/// `<prefix>/share/wavebreaker` beside the binary's `bin/`), then loads every
 /// `skeletons/*.json` under it. False, with `error` naming the folder or the file and why, when
 /// the folder is missing, holds no rigs, or a rig is refused.
 bool LoadAssets(const std::string& root, std::string& error);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 namespace app {
 namespace {
@@ -29,6 +30,14 @@ const CLI::Validator kSeedDigits(
     },
     "DIGITS");
 
+// The store moves a file it cannot read aside; a folder given by mistake must not be.
+const CLI::Validator kNotAFolder(
+    [](std::string& path) {
+      std::error_code ec;
+      return std::filesystem::is_directory(path, ec) ? path + " is a folder, not a save file" : std::string();
+    },
+    "FILE");
+
 }  // namespace
 
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
@@ -49,7 +58,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       ->check(CLI::Range(0.0, 1.0e7));
   auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source (a headless run repeats exactly)")
                       ->check(kSeedDigits);
-  cli.add_option("--save", o.savePath, "Save file to use instead of the player's own");
+  cli.add_option("--save", o.savePath, "Save file to use instead of the player's own")
+      ->check(kNotAFolder);
   cli.add_option("--assets", o.assetsDir, "Folder of the game's data files (skeletons/ inside)")
       ->check(CLI::ExistingDirectory);
   auto* config = cli.add_option("--config", o.window.configPath, "Settings file to read instead of the player's own")

@@ -103,7 +103,9 @@ TEST_F(BadInput, ABadArgumentEndsWithTwoAndNamesTheOption) {
       {{"--config", "/nonexistent/wb-config"}, "/nonexistent/wb-config"},
       {{"--headless", "--fullscreen"}, "--headless"},
       {{"--scene", "NoSuchScene", "--screenshot", "shot.png"}, "NoSuchScene"},
+      {{"--headless", "--save", (dir / "a_folder").string()}, (dir / "a_folder").string()},
   };
+  fs::create_directories(dir / "a_folder");
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
     const Outcome o = Run(c.args);
@@ -111,6 +113,7 @@ TEST_F(BadInput, ABadArgumentEndsWithTwoAndNamesTheOption) {
     EXPECT_CONTAINS(o.err, c.named);
     EXPECT_EQ(o.out, "");  // no run, no summary
   }
+  EXPECT_TRUE(fs::is_directory(dir / "a_folder"));  // not moved aside as an unreadable save
 }
 
 TEST_F(BadInput, AMissingOrDamagedFileEndsWithOneAndNamesTheFile) {

@@ -6,11 +6,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "fuzz/fuzz_targets.h"
+
+namespace wbfuzz {
+// The target's name in test output, not its bytes.
+void PrintTo(const Target& target, std::ostream* os) { *os << target.name; }
+}  // namespace wbfuzz
 
 namespace {
 
