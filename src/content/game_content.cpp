@@ -2,8 +2,12 @@
 
 #include "content/art/register_sprites.h"
 #include "content/backgrounds/register_backgrounds.h"
+#include "content/pickups/register_pickups.h"
+#include "content/scenes/gameplay_scene.h"
 #include "content/sounds/audio_object_template.h"
+#include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
+#include "engine/core/painter.h"
 #include "engine/ui/sprite_atlas.h"
 #include "game/ads/ads_video_controller.h"
 #include "game/state/save_game_controller.h"
@@ -14,6 +18,17 @@ void RegisterContent(eng::Engine& engine) {
   RegisterAudioTemplate(engine);
   RegisterSprites(eng::SpriteAtlas::Get(engine));
   RegisterBackgrounds(engine);
+  // Region attachments of every rig (weapons, enemy weapon looks) come from the sprite atlas.
+  eng::SkeletonAnimation::SetRegionDrawer([](eng::Painter& p, std::string_view sprite, eng::Rect box, eng::Color tint) {
+    p.Push();
+    p.Translate({box.x + box.w / 2, box.y + box.h / 2});
+    p.MultiplyTint(tint);
+    eng::SpriteAtlas::Get().Draw(p, sprite, {box.w, box.h});
+    p.Pop();
+  });
+  RegisterGamePlayScene(engine);
+  // Last: the drawn drops with their behaviour replace any plain stand-ins under the same paths.
+  RegisterPickups(engine);
 }
 
 void CreatePersistentObjects(eng::Engine& engine) {

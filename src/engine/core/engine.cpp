@@ -471,6 +471,8 @@ void Engine::DestroyNow(GameObject& root) {
     std::replace(pendingActivation_.begin(), pendingActivation_.end(), o, static_cast<GameObject*>(nullptr));
     pendingActivation_.erase(std::remove(pendingActivation_.begin(), pendingActivation_.end(), nullptr),
                              pendingActivation_.end());
+    // An OnDestroy of this teardown may have queued it (a pool letting go of its parked copies).
+    destroyQueue_.erase(std::remove(destroyQueue_.begin(), destroyQueue_.end(), o), destroyQueue_.end());
     // Swap-remove from the object lists, keeping the moved object's index right.
     const std::size_t idx = o->engineIndex_;
     std::unique_ptr<GameObject> owned = std::move(objectsOwned_[idx]);

@@ -1,5 +1,7 @@
 #include "engine/platform/sdl_app.h"
 
+#include "engine/audio/audio_service.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -80,6 +82,10 @@ int SdlApp::Run() {
   for (const std::string& problem : parsed.problems) log::Warn(problem);
   config_ = parsed.config;
   ButtonInput::Get(engine_).SetBindings(config_.bindings);
+  if (auto* audio = engine_.Service<AudioService>()) {
+    audio->backend().SetGroupVolume(AudioGroup::Music, config_.musicVolume);
+    audio->backend().SetGroupVolume(AudioGroup::Effects, config_.effectsVolume);
+  }
 
   if (!options_.scene.empty() && !engine_.scenes().Has(options_.scene)) {
     std::fprintf(stderr, "wavebreaker: no scene named \"%s\"\n", options_.scene.c_str());

@@ -1,0 +1,378 @@
+#include "content/scenes/gameplay_scene.h"
+
+// [SECTION] index
+//   Sprites        every atlas name the battle shows
+//   World          cameras, ground, end walls, anchors, dog
+//   HUD            bars, counters, stage label, buttons, cooldowns, buffs, tutorial hands
+//   Panels         pause (four switches) and win (three labels, buttons, hand)
+//   Controllers    battle controller, wave spawner, key bindings
+
+#include <string>
+
+#include "content/pickups/register_pickups.h"
+#include "content/scenes/scene_kit.h"
+#include "content/scenes/system_lose_template.h"
+#include "content/sounds/audio_object_template.h"
+#include "content/sounds/sound_bank.h"
+#include "engine/core/draw.h"
+#include "engine/core/engine.h"
+#include "engine/core/pool.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_layers.h"
+#include "engine/ui/button_input.h"
+#include "game/audio/audio_controller.h"
+#include "game/battle/effect_ofsystem_pause.h"
+#include "game/battle/effect_ofsystem_win_lose.h"
+#include "game/battle/game_play_controller.h"
+#include "game/battle/spawn_enemy.h"
+#include "game/pickups/dog_get_coin_controller.h"
+#include "game/pickups/tinker_controller.h"
+#include "game/player/btn_attack_controller.h"
+#include "game/player/camera_follow.h"
+#include "game/player/player_controller.h"
+
+namespace content {
+
+using namespace kit;
+using eng::Vec2;
+
+// [SECTION] Sprites -----------------------------------------------------------------------------
+
+const std::array<std::string_view, 35> kGamePlaySprites{
+    // HUD (the skill buttons change with the weapon: the battle controller's tables)
+    "bar_frame", "bar_health_fill", "hud_heart", "bar_exp_fill", "hud_level_badge", "icon_buff_attack",
+    "icon_buff_defense", "hud_counter_plate", "hud_coin", "x1", "x2", "btn_pause", "btn_walk_left", "btn_walk_right",
+    "btn_attack", "BT_skill1_none", "BT_skill2_none", "btn_slide", "btn_potion_small", "btn_potion_big",
+    "hand_pointer",
+    // Panels
+    "panel_dark", "panel_ribbon", "panel_tab_center", "star", "star_empty", "btn_sound_on", "btn_sound_off",
+    "btn_music_on", "btn_music_off", "btn_map", "btn_replay", "btn_continue", "btn_next", "gift_coins"};
+
+namespace {
+
+using Controller = eng::Handle<game::GamePlayController>;
+
+/// A click handler that calls `method` on the battle controller while it lives.
+eng::Clickable::Handler Call(Controller c, void (game::GamePlayController::*method)()) {
+  return [c, method](eng::GameObject&) {
+    if (game::GamePlayController* live = c.get()) (live->*method)();
+  };
+}
+
+eng::Clickable::Handler CallPause(eng::Handle<game::EffectOfsystemPause> p,
+                                  void (game::EffectOfsystemPause::*method)()) {
+  return [p, method](eng::GameObject&) {
+    if (game::EffectOfsystemPause* live = p.get()) (live->*method)();
+  };
+}
+
+// [SECTION] World -------------------------------------------------------------------------------
+
+// The ground box reaches well past both walls and the camera's view; the walls rise above the view.
+constexpr Vec2 kGroundSize{60, 4};
+constexpr float kGroundCentreX = 6.75f;
+constexpr Vec2 kWallSize{0.4f, 30};
+
+struct World {
+  eng::GameObject* camera;
+  game::CameraFollow* follow;
+  game::PlayerController* player;
+  eng::GameObject* pointBg;
+  eng::GameObject* pointWeather;
+  eng::GameObject* pointMid;
+  eng::GameObject* dog;
+};
+
+World BuildWorld(eng::Engine& e) {
+  World w{};
+  eng::GameObject& cam = Node(e, "Main Camera", nullptr, {0, 0});
+  auto& camera = cam.AddComponent<eng::Camera>();
+  camera.background = eng::Color::Hex(0x1a1f2b);
+  w.follow = &cam.AddComponent<game::CameraFollow>();
+  w.camera = &cam;
+  Node(e, "HUD Camera", nullptr, {0, 0}).AddComponent<eng::Camera>().space = eng::DrawSpace::Hud;
+
+  // Both at the world origin: the backgrounds and weathers are laid out in world units and do
+  // their own parallax.
+  w.pointBg = &Node(e, "pointBg", nullptr, {0, 0});
+  w.pointWeather = &Node(e, "pointWeather", nullptr, {0, 0});
+
+  // Coins, buffs and the dog stand on the ground by "Effect" feet that touch nothing else.
+  SetPickupCollisions(e);
+
+  // The ground: a static box under its top line (the background draws the ground itself), and
+  // the two end walls, all on the ground layer.
+  eng::GameObject& ground = Node(e, "Ground", nullptr, {0, kGroundTop});
+  ground.setTag("Platform");
+  ground.setLayer(eng::PhysicsLayers::kGround);
+  ground.AddComponent<eng::BoxCollider2D>(kGroundSize, eng::Vec2{kGroundCentreX, -kGroundSize.y / 2});
+  for (float x : {kEndWallLeftX, kEndWallRightX}) {
+    eng::GameObject& wall = Node(e, "TheEnd", nullptr, {x, 0});
+    wall.setTag("TheEnd");
+    wall.setLayer(eng::PhysicsLayers::kGround);
+    wall.AddComponent<eng::BoxCollider2D>(kWallSize);
+  }
+
+  // The fighter: its controller loads the body of the equipped weapon ("Player/n") itself.
+  eng::GameObject& player = Node(e, "Player", nullptr, {0, kGroundTop});
+  player.setTag("Player");
+  w.player = &player.AddComponent<game::PlayerController>();
+  w.follow->Player = player;
+
+  // The companions from their templates: the battle controller shows the dog when owned, the
+  // fighter hides the fairy unless it is (a bare placeholder dog when pickups are not registered).
+  if (e.resources().Has(kDogPath)) {
+    w.dog = &e.Instantiate(*e.resources().Load(kDogPath), {-3, kGroundTop});
+    w.dog->GetComponent<game::DogGetCoinController>()->Player = player;
+  } else {
+    w.dog = &Node(e, "DOG", nullptr, {-3, kGroundTop});
+  }
+  w.dog->SetActive(false);
+  if (e.resources().Has(kTinkerPath))
+    e.Instantiate(*e.resources().Load(kTinkerPath), {-1.2f, kGroundTop + 1.5f})
+        .GetComponent<game::TinkerController>()
+        ->Player = player;
+
+  w.pointMid = &Node(e, "pointMid", nullptr, {0, 0});
+  return w;
+}
+
+// [SECTION] HUD ---------------------------------------------------------------------------------
+
+struct Hud {
+  eng::TextLabel* level;
+  eng::TextLabel* coins;
+  eng::TextLabel* potions;
+  eng::TextLabel* bigPotions;
+  eng::TextLabel* stage;
+  eng::SpriteRenderer* expBar;
+  eng::SpriteRenderer* skill1;
+  eng::SpriteRenderer* skill2;
+  game::BtnAttackController* attack;
+};
+
+constexpr Vec2 kLeft{-7.7f, -3.85f}, kRight{-5.75f, -3.85f};
+constexpr Vec2 kAttack{7.55f, -3.65f}, kSkill1{5.35f, -4.15f}, kSkill2{5.6f, -2.35f}, kSlide{7.45f, -1.45f};
+constexpr Vec2 kPotion{3.75f, -4.25f}, kBigPotion{3.75f, -2.95f};
+constexpr Vec2 kHealthBar{-5.6f, 4.35f}, kExpBar{-5.6f, 3.7f};
+
+Hud BuildHud(eng::Engine& e, const Controller& c) {
+  Hud h{};
+  eng::GameObject& hud = Node(e, "HUD", nullptr, {0, 0});
+
+  // Top-left: health with its heart, experience with the level badge, then the buff icons.
+  HudPicture(e, "HealthBarFrame", &hud, kHealthBar, "bar_frame", {4.2f, 0.5f}, kHudLayer);
+  HudPicture(e, "HealthBar", &hud, kHealthBar, "bar_health_fill", {3.9f, 0.3f}, kHudLayer, 1);
+  HudPicture(e, "Heart", &hud, {-7.95f, 4.35f}, "hud_heart", {0.6f, 0.6f}, kHudLayer, 2);
+  HudPicture(e, "ExpBarFrame", &hud, kExpBar, "bar_frame", {4.2f, 0.5f}, kHudLayer);
+  h.expBar = &HudPicture(e, "ExpBar", &hud, kExpBar, "bar_exp_fill", {3.9f, 0.3f}, kHudLayer, 1);
+  h.expBar->clip = {-1, 0, 1, 1};
+  HudPicture(e, "LevelBadge", &hud, {-8.1f, 3.6f}, "hud_level_badge", {0.95f, 0.95f}, kHudLayer, 2);
+  h.level = &HudLabel(e, "LevelPlayer", &hud, {-8.1f, 3.6f}, "1", 0.36f, kHudLayer);
+  for (auto [name, sprite, x] : {std::tuple{"bieutuongAttack", "icon_buff_attack", -3.0f},
+                                 std::tuple{"bieutuongThu", "icon_buff_defense", -2.2f}})
+    HudPicture(e, name, &hud, {x, 4.35f}, sprite, {0.7f, 0.7f}, kHudLayer).gameObject().SetActive(false);
+
+  // Top-centre: the stage.
+  HudPicture(e, "StagePlate", &hud, {0, 4.35f}, "hud_counter_plate", {2.2f, 0.6f}, kHudLayer);
+  h.stage = &HudLabel(e, "StageLabel", &hud, {0, 4.35f}, "", 0.4f, kHudLayer);
+
+  // Top-right: coins, speed, pause.
+  HudPicture(e, "CoinPlate", &hud, {4.6f, 4.35f}, "hud_counter_plate", {2.2f, 0.6f}, kHudLayer);
+  HudPicture(e, "CoinCounter", &hud, {3.8f, 4.35f}, "hud_coin", {0.6f, 0.6f}, kHudLayer, 1).gameObject().setTag("TotalGold");
+  h.coins = &HudLabel(e, "TotalCoin", &hud, {4.85f, 4.35f}, "0", 0.38f, kHudLayer);
+  HudButton(e, "Speed", &hud, {6.75f, 4.35f}, "x1", {1.3f, 1.1f}, kHudLayer, [c](eng::GameObject& button) {
+    if (game::GamePlayController* live = c.get()) live->MyTimeScale(button);
+  });
+  HudButton(e, "Pause", &hud, {8.1f, 4.35f}, "btn_pause", {1.1f, 1.1f}, kHudLayer,
+            Call(c, &game::GamePlayController::OnclickPause));
+
+  // Bottom: walking on the left; attack, skills, slide and potions on the right. The fighter
+  // reads the walk buttons as held and wires the other handlers.
+  HudButton(e, "Left", &hud, kLeft, "btn_walk_left", {1.75f, 1.75f}, kHudLayer);
+  HudButton(e, "Right", &hud, kRight, "btn_walk_right", {1.75f, 1.75f}, kHudLayer);
+  eng::GameObject& attack = HudButton(e, "Attack", &hud, kAttack, "btn_attack", {2.1f, 2.1f}, kHudLayer);
+  attack.GetComponent<eng::Clickable>()->SetCircle(1.05f);
+  h.attack = &attack.AddComponent<game::BtnAttackController>();
+  eng::GameObject& skill1 = HudButton(e, "Skill1", &hud, kSkill1, "BT_skill1_none", {1.35f, 1.35f}, kHudLayer);
+  eng::GameObject& skill2 = HudButton(e, "Skill2", &hud, kSkill2, "BT_skill2_none", {1.35f, 1.35f}, kHudLayer);
+  eng::GameObject& slide = HudButton(e, "Slide", &hud, kSlide, "btn_slide", {1.3f, 1.3f}, kHudLayer);
+  h.skill1 = skill1.GetComponent<eng::SpriteRenderer>();
+  h.skill2 = skill2.GetComponent<eng::SpriteRenderer>();
+  for (auto [button, name] : {std::pair{&skill1, "CountdownSkill1"}, std::pair{&skill2, "CountdownSkill2"},
+                              std::pair{&slide, "CountdownSlide"}})
+    HudLabel(e, name, button, {0, 0}, "", 0.5f, kHudLayer).gameObject().SetActive(false);
+  eng::GameObject& potion = HudButton(e, "HelpHealth", &hud, kPotion, "btn_potion_small", {1.15f, 1.15f}, kHudLayer);
+  eng::GameObject& big = HudButton(e, "HelpBigHealth", &hud, kBigPotion, "btn_potion_big", {1.15f, 1.15f}, kHudLayer);
+  h.potions = &HudLabel(e, "numberHealth", &potion, {0.4f, -0.35f}, "0", 0.3f, kHudLayer);
+  h.bigPotions = &HudLabel(e, "numberBigHealth", &big, {0.4f, -0.35f}, "0", 0.3f, kHudLayer);
+
+  // The fighter's six tutorial hands: walk left, walk right, attack, skill 1, skill 2, slide. The
+  // picture points up; turned over, each points down at its button from above.
+  const Vec2 pointedAt[] = {kLeft, kRight, kAttack, kSkill1, kSkill2, kSlide};
+  for (int i = 0; i < 6; ++i) {
+    eng::GameObject& hand = HudPicture(e, "HandTutorial" + std::to_string(i), &hud, pointedAt[i] + Vec2{0, 1.3f},
+                                       "hand_pointer", {1.0f, 1.2f}, kHandLayer)
+                                .gameObject();
+    hand.transform().setLocalRotation(180);
+    hand.SetActive(false);
+  }
+  return h;
+}
+
+// [SECTION] Panels ------------------------------------------------------------------------------
+
+/// A panel: its background (a blocker for presses under it) and its content, both opening from
+/// flat on real time.
+struct Panel {
+  eng::GameObject* root;
+  eng::GameObject* content;
+};
+
+Panel OpeningPanel(eng::Engine& e, std::string name, std::string sprite, Vec2 size) {
+  eng::GameObject& root = Node(e, std::move(name), nullptr, {0, 0});
+  Veil(e, root, kPanelLayer);
+  eng::GameObject& tab = HudPicture(e, "tab_center", &root, {0, 0}, std::move(sprite), size, kPanelLayer).gameObject();
+  tab.AddComponent<eng::Clickable>().SetBox(size);
+  eng::GameObject& content = Node(e, "inTab_center", &root, {0, 0});
+  tab.transform().setLocalScale({1, 0});
+  content.transform().setLocalScale({1, 0});
+  auto& open = root.AddComponent<game::EffectOfsystemWinLose>();
+  open.tab_center = tab;
+  open.inTab_center = content;
+  return {&root, &content};
+}
+
+eng::GameObject& BuildPausePanel(eng::Engine& e, const Controller& c) {
+  Panel p = OpeningPanel(e, "systemPause", "panel_dark", {8, 6.4f});
+  auto& effect = p.root->AddComponent<game::EffectOfsystemPause>();
+  const eng::Handle<game::EffectOfsystemPause> h(effect);
+  HudPicture(e, "Ribbon", p.content, {0, 3.1f}, "panel_ribbon", {5, 1.2f}, kPanelContentLayer);
+  HudPicture(e, "RibbonPause", p.content, {0, 3.2f}, "btn_pause", {0.8f, 0.8f}, kPanelContentLayer, 1);
+  struct Switch {
+    const char* name;
+    const char* sprite;
+    Vec2 at;
+    void (game::EffectOfsystemPause::*click)();
+  };
+  const Switch switches[] = {
+      {"SoundOn", "btn_sound_on", {-1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickSoundOn},
+      {"SoundOff", "btn_sound_off", {-1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickSoundOff},
+      {"MusicOn", "btn_music_on", {1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickMusicOn},
+      {"MusicOff", "btn_music_off", {1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickMusicOff},
+  };
+  for (std::size_t i = 0; i < 4; ++i)
+    effect.sound_music[i] = HudButton(e, switches[i].name, p.content, switches[i].at, switches[i].sprite,
+                                      {1.45f, 1.45f}, kPanelContentLayer, CallPause(h, switches[i].click));
+  HudButton(e, "PauseMap", p.content, {-2.3f, -1.7f}, "btn_map", {1.5f, 1.5f}, kPanelContentLayer,
+            Call(c, &game::GamePlayController::OnclickMap));
+  HudButton(e, "PauseRestart", p.content, {0, -1.7f}, "btn_replay", {1.5f, 1.5f}, kPanelContentLayer,
+            Call(c, &game::GamePlayController::OnclickRestart));
+  HudButton(e, "Continue", p.content, {2.3f, -1.7f}, "btn_continue", {1.5f, 1.5f}, kPanelContentLayer,
+            Call(c, &game::GamePlayController::OnclickContinue));
+  p.root->SetActive(false);
+  return *p.root;
+}
+
+struct WinPanel {
+  eng::GameObject* root;
+  eng::GameObject* hand;
+  std::array<eng::Handle<eng::TextLabel>, 3> labels;
+};
+
+WinPanel BuildWinPanel(eng::Engine& e, const Controller& c) {
+  WinPanel w{};
+  Panel p = OpeningPanel(e, "systemWin", "panel_dark", {8.6f, 7});
+  w.root = p.root;
+  HudPicture(e, "Ribbon", p.content, {0, 3.4f}, "panel_ribbon", {5.4f, 1.3f}, kPanelContentLayer);
+  for (int i = -1; i <= 1; ++i)
+    HudPicture(e, "Star", p.content, {0.9f * static_cast<float>(i), i == 0 ? 3.55f : 3.4f}, "star", {0.8f, 0.8f},
+               kPanelContentLayer, 1);
+  HudPicture(e, "Plate", p.content, {0, 0.35f}, "panel_tab_center", {5.2f, 3.1f}, kPanelContentLayer, -1);
+  const char* icons[] = {"btn_attack", "hud_coin", "gift_coins"};
+  const char* names[] = {"WinKill", "WinCoin", "WinReward"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const float y = 1.35f - 1.0f * static_cast<float>(i);
+    HudPicture(e, std::string(names[i]) + "Icon", p.content, {-1.5f, y}, icons[i], {0.75f, 0.75f},
+               kPanelContentLayer);
+    eng::TextLabel& label = HudLabel(e, names[i], p.content, {-0.8f, y}, "0", 0.6f, kPanelContentLayer,
+                                     eng::TextAlign::Left);
+    label.color = kPlateInk;
+    w.labels[i] = &label;
+  }
+  const Vec2 mapAt{-2.4f, -2.3f};
+  HudButton(e, "WinMap", p.content, mapAt, "btn_map", {1.5f, 1.5f}, kPanelContentLayer,
+            Call(c, &game::GamePlayController::OnclickMap));
+  HudButton(e, "replay", p.content, {0, -2.3f}, "btn_replay", {1.5f, 1.5f}, kPanelContentLayer,
+            Call(c, &game::GamePlayController::OnclickRestart));
+  HudButton(e, "Next", p.content, {2.4f, -2.3f}, "btn_next", {1.5f, 1.5f}, kPanelContentLayer,
+            Call(c, &game::GamePlayController::OnclickNext));
+  // After the first win the upgrade lesson goes on through the map.
+  w.hand = &HudPicture(e, "HandTutorial", p.content, mapAt + Vec2{0, -1.3f}, "hand_pointer", {1.0f, 1.2f},
+                       kHandLayer)
+                .gameObject();
+  w.hand->SetActive(false);
+  p.root->SetActive(false);
+  return w;
+}
+
+// [SECTION] Controllers -------------------------------------------------------------------------
+
+void BindKeys(eng::Engine& e) {
+  eng::ButtonInput& keys = eng::ButtonInput::Get(e);
+  keys.ResetTargets();
+  // Esc continues while the pause panel shows, otherwise pauses; Enter takes the panel's way on.
+  keys.SetTargets(eng::InputAction::Pause, {"Continue", "Pause"});
+  keys.SetTargets(eng::InputAction::Confirm, {"Continue", "Next", "LoseReplay"});
+}
+
+}  // namespace
+
+void BuildGamePlayScene(eng::Engine& e) {
+  // Started from the battle directly (tests, --scene), the sound controller is not there yet.
+  if (!game::AudioController::Instance()) BuildAudioObject(e);
+
+  World world = BuildWorld(e);
+  eng::GameObject& gameplay = Node(e, "GamePlayController", nullptr, {0, 0});
+  auto& c = gameplay.AddComponent<game::GamePlayController>();
+  const Controller handle(c);
+  Hud hud = BuildHud(e, handle);
+  eng::GameObject& pause = BuildPausePanel(e, handle);
+  WinPanel win = BuildWinPanel(e, handle);
+
+  eng::GameObject& spawnObject = Node(e, "SpawnEnemy", nullptr, {0, 0});
+  spawnObject.AddComponent<eng::ObjectPool>();
+  auto& spawn = spawnObject.AddComponent<game::SpawnEnemy>();
+  spawn.ExpOfPlayer = hud.expBar;
+  spawn._GamePlay = &c;
+  spawn.Player = world.player;
+  hud.attack->Player = world.player->gameObject();
+
+  c.systemPause = pause;
+  c.systemWin = win.root;
+  c.HandTutorial = win.hand;
+  c.DOG = world.dog;
+  c.texhMeshlevelPlayer = hud.level;
+  c.texhMeshTotalcoin = hud.coins;
+  c.texhMeshnumberHealth = hud.potions;
+  c.texhMeshnumberBigHeath = hud.bigPotions;
+  c.texhMeshStage = hud.stage;
+  c.texhMeshWinLose = win.labels;
+  c.skill1 = hud.skill1;
+  c.skill2 = hud.skill2;
+  c.pointBg = world.pointBg;
+  c.pointWeather = world.pointWeather;
+  c.pointMid = world.pointMid;
+  const auto& music = SoundBank::Shared().music();
+  c.AudioClipClip.assign(music.begin(), music.end());
+  c._spawn = &spawn;
+
+  BindKeys(e);
+}
+
+void RegisterGamePlayScene(eng::Engine& engine) {
+  RegisterSystemLoseTemplate(engine);
+  engine.scenes().Register(std::string(kGamePlaySceneName), BuildGamePlayScene);
+}
+
+}  // namespace content

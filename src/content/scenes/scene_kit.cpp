@@ -1,0 +1,58 @@
+#include "content/scenes/scene_kit.h"
+
+#include <utility>
+
+#include "content/scenes/screen_dim.h"
+
+namespace content::kit {
+
+eng::GameObject& Node(eng::Engine& e, std::string name, eng::GameObject* parent, eng::Vec2 position) {
+  eng::GameObject& o = e.CreateObject(std::move(name), parent);
+  o.transform().setLocalPosition(position);
+  return o;
+}
+
+eng::SpriteRenderer& HudSprite(eng::GameObject& object, std::string sprite, eng::Vec2 size, int layer, int order) {
+  auto& s = object.AddComponent<eng::SpriteRenderer>(std::move(sprite), size);
+  s.space = eng::DrawSpace::Hud;
+  s.sortingLayer = layer;
+  s.orderInLayer = order;
+  return s;
+}
+
+eng::SpriteRenderer& HudPicture(eng::Engine& e, std::string name, eng::GameObject* parent, eng::Vec2 position,
+                                std::string sprite, eng::Vec2 size, int layer, int order) {
+  return HudSprite(Node(e, std::move(name), parent, position), std::move(sprite), size, layer, order);
+}
+
+eng::TextLabel& HudLabel(eng::Engine& e, std::string name, eng::GameObject* parent, eng::Vec2 position,
+                         std::string text, float height, int layer, eng::TextAlign align, bool bold) {
+  auto& l = Node(e, std::move(name), parent, position).AddComponent<eng::TextLabel>(std::move(text), height);
+  l.space = eng::DrawSpace::Hud;
+  l.sortingLayer = layer;
+  l.orderInLayer = 5;
+  l.align = align;
+  l.bold = bold;
+  return l;
+}
+
+eng::GameObject& HudButton(eng::Engine& e, std::string name, eng::GameObject* parent, eng::Vec2 position,
+                           std::string sprite, eng::Vec2 size, int layer, eng::Clickable::Handler onClick) {
+  eng::GameObject& o = Node(e, std::move(name), parent, position);
+  HudSprite(o, std::move(sprite), size, layer);
+  auto& click = o.AddComponent<eng::Clickable>();
+  click.SetBox(size);
+  click.onClick = std::move(onClick);
+  return o;
+}
+
+eng::GameObject& Veil(eng::Engine& e, eng::GameObject& panel, int layer) {
+  eng::GameObject& veil = Node(e, "Veil", &panel, {0, 0});
+  auto& dim = veil.AddComponent<ScreenDim>();
+  dim.sortingLayer = layer;
+  dim.orderInLayer = -10;
+  veil.AddComponent<eng::Clickable>().SetBox(ScreenDim::kHalfExtent * 2);
+  return veil;
+}
+
+}  // namespace content::kit

@@ -1,0 +1,238 @@
+#include "game/battle/spawn_enemy.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/resources.h"
+#include "game/battle/game_play_controller.h"
+#include "game/enemies/enemy_controller.h"
+#include "game/player/player_controller.h"
+#include "game/state/game_manager.h"
+
+namespace game {
+namespace {
+
+using GM = GameManager;
+
+constexpr int kEnemyIdCount = 31;
+constexpr float kWinTimeScale = 0.5f;
+
+const std::vector<std::vector<int>>& StageWaves(int stage) {
+  static const std::vector<std::vector<int>> kNone;
+  if (stage < 1 || stage > GM::kStageCount) return kNone;
+  return GM::Sinh[static_cast<std::size_t>(stage - 1)];
+}
+
+}  // namespace
+
+// [SECTION] Start and the win check -------------------------------------------------------------
+
+void SpawnEnemy::Start() {
+  pool = gameObject().GetComponent<eng::ObjectPool>();
+  crrStage = GM::stage;
+  if (ExpOfPlayer && GM::levelPlayer < GM::kMaxLevel)
+    ExpOfPlayer->clip.x += static_cast<float>(GM::ExpEnemyDie) / ExpThreshold();
+
+  if (crrStage <= GM::kStageCount) {
+    checkIndexEnemy();
+    if (GM::Tutorial >= 2) Invoke("InstanceEnemy", kFirstTick, &SpawnEnemy::InstanceEnemy);
+    const StageBlock& block = kStageBlocks[static_cast<std::size_t>(std::clamp((crrStage - 1) / 10, 0, 5))];
+    randomEnemy = block.randomEnemy;
+    increaseExp = block.increaseExp;
+  }
+  if (crrStage == GM::kEndlessStage) Invoke("InstanceEnemyEndless", kFirstTick, &SpawnEnemy::InstanceEnemyEndless);
+  if (crrStage % 10 == 0) SinhConBoss();
+}
+
+void SpawnEnemy::Update() {
+  if (GM::stage > GM::kStageCount) return;
+  if (!checkListEnemyDie() && !GM::isBossDeath) return;
+  if (checkWin) return;
+  if (countWave == WaveCount(GM::stage)) CheckWinStage();
+}
+
+void SpawnEnemy::CheckWinStage() {
+  checkWin = true;
+  GM::isWin = true;
+  engine().time().setTimeScale(kWinTimeScale);
+  if (_GamePlay) _GamePlay->Win();
+}
+
+bool SpawnEnemy::checkListEnemyDie() const {
+  // An enemy leaves the list itself once dead; one destroyed without leaving counts as gone.
+  return std::none_of(GM::AllEnemy.begin(), GM::AllEnemy.end(),
+                      [](const eng::Handle<eng::GameObject>& e) { return static_cast<bool>(e); });
+}
+
+int SpawnEnemy::WaveCount(int stage) { return static_cast<int>(StageWaves(stage).size()); }
+
+const eng::Template* SpawnEnemy::EnemyTemplate(int id) {
+  static const std::array<std::string, kEnemyIdCount> kPaths = [] {
+    std::array<std::string, kEnemyIdCount> paths;
+    for (int i = 0; i < kEnemyIdCount; ++i) paths[static_cast<std::size_t>(i)] = "Enemy/" + std::to_string(i);
+    return paths;
+  }();
+  if (id < 0 || id >= kEnemyIdCount) {
+    eng::log::Error("spawn: no enemy id ", id);
+    return nullptr;
+  }
+  return eng::Engine::Current().resources().Load(kPaths[static_cast<std::size_t>(id)]);
+}
+
+// [SECTION] Campaign waves ----------------------------------------------------------------------
+
+void SpawnEnemy::checkIndexEnemy() {
+  listTam.clear();
+  if (!pool) {
+    eng::log::Error("spawn: no object pool on \"", gameObject().name(), "\"");
+    return;
+  }
+  for (const std::vector<int>& wave : StageWaves(crrStage)) {
+    for (int id : wave) {
+      if (std::find(listTam.begin(), listTam.end(), id) != listTam.end()) continue;
+      IndexEnemy = id;
+      if (const eng::Template* tmpl = EnemyTemplate(IndexEnemy)) {
+        eng::GameObject& copy = pool->Spawn(*tmpl, kPrewarmPosition);
+        pool->Despawn(copy);
+      }
+      listTam.push_back(IndexEnemy);
+    }
+  }
+}
+
+void SpawnEnemy::InstanceEnemy() {
+  if (countWave >= WaveCount(GM::stage) || checkWin) return;
+  Invoke("InstanceEnemy", kWaveTick, &SpawnEnemy::InstanceEnemy);
+  if (checkListEnemyDie()) SinhCon();
+}
+
+void SpawnEnemy::SinhCon() {
+  const auto& waves = StageWaves(GM::stage);
+  if (countWave >= static_cast<int>(waves.size())) return;
+  const std::vector<int>& wave = waves[static_cast<std::size_t>(countWave)];
+  Enemy = wave[static_cast<std::size_t>(countEnemyofTurn)];
+  PosInstance = SpawnPosition(Enemy);
+  if (const eng::Template* tmpl = EnemyTemplate(Enemy); tmpl && pool)
+    Register(pool->Spawn(*tmpl, PosInstance), true);
+
+  countEnemyofTurn += 1;
+  if (countEnemyofTurn < static_cast<int>(wave.size())) {
+    Invoke("SinhCon", kSpawnGap, &SpawnEnemy::SinhCon);
+  } else {
+    countEnemyofTurn = 0;
+    countWave += 1;
+  }
+}
+
+eng::Vec2 SpawnEnemy::SpawnPosition(int id) {
+  if (id == 27) return {18, -2};
+  if (id == 29) return {RandomX(), 0};
+  return {RandomX(), id >= 26 ? -1.0f : -1.8f};
+}
+
+float SpawnEnemy::RandomX() { return static_cast<float>(eng::Random::Range(-5, 19)); }
+
+EnemyController* SpawnEnemy::Register(eng::GameObject& enemy, bool pooled) {
+  auto* controller = enemy.GetComponent<EnemyController>();
+  if (!controller) {
+    eng::log::Error("spawn: \"", enemy.name(), "\" has no EnemyController");
+  } else if (!pooled || std::find(subscribed_.begin(), subscribed_.end(), controller->objectId()) == subscribed_.end()) {
+    // A pooled copy comes back with its event intact: listen to it once, or a kill counts twice.
+    controller->EnemyKilled.Subscribe([this](eng::GameObject* sender) { OnDeath(sender); }, this);
+    if (pooled) subscribed_.push_back(controller->objectId());
+  }
+  GM::AllEnemy.emplace_back(enemy);
+  return controller;
+}
+
+// [SECTION] Boss escorts ------------------------------------------------------------------------
+
+void SpawnEnemy::SinhConBoss() {
+  if (Player && Player->PlayerisDeath) return;
+  if (!checkWin && countWave == WaveCount(crrStage)) SinhconBoss1();
+  Invoke("SinhConBoss", kEscortTick, &SpawnEnemy::SinhConBoss);
+}
+
+void SpawnEnemy::SinhconBoss1() {
+  countTurnEndless += 1;
+  Enemy = eng::Random::Range(0, kLastOrdinaryId + 1);
+  PosInstance = {RandomX(), -1.8f};
+  if (const eng::Template* tmpl = EnemyTemplate(Enemy)) Register(engine().Instantiate(*tmpl, PosInstance), false);
+  if (countTurnEndless < randomEnemy)
+    Invoke("SinhconBoss1", kSpawnGap, &SpawnEnemy::SinhconBoss1);
+  else
+    countTurnEndless = 0;
+}
+
+// [SECTION] Endless -----------------------------------------------------------------------------
+
+void SpawnEnemy::InstanceEnemyEndless() {
+  Invoke("InstanceEnemyEndless", kWaveTick, &SpawnEnemy::InstanceEnemyEndless);
+  if (checkListEnemyDie()) SinhConEndless();
+}
+
+void SpawnEnemy::SinhConEndless() {
+  countTurnEndless += 1;
+  Enemy = eng::Random::Range(0, kLastOrdinaryId + 1);
+  PosInstance = {RandomX(), -1.8f};
+  if (const eng::Template* tmpl = EnemyTemplate(Enemy)) {
+    if (EnemyController* enemy = Register(engine().Instantiate(*tmpl, PosInstance), false))
+      enemy->HealthMaxEnemy *= tangMau;
+  }
+
+  if (countTurnEndless < EnemyEndless) {
+    Invoke("SinhConEndless", kSpawnGap, &SpawnEnemy::SinhConEndless);
+  } else {
+    if (EnemyEndless <= kMaxEndlessTurn - 2) EnemyEndless += 2;
+    countTurnEndless = 0;
+  }
+
+  const EndlessPace* pace = nullptr;
+  for (const EndlessPace& row : kEndlessPacing)
+    if (GM::numberKill >= row.minKill) pace = &row;
+  if (!pace) return;
+  if (a == pace->bossWhenA) {
+    InstanceBossEndless(pace->bossId, pace->bossHealth);
+    if (pace == &kEndlessPacing.back()) {
+      GM::numberKill = 0;
+      a = 0;
+    } else {
+      a += 1;
+    }
+  }
+  tangMau = pace->tangMau;
+  increaseExp = pace->increaseExp;
+}
+
+void SpawnEnemy::InstanceBossEndless(int idBoss, float hs) {
+  PosInstance = idBoss == 27 ? eng::Vec2{18, -2} : eng::Vec2{RandomX(), idBoss == 29 ? 0.0f : -1.0f};
+  if (const eng::Template* tmpl = EnemyTemplate(idBoss)) {
+    if (EnemyController* boss = Register(engine().Instantiate(*tmpl, PosInstance), false)) boss->HealthMaxEnemy *= hs;
+  }
+}
+
+// [SECTION] Deaths and experience ---------------------------------------------------------------
+
+float SpawnEnemy::ExpThreshold() const {
+  return static_cast<float>(GM::ExpMaxlevelPlayer[static_cast<std::size_t>(GM::levelPlayer - 1)]);
+}
+
+void SpawnEnemy::OnDeath(eng::GameObject* /*sender*/) {
+  GM::numberKill += 1;
+  GM::Key_numberkill += 1;
+  if (GM::levelPlayer >= GM::kMaxLevel) return;
+  const float threshold = ExpThreshold();
+  GM::ExpEnemyDie += increaseExp;
+  if (ExpOfPlayer) ExpOfPlayer->clip.x += static_cast<float>(increaseExp) / threshold;
+  if (static_cast<float>(GM::ExpEnemyDie) < threshold) return;
+
+  GM::ExpEnemyDie = 0;  // what went past the threshold is lost
+  if (ExpOfPlayer) ExpOfPlayer->clip = {-1, 0, 1, 1};
+  GM::levelPlayer += 1;
+  if (Player) Player->countDownBlood();
+}
+
+}  // namespace game

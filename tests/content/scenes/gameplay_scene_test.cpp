@@ -1,0 +1,251 @@
+// The battle scene loaded headless: its objects, tags and anchors, the HUD wiring, the tutorial's
+// locked buttons, the panels' buttons and keys, and the loss panel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "content/art/register_sprites.h"
+#include "content/scenes/gameplay_scene.h"
+#include "content/scenes/system_lose_template.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/physics/physics_world.h"
+#include "engine/store/key_value_store.h"
+#include "engine/ui/button_input.h"
+#include "engine/ui/clickable.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/ui/sprite_atlas.h"
+#include "engine/ui/sprite_renderer.h"
+#include "engine/ui/text_label.h"
+#include "engine/ui/view.h"
+#include "game/battle/game_play_controller.h"
+#include "game/battle/spawn_enemy.h"
+#include "game/battle/system_lose.h"
+#include "game/enemies/enemy_controller.h"
+#include "game/player/player_controller.h"
+#include "game/state/game_manager.h"
+
+namespace {
+
+using GM = game::GameManager;
+constexpr float kFrame = 1 / 60.0f;
+
+class GamePlaySceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GM::ResetToInitialValues();
+    GM::Tutorial = 5;
+    eng::KeyValueStore::SetDefault(&store);
+    eng::Random::Seed(3);
+    for (int n = 0; n <= 5; ++n)
+      engine.resources().Register("BG/" + std::to_string(n), [n](eng::Engine& e) -> eng::GameObject& {
+        return e.CreateObject("BG/" + std::to_string(n));
+      });
+    for (int n = 0; n <= 2; ++n)
+      engine.resources().Register("Weather/" + std::to_string(n), [n](eng::Engine& e) -> eng::GameObject& {
+        return e.CreateObject("Weather/" + std::to_string(n));
+      });
+    for (int id = 0; id <= 30; ++id)
+      engine.resources().Register("Enemy/" + std::to_string(id), [id](eng::Engine& e) -> eng::GameObject& {
+        eng::GameObject& o = e.CreateObject("Enemy/" + std::to_string(id));
+        o.AddComponent<game::EnemyController>().typeOfEnemy = id;
+        return o;
+      });
+    content::RegisterGamePlayScene(engine);
+    engine.scenes().Register("SelectMap", [](eng::Engine& e) { e.CreateObject("Map"); });
+  }
+  void TearDown() override {
+    eng::KeyValueStore::SetDefault(nullptr);
+    GM::ResetToInitialValues();
+  }
+  void Load(int stage) {
+    GM::stage = stage;
+    ASSERT_TRUE(engine.LoadSceneNow("GamePlay"));
+    engine.Step(kFrame);
+    controller = engine.Find("GamePlayController")->GetComponent<game::GamePlayController>();
+  }
+  bool ColliderOn(std::string_view name) const {
+    return engine.Find(name)->GetComponent<eng::Clickable>()->colliderEnabled;
+  }
+  /// Taps the HUD point `units` with the mouse.
+  void Tap(eng::Vec2 units) {
+    auto& pointer = eng::PointerInput::Get(engine);
+    const eng::Affine view = eng::ViewTransform({0, 0}, 10, pointer.canvasSize());
+    pointer.Press(0, view.Apply(units));
+    pointer.Release(0);
+  }
+
+  eng::Engine engine;
+  eng::MemoryStore store;
+  game::GamePlayController* controller = nullptr;
+};
+
+TEST_F(GamePlaySceneTest, HoldsTheGroundWallsCamerasAnchorsAndTheNamedButtons) {
+  Load(12);
+  eng::GameObject* ground = engine.FindWithTag("Platform");
+  ASSERT_NE(ground, nullptr);
+  EXPECT_EQ(ground->transform().position().y, content::kGroundTop);
+  std::vector<eng::GameObject*> walls;
+  engine.FindGameObjectsWithTag("TheEnd", walls);
+  ASSERT_EQ(walls.size(), 2u);
+  EXPECT_LT(walls[0]->transform().position().x, -5);
+  EXPECT_GT(walls[1]->transform().position().x, 18.5f);
+
+  // Solid: a fall from above lands on the top line, and a walk ends just outside the range.
+  const eng::PhysicsWorld& physics = eng::PhysicsWorld::Get(engine);
+  const auto down = physics.Raycast({3, 4}, {0, -1}, 20);
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down->gameObject.get(), ground);
+  EXPECT_NEAR(down->point.y, content::kGroundTop, 1e-3f);
+  for (auto [from, dir] : {std::pair{eng::Vec2{0, -1}, eng::Vec2{-1, 0}}, std::pair{eng::Vec2{10, -1}, eng::Vec2{1, 0}}}) {
+    const auto hit = physics.Raycast(from, dir, 30);
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit->gameObject->CompareTag("TheEnd"));
+    EXPECT_TRUE(hit->point.x < -5 || hit->point.x > 18.5f) << hit->point.x;
+  }
+  ASSERT_NE(engine.FindWithTag("TotalGold"), nullptr);
+  ASSERT_NE(engine.FindWithTag("Audio"), nullptr);
+  EXPECT_NE(eng::FindCamera(engine, eng::DrawSpace::World), nullptr);
+  EXPECT_NE(eng::FindCamera(engine, eng::DrawSpace::Hud), nullptr);
+
+  for (std::string_view name : {"Attack", "Skill1", "Skill2", "HelpHealth", "Pause", "Slide", "HelpBigHealth", "Left",
+                                "Right", "Speed"}) {
+    eng::GameObject* b = engine.Find(name);
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_NE(b->GetComponent<eng::Clickable>(), nullptr) << name;
+  }
+  EXPECT_EQ(engine.Find("replay"), nullptr) << "on the hidden win panel";
+  EXPECT_EQ(engine.Find("CountdownSkill1"), nullptr) << "cooldown labels start hidden";
+
+  // The fighter's seams: the spawner and the attack button reach it.
+  eng::GameObject* player = engine.FindWithTag("Player");
+  ASSERT_NE(player, nullptr);
+  auto* fighter = player->GetComponent<game::PlayerController>();
+  EXPECT_EQ(engine.Find("SpawnEnemy")->GetComponent<game::SpawnEnemy>()->Player.get(), fighter);
+  Tap(engine.Find("Attack")->transform().position());
+  EXPECT_TRUE(fighter->attack);
+
+  // The controller's wiring at work.
+  EXPECT_EQ(controller->texhMeshStage->text, "12");
+  ASSERT_EQ(controller->pointBg->children().size(), 1u);
+  EXPECT_EQ(controller->pointBg->children().front()->name(), "BG/1");
+  EXPECT_EQ(controller->AudioClipClip.size(), 3u);
+  auto* bar = engine.Find("ExpBar")->GetComponent<eng::SpriteRenderer>();
+  EXPECT_EQ(bar->clip, (eng::Rect{-1, 0, 1, 1}));
+  engine.Step(kFrame);
+  EXPECT_EQ(engine.Find("TotalCoin")->GetComponent<eng::TextLabel>()->text, "22000");
+  EXPECT_EQ(engine.Find("numberHealth")->GetComponent<eng::TextLabel>()->text, "3");
+}
+
+TEST_F(GamePlaySceneTest, TheFirstBattleLocksItsButtonsAndKeysFollowTheLock) {
+  GM::Tutorial = 0;
+  GM::indexVukhi = 4;
+  Load(1);
+  for (std::string_view locked : {"Skill1", "Skill2", "HelpHealth", "Pause", "Slide"}) EXPECT_FALSE(ColliderOn(locked));
+  EXPECT_TRUE(ColliderOn("Attack"));
+  EXPECT_EQ(engine.Find("Skill1")->GetComponent<eng::SpriteRenderer>()->sprite, "BT_skill1_kiem");
+  eng::ButtonInput::Get(engine).KeyDown("Escape");
+  eng::ButtonInput::Get(engine).KeyUp("Escape");
+  EXPECT_EQ(engine.time().timeScale(), 1) << "the locked pause button stays locked for Esc";
+}
+
+TEST_F(GamePlaySceneTest, EscPausesAndContinuesAndThePauseButtonAndSpeedButtonTakeTaps) {
+  Load(3);
+  auto& keys = eng::ButtonInput::Get(engine);
+  keys.KeyDown("Escape");
+  keys.KeyUp("Escape");
+  EXPECT_EQ(engine.time().timeScale(), 0);
+  ASSERT_NE(engine.Find("systemPause"), nullptr);
+  EXPECT_NE(engine.Find("SoundOn"), nullptr);
+  EXPECT_EQ(engine.Find("SoundOff"), nullptr);
+  // The panel opens on real time while the game stands still.
+  engine.RunFor(0.8f, kFrame);
+  EXPECT_EQ(engine.Find("systemPause")->FindChild("tab_center")->transform().localScale().y, 1);
+  keys.KeyDown("Escape");
+  keys.KeyUp("Escape");
+  EXPECT_EQ(engine.time().timeScale(), 1);
+  EXPECT_EQ(engine.Find("systemPause"), nullptr);
+
+  Tap(engine.Find("Speed")->transform().position());
+  EXPECT_EQ(engine.time().timeScale(), 1.3f);
+  EXPECT_EQ(engine.Find("Speed")->GetComponent<eng::SpriteRenderer>()->sprite, "x2");
+  Tap(engine.Find("Pause")->transform().position());
+  EXPECT_EQ(engine.time().timeScale(), 0);
+  // A tap on the panel's background does not reach the attack button under it... nor anything.
+  Tap({0, 2});
+  EXPECT_EQ(engine.time().timeScale(), 0);
+  Tap(engine.Find("Continue")->transform().position());
+  EXPECT_EQ(engine.time().timeScale(), 1);
+}
+
+TEST_F(GamePlaySceneTest, TheWinPanelFillsItsLabelsAndItsButtonsLeave) {
+  Load(1);
+  GM::numberKill = 18;
+  GM::TotalgoldStage = 60;
+  engine.Find("SpawnEnemy")->GetComponent<game::SpawnEnemy>()->CheckWinStage();
+  engine.RunFor(5.1f, kFrame);
+  ASSERT_NE(engine.Find("systemWin"), nullptr);
+  EXPECT_EQ(engine.Find("WinKill")->GetComponent<eng::TextLabel>()->text, "18");
+  EXPECT_EQ(engine.Find("WinCoin")->GetComponent<eng::TextLabel>()->text, "60");
+  EXPECT_EQ(engine.Find("WinReward")->GetComponent<eng::TextLabel>()->text, "500");
+  eng::ButtonInput::Get(engine).KeyDown("Return");  // Enter takes the next stage
+  engine.Step(kFrame);
+  engine.Step(kFrame);
+  EXPECT_EQ(GM::stage, 2);
+  EXPECT_EQ(engine.Find("GamePlayController")->GetComponent<game::GamePlayController>()->localStage, 2);
+}
+
+TEST_F(GamePlaySceneTest, TheLossPanelComesUnderPointMidShowsTheBattleAndReplays) {
+  Load(4);
+  GM::numberKill = 7;
+  GM::TotalgoldStage = 35;
+  controller->Lose();
+  engine.RunFor(0.8f, kFrame);
+  eng::GameObject* panel = engine.Find(content::kSystemLosePath);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->parent(), controller->pointMid.get());
+  EXPECT_EQ(panel->FindChild("inTab_center/Kill")->GetComponent<eng::TextLabel>()->text, "7");
+  EXPECT_EQ(panel->FindChild("inTab_center/Coin")->GetComponent<eng::TextLabel>()->text, "35");
+  EXPECT_EQ(store.GetInt("TotalCoin"), GM::TotalCoin);
+  EXPECT_EQ(panel->FindChild("inTab_center")->transform().localScale().y, 1);
+  Tap(engine.Find("LoseReplay")->transform().position());
+  engine.Step(kFrame);
+  engine.Step(kFrame);
+  EXPECT_EQ(engine.Find(content::kSystemLosePath), nullptr);
+  EXPECT_EQ(engine.Find("GamePlayController")->GetComponent<game::GamePlayController>()->localStage, 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GamePlaySceneTest, EverySpriteTheSceneShowsIsInItsListForTheArt) {
+  Load(5);
+  controller->Lose();
+  engine.Step(kFrame);
+  std::vector<eng::SpriteRenderer*> sprites;
+  for (eng::GameObject* o : engine.objects())
+    if (!o->parent()) o->GetComponentsInChildren(sprites, true);
+  ASSERT_GT(sprites.size(), 30u);
+  for (const eng::SpriteRenderer* s : sprites) {
+    const auto& list = content::kGamePlaySprites;
+    EXPECT_NE(std::find(list.begin(), list.end(), s->sprite), list.end())
+        << s->sprite << " on " << s->gameObject().name();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GamePlaySpritesTest, TheArtDrawsEverySpriteTheBattleNames) {
+  eng::Engine engine;
+  content::RegisterSprites(eng::SpriteAtlas::Get(engine));
+  const auto& atlas = eng::SpriteAtlas::Get(engine);
+  for (std::string_view name : content::kGamePlaySprites) EXPECT_TRUE(atlas.Has(name)) << name;
+  for (std::string_view name : game::GamePlayController::kNameSkill1) EXPECT_TRUE(atlas.Has(name)) << name;
+  for (std::string_view name : game::GamePlayController::kNameSkill2) EXPECT_TRUE(atlas.Has(name)) << name;
+}
+
+}  // namespace
