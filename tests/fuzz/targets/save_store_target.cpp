@@ -2,15 +2,13 @@
 // load again, with no crash and with every loaded field inside the range the game indexes with.
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/store/save_file.h"
-#include "engine/store/sqlite_store.h"
 #include "fuzz/fuzz_targets.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_game_controller.h"
@@ -42,6 +40,17 @@ void CheckLoadedFields() {
   if (GM::BonusStageHard.size() != static_cast<std::size_t>(GM::kStageCount)) __builtin_trap();
 }
 
+/// Every saved field, in one list.
+std::vector<int> SavedFields() {
+  std::vector<int> v{GM::key_sound,     GM::key_music,       GM::levelPlayer,   GM::ExpEnemyDie, GM::key_stage,
+                     GM::key_stageHard, GM::Tutorial,        GM::numberHealth,  GM::numberBigHealth,
+                     GM::TotalCoin,     GM::indexVukhi,      GM::Dog,           GM::Tinker,      GM::rate,
+                     GM::numberRate,    GM::Key_numberkill};
+  for (const std::vector<int>* a : {&GM::levelUpgrade, &GM::BonusStage, &GM::BonusStageHard})
+    v.insert(v.end(), a->begin(), a->end());
+  return v;
+}
+
 }  // namespace
 
 int SaveStore(const std::uint8_t* data, std::size_t size) {
@@ -56,12 +65,11 @@ int SaveStore(const std::uint8_t* data, std::size_t size) {
     eng::KeyValueStore::SetDefault(store.get());
     LoadThroughController();
     CheckLoadedFields();
-    // The loaded state saved and read back is the same state.
-    game::SaveGameController::SaveGame();
-    const int coins = GM::TotalCoin, level = GM::levelPlayer;
+    // The loaded state saves, and reads back as the same state.
+    if (!game::SaveGameController::SaveGame()) __builtin_trap();
+    const std::vector<int> loaded = SavedFields();
     LoadThroughController();
-    if (std::getenv("WB_FUZZ_LOG")) std::fprintf(stderr, "coins %d->%d level %d->%d\n", coins, GM::TotalCoin, level, GM::levelPlayer);
-    if (GM::TotalCoin != coins || GM::levelPlayer != level) __builtin_trap();
+    if (SavedFields() != loaded) __builtin_trap();
     eng::KeyValueStore::SetDefault(nullptr);
   }
   fs::remove_all(WorkDir(), ec);
