@@ -2,8 +2,10 @@
 
 #include "content/art/register_sprites.h"
 #include "content/backgrounds/register_backgrounds.h"
+#include "content/player/fighter_templates.h"
 #include "content/pickups/register_pickups.h"
 #include "content/scenes/gameplay_scene.h"
+#include "content/scenes/menu_scenes.h"
 #include "content/sounds/audio_object_template.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
@@ -18,6 +20,7 @@ void RegisterContent(eng::Engine& engine) {
   RegisterAudioTemplate(engine);
   RegisterSprites(eng::SpriteAtlas::Get(engine));
   RegisterBackgrounds(engine);
+  RegisterFighterTemplates(engine);
   // Region attachments of every rig (weapons, enemy weapon looks) come from the sprite atlas.
   eng::SkeletonAnimation::SetRegionDrawer([](eng::Painter& p, std::string_view sprite, eng::Rect box, eng::Color tint) {
     p.Push();
@@ -26,6 +29,7 @@ void RegisterContent(eng::Engine& engine) {
     eng::SpriteAtlas::Get().Draw(p, sprite, {box.w, box.h});
     p.Pop();
   });
+  RegisterMenuScenes(engine);
   RegisterGamePlayScene(engine);
   // Last: the drawn drops with their behaviour replace any plain stand-ins under the same paths.
   RegisterPickups(engine);

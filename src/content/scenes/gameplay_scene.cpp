@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "content/player/fighter_wiring.h"
 #include "content/pickups/register_pickups.h"
 #include "content/scenes/scene_kit.h"
 #include "content/scenes/system_lose_template.h"
@@ -366,6 +367,7 @@ void BuildGamePlayScene(eng::Engine& e) {
   const auto& music = SoundBank::Shared().music();
   c.AudioClipClip.assign(music.begin(), music.end());
   c._spawn = &spawn;
+  WireFighter(e, world.player->gameObject());
 
   BindKeys(e);
 }
