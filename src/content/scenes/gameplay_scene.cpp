@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "content/effects/camera_shaker.h"
+#include "content/effects/damage_numbers.h"
 #include "content/player/fighter_wiring.h"
 #include "content/pickups/register_pickups.h"
 #include "content/scenes/scene_kit.h"
@@ -90,6 +92,8 @@ World BuildWorld(eng::Engine& e) {
   auto& camera = cam.AddComponent<eng::Camera>();
   camera.background = eng::Color::Hex(0x1a1f2b);
   w.follow = &cam.AddComponent<game::CameraFollow>();
+  cam.AddComponent<CameraShaker>();
+  Node(e, "DamageNumbers", nullptr, {0, 0}).AddComponent<DamageNumbers>();
   w.camera = &cam;
   Node(e, "HUD Camera", nullptr, {0, 0}).AddComponent<eng::Camera>().space = eng::DrawSpace::Hud;
 

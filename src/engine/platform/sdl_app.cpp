@@ -17,6 +17,7 @@
 #include "engine/ui/button_input.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/renderer.h"
+#include "engine/ui/screen_shake.h"
 
 namespace eng {
 namespace {
@@ -82,6 +83,7 @@ int SdlApp::Run() {
   for (const std::string& problem : parsed.problems) log::Warn(problem);
   config_ = parsed.config;
   ButtonInput::Get(engine_).SetBindings(config_.bindings);
+  ScreenShake::enabled = config_.cameraShake;
   if (auto* audio = engine_.Service<AudioService>()) {
     audio->backend().SetGroupVolume(AudioGroup::Music, config_.musicVolume);
     audio->backend().SetGroupVolume(AudioGroup::Effects, config_.effectsVolume);

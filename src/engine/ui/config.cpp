@@ -65,6 +65,14 @@ bool Apply(Config& c, std::string_view key, std::string_view value, std::string&
     why = "window is \"windowed\" or \"fullscreen\", not \"" + std::string(value) + "\"";
     return false;
   }
+  if (key == "camera_shake") {
+    if (value == "on" || value == "off") {
+      c.cameraShake = value == "on";
+      return true;
+    }
+    why = "camera_shake is \"on\" or \"off\", not \"" + std::string(value) + "\"";
+    return false;
+  }
   if (key == "music_volume") return ParseVolume(value, c.musicVolume, why);
   if (key == "effects_volume") return ParseVolume(value, c.effectsVolume, why);
   const bool isKey = key.starts_with("key_"), isPad = key.starts_with("pad_");

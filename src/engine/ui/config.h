@@ -6,6 +6,7 @@
 //   effects_volume = 100         # 0..100
 //   key_attack = J, Return       # keys for an action (key_left, key_skill1, ...); empty unbinds
 //   pad_slide = b                # gamepad buttons for an action
+//   camera_shake = on            # or off: the jolt on heavy blows
 //
 // A bad line is reported (file:line and why) and ignored; a missing file means the defaults.
 
@@ -21,6 +22,7 @@ struct Config {
   bool fullscreen = false;
   int musicVolume = 100;    // 0..100
   int effectsVolume = 100;  // 0..100
+  bool cameraShake = true;
   InputBindings bindings = InputBindings::Defaults();
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "game/audio/audio_controller.h"
+#include "game/battle/battle_feel.h"
 #include "game/enemies/enemy_physics.h"
 #include "game/enemies/fighter_link.h"
 #include "game/state/game_manager.h"
@@ -24,6 +25,7 @@ constexpr eng::Color kOrange{1, 0.6f, 0, 1};
 constexpr float kTargetRange = 25;   // fighters farther than this are not chased
 constexpr float kWinSelfHit = 10000000;
 constexpr float kSplashLife = 0.8f;  // seconds a blood splash stays
+constexpr float kNumberRise = 1.3f;  // where a damage number starts, above the feet (world units)
 constexpr float kFadeStep = 0.05f;   // alpha per "changeColor" step
 constexpr float kFadeInterval = 0.1f;
 constexpr float kFlashTime = 0.06f;  // seconds of the white flash of a hit
@@ -145,8 +147,10 @@ void EnemyController::RemoveFromAllEnemy() {
 }
 
 void EnemyController::HitTarget(int damage) {
-  if (eng::GameObject* target = Target(); target && FighterLink::Current())
+  if (eng::GameObject* target = Target(); target && FighterLink::Current()) {
+    if (IsBoss() && damage > 0) BattleFeel::HeavyBlow.Raise();
     FighterLink::Current()->Hit_Enemy(*target, damage);
+  }
 }
 
 void EnemyController::SpawnAt(const eng::Template* tmpl, eng::Vec2 position, float destroyAfter) {
@@ -294,6 +298,9 @@ void EnemyController::ShootArrow() {
 void EnemyController::Hit_Player(int damage, bool a, int wayDeath) {
   damage *= GM::hesotangdame;
   if (typeOfEnemy == 28 && !isMet) damage = 0;
+  if (damage > 0)
+    BattleFeel::DamageDealt.Raise(transform().position() + eng::Vec2{0, kNumberRise}, damage,
+                                  BattleFeel::IsHeavy(damage, localHealthEnemy));
   HealthMaxEnemy -= static_cast<float>(damage);
   if (skeletonAnimationHead && damage > 0) skeletonAnimationHead->flash = 1;  // a landed hit answers at once
   StartRoutine("changeAnimation", changeAnimation());

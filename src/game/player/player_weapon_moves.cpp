@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/tween/tween_manager.h"
 #include "game/audio/audio_controller.h"
+#include "game/battle/battle_feel.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_zed_controller.h"
@@ -70,6 +71,7 @@ void PlayerController::ActiveSkill(const eng::TrackEntry& entry, const eng::Anim
   const std::string_view name = e.name;
   if (name == "attack") {
     if (idWp == 6) Cue(&AudioController::SoundPlayerPlayerCross);
+    if (entry.name().starts_with("skill")) BattleFeel::HeavyBlow.Raise();
     RunMove(AttackMoveFor(idWp, entry.name()));
   } else if (name == "attack 1") {
     const eng::Vec2 at = transform().position() + eng::Vec2{1.2f * Facing(), 0.65f};

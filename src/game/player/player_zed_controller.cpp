@@ -5,6 +5,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
 #include "engine/tween/tween_manager.h"
+#include "game/battle/battle_feel.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/player/player_controller.h"
 #include "game/player/scene_ports.h"
@@ -98,6 +99,7 @@ void PlayerZedController::AnimationComplete(const eng::TrackEntry&) {
 void PlayerZedController::ActiveSkill(const eng::TrackEntry& entry, const eng::AnimationEvent& e) {
   if (e.name == "attack") {
     const std::string_view clip = entry.name();
+    if (clip.starts_with("skill")) BattleFeel::HeavyBlow.Raise();
     if (clip == "attack1" || clip == "attack2" || clip == "attack4") attack123none();
     else if (clip == "attack3") attack3Zed();
     else if (clip == "attack5") attack5Zed();

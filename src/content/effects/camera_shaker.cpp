@@ -1,0 +1,23 @@
+#include "content/effects/camera_shaker.h"
+
+#include "engine/core/draw.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "game/battle/battle_feel.h"
+
+namespace content {
+
+void CameraShaker::Awake() {
+  subscription_ = game::BattleFeel::HeavyBlow.Subscribe([this] { Kick(); }, &gameObject());
+}
+
+void CameraShaker::OnDestroy() { game::BattleFeel::HeavyBlow.Unsubscribe(subscription_); }
+
+void CameraShaker::Advance(float dt) {
+  if (auto* camera = gameObject().GetComponent<eng::Camera>()) camera->shake = shake_.Advance(dt);
+}
+
+// Unscaled time: a slowed or paused battle should not leave the view hanging off-centre.
+void CameraShaker::LateUpdate() { Advance(engine().time().unscaledDeltaTime()); }
+
+}  // namespace content

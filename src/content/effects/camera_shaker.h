@@ -1,0 +1,30 @@
+#pragma once
+// CameraShaker: sits on the world camera and jolts its `shake` offset when a heavy blow lands
+// (a fighter's skill, a boss's strike). Honours the player's camera_shake setting.
+
+#include "engine/core/component.h"
+#include "engine/ui/screen_shake.h"
+
+namespace content {
+
+class CameraShaker : public eng::Component {
+ public:
+  static constexpr float kAmplitude = 0.15f;  // world units
+  static constexpr float kDuration = 0.2f;    // seconds
+
+  void Kick() { shake_.Kick(kAmplitude, kDuration); }
+  /// Advances by `dt` seconds and writes the camera's shake (Update does this each frame).
+  void Advance(float dt);
+  bool shaking() const { return shake_.active(); }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+  void LateUpdate() override;
+
+ private:
+  eng::ScreenShake shake_;
+  int subscription_ = 0;
+};
+
+}  // namespace content

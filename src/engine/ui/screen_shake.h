@@ -1,0 +1,24 @@
+#pragma once
+// ScreenShake: a short, decaying jolt for the world camera's `shake` offset. The offset only,
+// never the camera's transform, so whatever follows or clamps the camera stays exact.
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+class ScreenShake {
+ public:
+  /// The player's `camera_shake` setting; when off, Kick does nothing.
+  static inline bool enabled = true;
+
+  /// Starts (or strengthens) a shake of `amplitude` world units lasting `duration` seconds.
+  void Kick(float amplitude = 0.15f, float duration = 0.2f);
+  /// Advances by `dt` seconds and returns the offset to put in Camera::shake (world units).
+  Vec2 Advance(float dt);
+  bool active() const { return left_ > 0; }
+
+ private:
+  float amplitude_ = 0, duration_ = 0, left_ = 0, phase_ = 0;
+};
+
+}  // namespace eng
