@@ -74,7 +74,7 @@ void DamageNumbers::Draw(eng::Painter& painter) {
     const eng::Vec2 at = PositionOf(n) - transform().position();
     const float alpha = AlphaOf(n);
     const float height = n.heavy ? kHeavyHeight : kHeight;
-    const float o = height * 0.07f;
+    const float o = height * 0.09f;
     const eng::Color outline = kOutline.WithAlpha(alpha);
     for (const eng::Vec2 d : {eng::Vec2{-o, 0}, eng::Vec2{o, 0}, eng::Vec2{0, -o}, eng::Vec2{0, o}})
       painter.Text(n.text, at + d, height, outline, eng::TextAlign::Center, true);

@@ -24,10 +24,14 @@ TEST(ConfigTest, GoodLinesApply) {
       "key_attack = j, Enter\n"
       "key_slide =\n"
       "pad_skill1 = Y\n"
+      "camera_shake = off\n"
       "\n",
       "config");
   EXPECT_TRUE(r.problems.empty()) << r.problems.front();
   EXPECT_TRUE(r.config.fullscreen);
+  EXPECT_FALSE(r.config.cameraShake);
+  EXPECT_TRUE(eng::ParseConfig("camera_shake = on\n", "config").config.cameraShake);
+  EXPECT_TRUE(eng::ParseConfig("", "config").config.cameraShake) << "on by default";
   EXPECT_EQ(r.config.musicVolume, 0);
   EXPECT_EQ(r.config.effectsVolume, 100);
   EXPECT_EQ(Keys(r.config, InputAction::Attack), (std::vector<std::string>{"J", "Return"}));
@@ -50,6 +54,7 @@ TEST(ConfigTest, BadLinesAreReportedAndIgnored) {
       {"key_attack = J, Hyperspace", "unknown key \"Hyperspace\""},
       {"pad_attack = trigger", "unknown gamepad button \"trigger\""},
       {"key_jump = W", "no action named \"jump\""},
+      {"camera_shake = yes", "camera_shake is \"on\" or \"off\", not \"yes\""},
       {"colour = blue", "unknown setting \"colour\""},
       {"just words", "expected \"key = value\""},
       {"= 3", "setting name is missing"},

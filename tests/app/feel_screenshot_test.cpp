@@ -1,0 +1,79 @@
+// Damage numbers floating over enemies in the battle, drawn by the real SDL renderer (dummy video
+// driver) and written to build/test-output/feel/ to be looked at: plain hits in cream, big blows
+// larger in amber, each with its dark outline.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "content/enemies/register_enemies.h"
+#include "content/game_content.h"
+#include "content/scenes/gameplay_scene.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/platform/sdl_app.h"
+#include "engine/store/key_value_store.h"
+#include "game/battle/game_play_controller.h"
+#include "game/battle/spawn_enemy.h"
+#include "game/enemies/enemy_controller.h"
+#include "game/state/game_manager.h"
+
+namespace {
+
+using GM = game::GameManager;
+const std::filesystem::path kDir = std::filesystem::path(WB_TEST_OUTPUT_DIR) / "feel";
+
+TEST(FeelScreenshot, DamageNumbersFloatOverEnemiesInTheBattle) {
+  std::filesystem::create_directories(kDir);
+  GM::ResetToInitialValues();
+  GM::Tutorial = 5;
+  GM::stage = 5;
+  eng::MemoryStore store;
+  eng::KeyValueStore::SetDefault(&store);
+  eng::Random::Seed(7);
+  eng::Engine engine;
+  content::RegisterContent(engine);
+
+  eng::AppOptions options;
+  options.scene = std::string(content::kGamePlaySceneName);
+  options.frames = 2;
+  options.beforeFrame = [&engine](std::uint64_t framesSoFar) {
+    if (framesSoFar != 0) return;
+    if (auto* c = engine.Find("GamePlayController")->GetComponent<game::GamePlayController>(); c && c->_spawn)
+      c->_spawn->CancelInvoke();
+    engine.RunFor(0.5f);
+    const eng::Vec2 at = engine.FindWithTag("Player")->transform().position();
+    struct Blow {
+      int id;
+      float dx;
+      int damage[3];
+    };
+    const Blow blows[] = {{3, 2.2f, {12, 15, 0}}, {5, -2.4f, {9, 0, 0}}, {1, 4.4f, {14, 420, 11}}};
+    game::EnemyController* enemies[3]{};
+    for (int i = 0; i < 3; ++i) {
+      eng::GameObject& o =
+          engine.Instantiate(*engine.resources().Load(content::EnemyPath(blows[i].id)), at + eng::Vec2{blows[i].dx, 0.5f});
+      GM::AllEnemy.emplace_back(o);
+      enemies[i] = o.GetComponent<game::EnemyController>();
+    }
+    engine.RunFor(0.3f);
+    for (int k = 0; k < 3; ++k)
+      for (int i = 0; i < 3; ++i) {
+        enemies[i]->HealthMaxEnemy = 1e6f;  // stand and take it, for the picture
+        if (blows[i].damage[k] == 0) continue;
+        enemies[i]->Hit_Player(blows[i].damage[k], false, 0);
+        engine.RunFor(0.07f);
+      }
+  };
+  options.screenshotPath = (kDir / "damage_numbers.png").string();
+  options.configPath = (kDir / "no-config").string();
+  options.width = 960;
+  options.height = 540;
+  std::filesystem::remove(options.screenshotPath);
+  ASSERT_EQ(eng::SdlApp(engine, options).Run(), 0);
+  EXPECT_GT(std::filesystem::file_size(options.screenshotPath), 10000u);
+  eng::KeyValueStore::SetDefault(nullptr);
+  GM::ResetToInitialValues();
+}
+
+}  // namespace

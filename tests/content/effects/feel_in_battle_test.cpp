@@ -1,0 +1,156 @@
+// The battle's feel effects: damage numbers float up from a hit enemy and fade, a flurry of hits
+// stays within the fixed ring, and the fighter's skill jolts the camera unless the setting is off.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content/effects/camera_shaker.h"
+#include "content/effects/damage_numbers.h"
+#include "content/game_content.h"
+#include "content/enemies/register_enemies.h"
+#include "content/scenes/gameplay_scene.h"
+#include "engine/core/draw.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/store/key_value_store.h"
+#include "engine/ui/screen_shake.h"
+#include "game/battle/game_play_controller.h"
+#include "game/battle/spawn_enemy.h"
+#include "game/enemies/enemy_controller.h"
+#include "game/player/player_controller.h"
+#include "game/state/game_manager.h"
+
+namespace {
+
+using GM = game::GameManager;
+
+class FeelInBattle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GM::ResetToInitialValues();
+    GM::Tutorial = 5;
+    GM::stage = 5;
+    eng::KeyValueStore::SetDefault(&store);
+    eng::Random::Seed(4);
+    content::RegisterContent(engine);
+    ASSERT_TRUE(engine.LoadSceneNow(content::kGamePlaySceneName));
+    engine.Step(1 / 60.0f);
+    if (auto* c = engine.Find("GamePlayController")->GetComponent<game::GamePlayController>(); c && c->_spawn)
+      c->_spawn->CancelInvoke();  // only the enemies placed here
+    player = engine.FindWithTag("Player")->GetComponent<game::PlayerController>();
+    ASSERT_NE(player, nullptr);
+    numbers = engine.Find("DamageNumbers")->GetComponent<content::DamageNumbers>();
+    ASSERT_NE(numbers, nullptr);
+    camera = engine.Find("Main Camera")->GetComponent<eng::Camera>();
+    engine.RunFor(0.5f);
+  }
+  void TearDown() override {
+    eng::ScreenShake::enabled = true;
+    eng::KeyValueStore::SetDefault(nullptr);
+    GM::ResetToInitialValues();
+  }
+  game::EnemyController& Spawn(int id, float dx) {
+    const eng::Vec2 at = player->transform().position() + eng::Vec2{dx, 0.5f};
+    eng::GameObject& o = engine.Instantiate(*engine.resources().Load(content::EnemyPath(id)), at);
+    GM::AllEnemy.emplace_back(o);
+    return *o.GetComponent<game::EnemyController>();
+  }
+  const content::DamageNumbers::Number* Live() const {
+    for (const auto& n : numbers->numbers())
+      if (n.live) return &n;
+    return nullptr;
+  }
+  // Largest shake seen over `seconds` of frames.
+  float MaxShake(float seconds) {
+    float most = 0;
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      engine.Step(1 / 60.0f);
+      most = std::max(most, std::max(std::abs(camera->shake.x), std::abs(camera->shake.y)));
+    }
+    return most;
+  }
+
+  eng::MemoryStore store;
+  eng::Engine engine;
+  game::PlayerController* player = nullptr;
+  content::DamageNumbers* numbers = nullptr;
+  eng::Camera* camera = nullptr;
+};
+
+TEST_F(FeelInBattle, AHitFloatsItsDamageUpFromTheEnemyAndIsGoneAfterItsLife) {
+  GM::hesotangdame = 2;  // the number shows the damage after the multiplier
+  auto& enemy = Spawn(3, 7.0f);
+  engine.RunFor(0.1f);
+  ASSERT_EQ(numbers->liveCount(), 0u);
+  const float healthBefore = enemy.HealthMaxEnemy;
+  enemy.Hit_Player(9, false, 0);
+  EXPECT_FLOAT_EQ(healthBefore - enemy.HealthMaxEnemy, 18) << "the number never changes the damage";
+  ASSERT_EQ(numbers->liveCount(), 1u);
+  const auto* n = Live();
+  EXPECT_EQ(std::string(n->text), "18");
+  EXPECT_FALSE(n->heavy);
+  EXPECT_NEAR(n->start.x, enemy.transform().position().x, 0.01f);
+  const float startY = content::DamageNumbers::PositionOf(*n).y;
+  engine.RunFor(0.5f);
+  EXPECT_GT(content::DamageNumbers::PositionOf(*n).y, startY + 0.5f) << "rising";
+  EXPECT_LT(content::DamageNumbers::AlphaOf(*n), 1.0f) << "fading";
+  engine.RunFor(0.35f);
+  EXPECT_EQ(numbers->liveCount(), 0u) << "gone after 0.8 s";
+
+  enemy.Hit_Player(static_cast<int>(enemy.localHealthEnemy), false, 0);  // a killing blow is a big one
+  ASSERT_NE(Live(), nullptr);
+  EXPECT_TRUE(Live()->heavy);
+}
+
+TEST_F(FeelInBattle, AThousandHitsStayWithinTheRing) {
+  auto& enemy = Spawn(3, 7.0f);
+  enemy.HealthMaxEnemy = 1e9f;
+  for (int i = 1; i <= 1000; ++i) enemy.Hit_Player(i, false, 0);
+  EXPECT_EQ(numbers->liveCount(), content::DamageNumbers::kCapacity);
+  bool newest = false, oldest = false;
+  for (const auto& n : numbers->numbers()) {
+    newest |= std::string(n.text) == "1000";
+    oldest |= std::string(n.text) == "1";
+  }
+  EXPECT_TRUE(newest);
+  EXPECT_FALSE(oldest) << "the oldest number gave its slot to a new one";
+  engine.RunFor(1.0f);
+  EXPECT_EQ(numbers->liveCount(), 0u);
+}
+
+TEST_F(FeelInBattle, ASkillShakesTheCameraAndTheShakeDiesAway) {
+  const eng::Vec2 camAt = camera->transform().position();
+  player->OnclickSkill1();
+  EXPECT_GT(MaxShake(2.0f), 0.03f) << "the skill's strike jolts the view";
+  engine.RunFor(0.3f);
+  EXPECT_EQ(camera->shake.x, 0.0f);
+  EXPECT_EQ(camera->shake.y, 0.0f);
+  EXPECT_LE(std::abs(camera->transform().position().y - camAt.y), 0.5f) << "the transform stays the follower's";
+}
+
+TEST_F(FeelInBattle, CameraShakeOffMeansNoShake) {
+  eng::ScreenShake::enabled = false;
+  player->OnclickSkill1();
+  EXPECT_EQ(MaxShake(2.0f), 0.0f);
+}
+
+TEST(ScreenShakeTest, DecaysToZeroWithinItsDurationAndNeverPassesItsAmplitude) {
+  eng::ScreenShake s;
+  s.Kick(0.15f, 0.2f);
+  float most = 0;
+  for (int i = 0; i < 12; ++i) {
+    const eng::Vec2 o = s.Advance(1 / 60.0f);
+    most = std::max({most, std::abs(o.x), std::abs(o.y)});
+  }
+  EXPECT_GT(most, 0.05f);
+  EXPECT_LE(most, 0.15f);
+  s.Kick(0.05f, 0.2f);  // a weaker blow mid-shake keeps the stronger one
+  s.Advance(0.01f);
+  s.Advance(0.2f);
+  EXPECT_FALSE(s.active());
+  EXPECT_EQ(s.Advance(1 / 60.0f).x, 0.0f);
+}
+
+}  // namespace
