@@ -263,8 +263,8 @@ TEST_F(WindowStress, ResizesMinimiseAndRestoreInBattleNeitherCrashNorLoseTheSave
     ASSERT_TRUE(Alive()) << ReadFile(dir / "stderr.txt");
   }
   Focus();
-  // The battle has moved on since the first write (its start is counted): only the keys and
-  // their kinds are known here; the quit must write what this save holds.
+  // The battle moves on between writes (its start is counted, the idle fighter may fall), so
+  // only the keys and their kinds are known in advance.
   const std::string kinds = SavedKinds();
   EmptySave();
   // Minimised (the window unmapped, as a window manager does it; windowminimize only asks one)
@@ -273,7 +273,6 @@ TEST_F(WindowStress, ResizesMinimiseAndRestoreInBattleNeitherCrashNorLoseTheSave
   EXPECT_EQ(Xdo("windowunmap --sync " + window), 0);
   EXPECT_TRUE(SaveRefilled(2000ms)) << "minimised in battle without a save";
   EXPECT_EQ(SavedKinds(), kinds);
-  const std::string before = SaveContents();
   std::this_thread::sleep_for(200ms);
   EXPECT_EQ(Xdo("windowmap --sync " + window), 0);
   Xdo("windowactivate " + window);  // needs a window manager; harmless without one
@@ -283,15 +282,17 @@ TEST_F(WindowStress, ResizesMinimiseAndRestoreInBattleNeitherCrashNorLoseTheSave
   ASSERT_TRUE(Alive()) << ReadFile(dir / "stderr.txt");
   EmptySave();
   CloseAndExpectCleanExit();
-  EXPECT_EQ(SaveContents(), before);
+  EXPECT_EQ(SavedKinds(), kinds);
 }
 
 TEST_F(WindowStress, FocusLossSavesOutsideTheSplashAndMenu) {
   struct Case {
     const char* scene;
     bool saves;
+    bool still;  // nothing changes progress while it runs, so every write holds the same
   };
-  for (const Case c : {Case{"GamePlay", true}, Case{"SelectMap", true}, Case{"Menu", false}}) {
+  for (const Case c :
+       {Case{"GamePlay", true, false}, Case{"SelectMap", true, true}, Case{"Menu", false, true}}) {
     SCOPED_TRACE(c.scene);
     Launch(c.scene);
     ASSERT_FALSE(HasFatalFailure());
@@ -318,7 +319,7 @@ TEST_F(WindowStress, FocusLossSavesOutsideTheSplashAndMenu) {
     EmptySave();
     CloseAndExpectCleanExit();
     EXPECT_EQ(SavedKinds(), kinds);
-    if (c.saves) {
+    if (c.saves && c.still) {
       EXPECT_EQ(SaveContents(), before);
     }
   }
