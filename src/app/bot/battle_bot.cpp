@@ -1,0 +1,177 @@
+#include "app/bot/battle_bot.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/clickable.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/ui/sprite_renderer.h"
+#include "engine/ui/input_action.h"
+#include "game/state/game_manager.h"
+
+namespace app {
+namespace {
+
+// After the key and pad slots, so a keyboard in the same window keeps its own.
+constexpr int kFirstBotSlot = eng::PointerInput::kFirstButtonSlot + static_cast<int>(eng::kInputActionCount);
+
+// The tutorial's first battle lights its buttons one by one; pressing each as it lights walks
+// through it (attack, skill 1, skill 2, slide), and the slide starts the waves.
+struct TutorialButton {
+  const char* name;
+  int slot;  // BattleBot's slot for it
+};
+constexpr TutorialButton kTutorialOrder[] = {{"Slide", 4}, {"Skill2", 3}, {"Skill1", 2}, {"Attack", 1}};
+
+}  // namespace
+
+BattleBot::BattleBot(eng::Engine& engine) : engine_(engine) {
+  static_assert(kTutorialOrder[0].slot == kSlideSlot && kTutorialOrder[1].slot == kSkill2Slot &&
+                kTutorialOrder[2].slot == kSkill1Slot && kTutorialOrder[3].slot == kAttackSlot);
+  static_assert(kFirstBotSlot + kSlotCount <= eng::PointerInput::kSlotCount);
+  scratch_.reserve(64);
+  enemies_.reserve(64);
+}
+
+bool BattleBot::Lit(const char* button) const {
+  const eng::GameObject* object = engine_.Find(button);
+  if (!object) return false;
+  const auto* click = object->GetComponent<eng::Clickable>();
+  return click && click->Pickable();
+}
+
+bool BattleBot::Tap(Slot slot, const char* button) {
+  eng::GameObject* object = engine_.Find(button);
+  if (!object) return false;
+  auto& input = eng::PointerInput::Get(engine_);
+  if (!input.PressObject(kFirstBotSlot + slot, *object)) return false;
+  ++taps_;
+  return true;
+}
+
+void BattleBot::HoldWalk(Walk walk) {
+  if (walk == walk_) return;
+  auto& input = eng::PointerInput::Get(engine_);
+  input.ReleaseSlot(kFirstBotSlot + kWalkSlot);
+  walk_ = Walk::None;
+  if (walk == Walk::None) return;
+  if (eng::GameObject* button = engine_.Find(walk == Walk::Left ? "Left" : "Right"))
+    if (input.PressObject(kFirstBotSlot + kWalkSlot, *button)) walk_ = walk;
+}
+
+void BattleBot::ReleaseAll() {
+  auto& input = eng::PointerInput::Get(engine_);
+  for (int s = 0; s < kSlotCount; ++s) input.ReleaseSlot(kFirstBotSlot + s);
+  walk_ = Walk::None;
+}
+
+float BattleBot::HealthFraction() const {
+  // The health bar's clip runs from -1 (empty) to 0 (full).
+  const eng::GameObject* bar = engine_.Find("HealthBar");
+  const auto* sprite = bar ? bar->GetComponent<eng::SpriteRenderer>() : nullptr;
+  return sprite ? 1.0f + sprite->clip.x : 1.0f;
+}
+
+bool BattleBot::NearestOf(const std::vector<eng::GameObject*>& objects, float x, float& bestX) const {
+  bool found = false;
+  float best = 0;
+  for (const eng::GameObject* o : objects) {
+    const float ox = o->transform().position().x;
+    if (!found || std::fabs(ox - x) < best) {
+      best = std::fabs(ox - x);
+      bestX = ox;
+      found = true;
+    }
+  }
+  return found;
+}
+
+void BattleBot::Think() {
+  ++thoughts_;
+  auto& input = eng::PointerInput::Get(engine_);
+  // Taps last one frame: let go of everything but the walk.
+  for (int s = kAttackSlot; s < kSlotCount; ++s) input.ReleaseSlot(kFirstBotSlot + s);
+
+  const eng::GameObject* player = engine_.FindWithTag("Player");
+  if (!player || engine_.time().timeScale() <= 0) {
+    HoldWalk(Walk::None);
+    return;
+  }
+  const float px = player->transform().position().x;
+  const bool facingRight = player->transform().localScale().x >= 0;
+
+  enemies_.clear();
+  engine_.FindGameObjectsWithTag("Enemy", enemies_);
+  engine_.FindGameObjectsWithTag("Boss", enemies_);
+
+  // 1. Drink below a third of the bar, the small potion first.
+  if (HealthFraction() < kPotionBelow && thoughts_ - lastPotion_ > 60) {
+    if ((Lit("HelpHealth") && Tap(kPotionSlot, "HelpHealth")) ||
+        (Lit("HelpBigHealth") && Tap(kPotionSlot, "HelpBigHealth")))
+      lastPotion_ = thoughts_;
+  }
+
+  // 2. A bomb about to land close by: slide out of it (the slide cannot be hit).
+  float bombX = 0;
+  bool bombNear = false;
+  for (const auto& bomb : game::GameManager::AllBoom) {
+    const eng::GameObject* b = bomb.get();
+    if (b && b->activeInHierarchy() && std::fabs(b->transform().position().x - px) < kBombDanger) {
+      bombX = b->transform().position().x;
+      bombNear = true;
+      break;
+    }
+  }
+  if (bombNear && Lit("Slide")) {
+    // Slide away from it: turn first when it lies ahead.
+    const bool bombAhead = (bombX >= px) == facingRight;
+    if (bombAhead) {
+      HoldWalk(bombX >= px ? Walk::Left : Walk::Right);
+      return;
+    }
+    HoldWalk(Walk::None);
+    Tap(kSlideSlot, "Slide");
+    return;
+  }
+
+  float ex = 0;
+  if (NearestOf(enemies_, px, ex)) {
+    const float dx = ex - px;
+    if (std::fabs(dx) > kStrikeReach) {
+      HoldWalk(dx > 0 ? Walk::Right : Walk::Left);
+      return;
+    }
+    // In reach: face it, then skills when lit, else chain the combo.
+    if ((dx >= 0) != facingRight) {
+      HoldWalk(dx >= 0 ? Walk::Right : Walk::Left);
+      return;
+    }
+    HoldWalk(Walk::None);
+    if (std::fabs(dx) < kSkillReach && Lit("Skill2") && Tap(kSkill2Slot, "Skill2")) return;
+    if (std::fabs(dx) < kSkillReach && Lit("Skill1") && Tap(kSkill1Slot, "Skill1")) return;
+    if (thoughts_ - lastAttack_ >= kAttackEvery && Tap(kAttackSlot, "Attack")) lastAttack_ = thoughts_;
+    return;
+  }
+
+  // 3. The field is clear: gather the coins on the ground.
+  scratch_.clear();
+  engine_.FindGameObjectsWithTag("Coin", scratch_);
+  float cx = 0;
+  if (NearestOf(scratch_, px, cx) && std::fabs(cx - px) > 0.3f) {
+    HoldWalk(cx > px ? Walk::Right : Walk::Left);
+    return;
+  }
+  HoldWalk(Walk::None);
+
+  // 4. Nothing to fight yet: during the first battle's lesson, press what lights up.
+  if (game::GameManager::Tutorial == 0 && thoughts_ - lastTutorialTap_ >= 60) {
+    for (const TutorialButton& button : kTutorialOrder) {
+      if (!Lit(button.name)) continue;
+      if (Tap(static_cast<Slot>(button.slot), button.name)) lastTutorialTap_ = thoughts_;
+      break;
+    }
+  }
+}
+
+}  // namespace app
