@@ -2,6 +2,8 @@
 
 #include "content/art/register_sprites.h"
 #include "content/backgrounds/register_backgrounds.h"
+#include "content/player/fighter_templates.h"
+#include "content/pickups/register_pickups.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/sounds/audio_object_template.h"
 #include "engine/anim/skeleton_animation.h"
@@ -17,6 +19,7 @@ void RegisterContent(eng::Engine& engine) {
   RegisterAudioTemplate(engine);
   RegisterSprites(eng::SpriteAtlas::Get(engine));
   RegisterBackgrounds(engine);
+  RegisterFighterTemplates(engine);
   // Region attachments of every rig (weapons, enemy weapon looks) come from the sprite atlas.
   eng::SkeletonAnimation::SetRegionDrawer([](eng::Painter& p, std::string_view sprite, eng::Rect box, eng::Color tint) {
     p.Push();
@@ -26,6 +29,8 @@ void RegisterContent(eng::Engine& engine) {
     p.Pop();
   });
   RegisterGamePlayScene(engine);
+  // Last: the drawn drops with their behaviour replace any plain stand-ins under the same paths.
+  RegisterPickups(engine);
 }
 
 void CreatePersistentObjects(eng::Engine& engine) {

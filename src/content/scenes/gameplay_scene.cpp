@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "content/player/fighter_wiring.h"
+#include "content/pickups/register_pickups.h"
 #include "content/scenes/scene_kit.h"
 #include "content/scenes/system_lose_template.h"
 #include "content/sounds/audio_object_template.h"
@@ -24,6 +26,8 @@
 #include "game/battle/effect_ofsystem_win_lose.h"
 #include "game/battle/game_play_controller.h"
 #include "game/battle/spawn_enemy.h"
+#include "game/pickups/dog_get_coin_controller.h"
+#include "game/pickups/tinker_controller.h"
 #include "game/player/btn_attack_controller.h"
 #include "game/player/camera_follow.h"
 #include "game/player/player_controller.h"
@@ -94,6 +98,9 @@ World BuildWorld(eng::Engine& e) {
   w.pointBg = &Node(e, "pointBg", nullptr, {0, 0});
   w.pointWeather = &Node(e, "pointWeather", nullptr, {0, 0});
 
+  // Coins, buffs and the dog stand on the ground by "Effect" feet that touch nothing else.
+  SetPickupCollisions(e);
+
   // The ground: a static box under its top line (the background draws the ground itself), and
   // the two end walls, all on the ground layer.
   eng::GameObject& ground = Node(e, "Ground", nullptr, {0, kGroundTop});
@@ -113,9 +120,19 @@ World BuildWorld(eng::Engine& e) {
   w.player = &player.AddComponent<game::PlayerController>();
   w.follow->Player = player;
 
-  // The dog's own template replaces this placeholder; the battle controller shows it when owned.
-  w.dog = &Node(e, "DOG", nullptr, {-3, kGroundTop});
+  // The companions from their templates: the battle controller shows the dog when owned, the
+  // fighter hides the fairy unless it is (a bare placeholder dog when pickups are not registered).
+  if (e.resources().Has(kDogPath)) {
+    w.dog = &e.Instantiate(*e.resources().Load(kDogPath), {-3, kGroundTop});
+    w.dog->GetComponent<game::DogGetCoinController>()->Player = player;
+  } else {
+    w.dog = &Node(e, "DOG", nullptr, {-3, kGroundTop});
+  }
   w.dog->SetActive(false);
+  if (e.resources().Has(kTinkerPath))
+    e.Instantiate(*e.resources().Load(kTinkerPath), {-1.2f, kGroundTop + 1.5f})
+        .GetComponent<game::TinkerController>()
+        ->Player = player;
 
   w.pointMid = &Node(e, "pointMid", nullptr, {0, 0});
   return w;
@@ -350,6 +367,7 @@ void BuildGamePlayScene(eng::Engine& e) {
   const auto& music = SoundBank::Shared().music();
   c.AudioClipClip.assign(music.begin(), music.end());
   c._spawn = &spawn;
+  WireFighter(e, world.player->gameObject());
 
   BindKeys(e);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/clickable.h"
 #include "engine/ui/pointer_input.h"
 #include "game/player/player_controller.h"
+#include "game/state/game_manager.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ class CountingPlayer : public game::PlayerController {
 class BtnAttackTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Past the battle tutorial, which would lock the attack button after the first tap.
+    game::GameManager::ResetToInitialValues();
+    game::GameManager::Tutorial = 1;
     player = &engine.CreateObject("Player").AddComponent<CountingPlayer>();
     button = &engine.CreateObject("Attack");
     button->transform().setPosition({6, -3});

@@ -1,0 +1,399 @@
+#include "game/player/player_controller.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/anim/skeleton_animation.h"
+#include "engine/core/engine.h"
+#include "game/audio/audio_controller.h"
+#include "game/player/player_zed_controller.h"
+#include "game/player/scene_ports.h"
+#include "game/player/special.h"
+#include "game/state/game_manager.h"
+
+namespace game {
+
+using GM = GameManager;
+
+// [SECTION] Start-up --------------------------------------------------------------------------
+
+void PlayerController::Start() {
+  idWp = GM::indexVukhi;
+  if (EffStart) eng::Destroy(*EffStart, 2.0f);
+
+  if (GM::Tinker > 0) {
+    Show(Tinker, true);
+    TinkerBuff();
+    phantramtinker = 15;
+  }
+
+  char path[16];
+  std::snprintf(path, sizeof path, "Player/%d", idWp);
+  if (const eng::Template* body = engine().resources().Load(path)) {
+    eng::GameObject& copy = engine().Instantiate(*body, {}, 0, &gameObject());
+    if (const auto* special = copy.GetComponent<Special>()) {
+      if (idWp == 5) EffDragCloud = special->EffSpecial;
+      if (idWp == 9) AttackZed = special->pointAtk;
+      if (idWp == 6) attackOfCross = special->pointAtk;
+    }
+  }
+
+  skeletonAnimationHead = gameObject().GetComponentInChildren<eng::SkeletonAnimation>();
+  if (skeletonAnimationHead) {
+    skeletonAnimationHead->Complete.Subscribe([this](const eng::TrackEntry& e) { AnimationComplete(e); }, this);
+    skeletonAnimationHead->EventFired.Subscribe(
+        [this](const eng::TrackEntry& e, const eng::AnimationEvent& ev) { ActiveSkill(e, ev); }, this);
+  }
+
+  distanceFollowStick = distanceAtkAll[idWp];
+  healthOfWeapon = static_cast<float>(hpWeaponAll[idWp]);
+
+  const float base = healthOfWeapon + static_cast<float>(GM::levelPlayer * 500);
+  const float bonus = base * phantramtinker / 100.0f;
+  healthLocal = HealthMaxPlayer = base + bonus;
+  HealthTinkerIncrease = bonus;
+  HealthPlayerNotTinker = base;
+  HealthTinkerBellperSecond = (base + bonus) * 1.5f / 100.0f;
+
+  const int weaponLevel = GM::levelUpgrade[idWp] < 0 ? 0 : GM::levelUpgrade[idWp];
+  const int weapon0Level = GM::levelUpgrade[0] < 0 ? 0 : GM::levelUpgrade[0];
+  totaldamageWeapon = player_tables::kDamageVukhi[idWp][weaponLevel] + player_tables::kDamageNormal[GM::levelPlayer - 1];
+  damagePlayer = totaldamageWeapon + totaldamageWeapon * tangdamePlayer[weapon0Level] / 100;
+
+  if (GM::Tutorial == 0 && GM::number_tutorial == 2) ShowHand(2, true);
+  increaseCoin = player_tables::CoinValueForStage(GM::stage);
+}
+
+// [SECTION] Frame -----------------------------------------------------------------------------
+
+void PlayerController::Update() {
+  TrackTargets();
+  if (PlayerisDeath) return;
+  if (go == 1) WalkRight();
+  if (go == -1 && !attack && !skill1 && !skill2 && !isSlide && !isBanra && isComplete) Idle();
+  if (go == 0) WalkLeft();
+  StepCombo();
+  StepSlideAndSkills();
+  if (skeletonAnimationHead && ghostShown_ != isGhost) {
+    skeletonAnimationHead->setGhosting(isGhost);
+    ghostShown_ = isGhost;
+  }
+}
+
+void PlayerController::TrackTargets() {
+  const float x = transform().position().x;
+  if (!_target) {
+    for (const auto& enemy : GM::AllEnemy) {
+      if (!enemy) continue;
+      distance = std::fabs(x - enemy->transform().position().x);
+      if (distance < kEnemyTrackRange) _target = enemy;
+    }
+  } else {
+    distance = std::fabs(x - _target->transform().position().x);
+  }
+  if (!_target1) {
+    for (const auto& bomb : GM::AllBoom) {
+      if (!bomb) continue;
+      distance1 = std::fabs(x - bomb->transform().position().x);
+      if (distance1 < kBombTrackRange) _target1 = bomb;
+    }
+  } else {
+    distance1 = std::fabs(x - _target1->transform().position().x);
+  }
+}
+
+void PlayerController::WalkRight() {
+  if (transform().position().x < kMaxX && !skill1 && !skill2 && !isSlide && !isBanra) {
+    transform().setLocalScale({1, 1});
+    if (!attack) {
+      ports::SetVelocity(gameObject(), {speed, 0});
+      isright = true;
+      SetAnim("walk", true);
+    }
+  }
+}
+
+void PlayerController::WalkLeft() {
+  if (transform().position().x > kMinX && !skill1 && !skill2 && !isSlide && !isBanra) {
+    transform().setLocalScale({-1, 1});
+    if (!attack) {
+      ports::SetVelocity(gameObject(), {-speed, 0});
+      isright = false;
+      SetAnim("walk", true);
+    }
+  }
+}
+
+void PlayerController::StepCombo() {
+  if (!attack || skill1 || skill2 || isSlide || isBanra) return;
+  static constexpr std::array<std::string_view, 5> kSteps{"attack1", "attack2", "attack3", "attack4", "attack5"};
+  if (a == 0 && !chuyen) {
+    SetAnim(kSteps[0], false);
+    isComplete = true;
+  } else if (a >= 1 && a <= 4 && chuyen && !isComplete) {
+    if (a == 4 && idWp == 8) isAtk4 = true;
+    SetAnim(kSteps[a], false);
+    isComplete = true;
+  } else if (!isComplete) {
+    SetAnim(kSteps[0], false);
+  }
+}
+
+void PlayerController::StepSlideAndSkills() {
+  if (isSlide && !skill1 && !skill2 && !isBanra && isComplete) {
+    SetAnim("slide", false);
+    isComplete = false;
+    ports::SetVelocity(gameObject(), {kSlideSpeed * Facing(), 0});
+  }
+  if (skill1 && !skill2 && !isSlide && !isBanra && isComplete) {
+    SetAnim("skill1", false);
+    isComplete = false;
+    ports::SetVelocity(gameObject(), {});
+  }
+  if (skill2 && !skill1 && !isSlide && !isBanra && isComplete) {
+    SetAnim("skill2", false);
+    isComplete = false;
+    ports::SetVelocity(gameObject(), {});
+  }
+}
+
+void PlayerController::SetAnim(std::string_view nameAnim, bool loop) {
+  if (!skeletonAnimationHead) return;
+  if (skeletonAnimationHead->animationName() != nameAnim) skeletonAnimationHead->SetAnimation(0, nameAnim, loop);
+}
+
+void PlayerController::Idle() {
+  SetAnim("idle", true);
+  ports::SetVelocity(gameObject(), {});
+  chuyen = false;
+  if (idWp == 5) Show(EffDragCloud, false);
+}
+
+void PlayerController::AnimationComplete(const eng::TrackEntry& entry) {
+  const std::string_view name = entry.name();
+  if (name == "idle" || name == "walk") return;
+  if (name == "die" && GM::numberRate > 2) ports::ShowAdFull();
+  isSlide = attack = skill1 = skill2 = isGhost = isAtk4 = chuyen = checkSound = false;
+  isComplete = true;
+  a = 0;
+  atkSkAxe = 0;
+  Idle();
+}
+
+// [SECTION] Buttons ---------------------------------------------------------------------------
+
+void PlayerController::OnclickAttack() {
+  if (!isSlide && !isAtk4) {
+    attack = true;
+    ports::SetVelocity(gameObject(), {});
+    isComplete = false;
+    if (idWp == 5) Show(EffDragCloud, false);
+    if (idWp == 9)
+      if (auto* clone = Clone()) {
+        clone->isComplete = false;
+        clone->attack = true;
+      }
+  }
+  TutorialAttack();
+}
+
+void PlayerController::OnclickSkill1() {
+  if (!skill2 && !isSlide && !attack && !isGhost) {
+    skill1 = true;
+    StartRoutine("countDownSkill1", countDownSkill1());
+    if (idWp == 9)
+      if (auto* clone = Clone()) clone->skill1 = true;
+  }
+  TutorialSkill1();
+}
+
+void PlayerController::OnclickSkill2() {
+  if (!skill1 && !isSlide && !attack && !isGhost) {
+    skill2 = true;
+    StartRoutine("countDownSkill2", countDownSkill2());
+    if (idWp == 9)
+      if (auto* clone = Clone()) clone->skill2 = true;
+  }
+  TutorialSkill2();
+}
+
+void PlayerController::OnclickSlide() {
+  if (!isSlide && !skill1 && !skill2) {
+    isSlide = true;
+    isGhost = true;
+    StartRoutine("countDownSlide", countDownSlide());
+  }
+  TutorialSlide();
+}
+
+void PlayerController::Playergoleft() {
+  go = 0;
+  if (idWp == 9)
+    if (auto* clone = Clone()) {
+      clone->isright = false;
+      clone->go = 0;
+    }
+  if (idWp == 5) Show(EffDragCloud, true);
+  TutorialGoLeft();
+}
+
+void PlayerController::Playergoright() {
+  go = 1;
+  if (idWp == 9)
+    if (auto* clone = Clone()) {
+      clone->isright = true;
+      clone->go = 1;
+    }
+  if (idWp == 5) Show(EffDragCloud, true);
+  TutorialGoRight();
+}
+
+void PlayerController::PlayerIdle() {
+  go = -1;
+  if (GM::indexVukhi == 9)
+    if (auto* clone = Clone()) clone->go = -1;
+}
+
+void PlayerController::MoveChar(eng::Vec2 _move) {
+  const bool busy = skill1 || skill2 || isSlide;
+  if (busy) return;
+  if (_move.x < 0) {
+    isright = false;
+    Playergoleft();
+  } else {
+    isright = true;
+    Playergoright();
+  }
+}
+
+// [SECTION] Cooldowns -------------------------------------------------------------------------
+
+eng::Routine PlayerController::countDownSkill1() {
+  ShowLabel(0, true);
+  countdown1();
+  LockButton(Boxskill1, true);
+  co_await eng::Wait(kSkill1Cooldown);
+  ShowLabel(0, false);
+  LockButton(Boxskill1, false);
+}
+
+eng::Routine PlayerController::countDownSkill2() {
+  ShowLabel(1, true);
+  countdown2();
+  LockButton(Boxskill2, true);
+  co_await eng::Wait(kSkill2Cooldown);
+  ShowLabel(1, false);
+  LockButton(Boxskill2, false);
+}
+
+eng::Routine PlayerController::countDownSlide() {
+  ShowLabel(2, true);
+  countdown3();
+  LockButton(BoxSlide, true);
+  co_await eng::Wait(kSlideGhost);
+  isGhost = false;
+  co_await eng::Wait(kSlideCooldownRest);
+  ShowLabel(2, false);
+  LockButton(BoxSlide, false);
+}
+
+void PlayerController::Countdown(int& counter, int resetValue, int label, std::string_view name,
+                                 void (PlayerController::*self)()) {
+  --counter;
+  if (counter < 0) {
+    counter = resetValue;
+    CancelInvoke(name);
+    return;
+  }
+  Invoke(name, 1.0f, self);
+  SetLabel(label, counter);
+}
+
+void PlayerController::countdown1() { Countdown(countskill1countdown, 20, 0, "countdown1", &PlayerController::countdown1); }
+void PlayerController::countdown2() { Countdown(countskill2countdown, 40, 1, "countdown2", &PlayerController::countdown2); }
+void PlayerController::countdown3() { Countdown(countslidecountdown, 5, 2, "countdown3", &PlayerController::countdown3); }
+
+void PlayerController::LockButton(const eng::Handle<eng::GameObject>& button, bool locked) {
+  if (!button) return;
+  ports::SetColliderEnabled(*button, !locked);
+  ports::SetSpriteAlpha(*button, locked ? kLockedAlpha : 1.0f);
+}
+
+void PlayerController::ShowLabel(int index, bool shown) { Show(texhMeshNumberCountdown[index], shown); }
+
+void PlayerController::SetLabel(int index, int value) {
+  if (!texhMeshNumberCountdown[index]) return;
+  std::snprintf(labelText_, sizeof labelText_, "%d", value);
+  ports::SetText(*texhMeshNumberCountdown[index], labelText_);
+}
+
+void PlayerController::Show(const eng::Handle<eng::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+// [SECTION] Damage and healing ----------------------------------------------------------------
+
+void PlayerController::Hit_Enemy(int damage) {
+  if (!skill1 && !skill2 && !isSlide && !PlayerisDeath) {
+    Cue(&AudioController::SoundPlayerGetHit);
+    LoseHealth(static_cast<float>(damage * hesotangthu / 10));
+  }
+  if (HealthMaxPlayer <= 0 && !PlayerisDeath) {
+    PlayerisDeath = true;
+    CancelInvoke("TinkerBuff");
+    --GM::numberRate;
+    if (skeletonAnimationHead) skeletonAnimationHead->SetAnimation(0, "die", false);
+    if (target) ports::Lose(*target);
+    Cue(&AudioController::SoundPlayerDeath);
+  }
+}
+
+void PlayerController::LoseHealth(float loss) {
+  HealthMaxPlayer -= loss;
+  bloodClipX -= loss / healthLocal;
+  if (bloodPlayer) ports::SetClipX(*bloodPlayer, bloodClipX);
+}
+
+void PlayerController::GainHealth(float gain) {
+  HealthMaxPlayer += gain;
+  if (HealthMaxPlayer >= healthLocal) {
+    HealthMaxPlayer = healthLocal;
+    bloodClipX = 0;
+  } else {
+    bloodClipX += gain / healthLocal;
+  }
+  if (bloodPlayer) ports::SetClipX(*bloodPlayer, bloodClipX);
+}
+
+void PlayerController::TinkerBuff() {
+  if (HealthMaxPlayer < healthLocal) GainHealth(HealthTinkerBellperSecond);
+  Invoke("TinkerBuff", 1.0f, &PlayerController::TinkerBuff);
+}
+
+void PlayerController::countDownBlood() {
+  if (eng::GameObject* fx = Spawn(EffOfLevelUp, transform().position() + eng::Vec2{0, 0.3f})) eng::Destroy(*fx, 1.0f);
+  const float base = healthOfWeapon + static_cast<float>(GM::levelPlayer * 500);
+  const float bonus = base * 15.0f / 100.0f;
+  healthLocal = HealthMaxPlayer = base + bonus;
+  HealthTinkerIncrease = bonus;
+  HealthPlayerNotTinker = base;
+  bloodClipX = 0;
+  if (bloodPlayer) ports::SetClipX(*bloodPlayer, bloodClipX);
+}
+
+// [SECTION] Helpers ---------------------------------------------------------------------------
+
+eng::GameObject* PlayerController::Spawn(const eng::Template* tmpl, eng::Vec2 position, float rotation) {
+  if (!tmpl) return nullptr;
+  return &engine().Instantiate(*tmpl, position, rotation);
+}
+
+void PlayerController::Cue(void (AudioController::*cue)()) {
+  if (AudioController* audio = AudioController::Instance()) (audio->*cue)();
+}
+
+PlayerZedController* PlayerController::Clone() const {
+  return PlayerPhanThan ? PlayerPhanThan->GetComponent<PlayerZedController>() : nullptr;
+}
+
+}  // namespace game

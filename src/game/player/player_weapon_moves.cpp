@@ -1,0 +1,342 @@
+// The weapon routines of PlayerController: the event dispatch, the melee sweeps, bombs batted
+// away, shots and effects, the delayed rains and the shadow clone's summon.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/skeleton_animation.h"
+#include "engine/core/engine.h"
+#include "engine/tween/tween_manager.h"
+#include "game/audio/audio_controller.h"
+#include "game/enemies/enemy_controller.h"
+#include "game/player/player_controller.h"
+#include "game/player/player_zed_controller.h"
+#include "game/player/scene_ports.h"
+#include "game/state/game_manager.h"
+
+namespace game {
+
+using GM = GameManager;
+using Move = WeaponMove;
+
+namespace {
+
+// One row per WeaponMove, in the enum's order.
+constexpr std::array<std::string_view, static_cast<int>(Move::Count)> kMoveNames{
+    "",              "attack123none", "attack4none",  "attack4gay",   "attack34Dao",  "attack5Dao",
+    "attack3katana", "attack5Cloud",  "attack1234Cross", "attack5Cross", "attack3Zed", "attack5Zed",
+    "skill1none",    "skill2none",    "skill1gay",    "skill2gay",    "skill1Claw",   "skill2Claw",
+    "skill1Dao",     "skill2Dao",     "skill1katana", "skill2katana", "skill1Cloud",  "skill1Cross",
+    "skill1Pike",    "skill1Axe",     "skill2Axe",    "skill1Zed",    "skill2Zed",    "aaCloud",
+    "aaPike",        "lunge, attack4none", "skill2Cross"};
+
+constexpr std::array<void (PlayerController::*)(), static_cast<int>(Move::Count)> kMoveRoutines{
+    nullptr,
+    &PlayerController::attack123none, &PlayerController::attack4none, &PlayerController::attack4gay,
+    &PlayerController::attack34Dao, &PlayerController::attack5Dao, &PlayerController::attack3katana,
+    &PlayerController::attack5Cloud, &PlayerController::attack1234Cross, &PlayerController::attack5Cross,
+    &PlayerController::attack3Zed, &PlayerController::attack5Zed,
+    &PlayerController::skill1none, &PlayerController::skill2none, &PlayerController::skill1gay,
+    &PlayerController::skill2gay, &PlayerController::skill1Claw, &PlayerController::skill2Claw,
+    &PlayerController::skill1Dao, &PlayerController::skill2Dao, &PlayerController::skill1katana,
+    &PlayerController::skill2katana, &PlayerController::skill1Cloud, &PlayerController::skill1Cross,
+    &PlayerController::skill1Pike, &PlayerController::skill1Axe, &PlayerController::skill2Axe,
+    &PlayerController::skill1Zed, &PlayerController::skill2Zed,
+    &PlayerController::skill2Cloud,  // StartAaCloud
+    &PlayerController::skill2Pike,   // StartAaPike
+    nullptr,                          // LungeAttack4none: RunMove
+    nullptr};                         // Skill2CrossCount: RunMove
+
+// The swing cue by weapon; the crossbow sounds through its dispatch instead.
+constexpr std::array<void (AudioController::*)(), 10> kSwingSound{
+    &AudioController::SoundPlayerDam,          &AudioController::SoundPlayerPlayerGay,
+    &AudioController::SoundPlayerPlayerClaw,   &AudioController::SoundPlayerPlayerKatana,
+    &AudioController::SoundPlayerPlayerKatana, &AudioController::SoundPlayerPlayerKatana,
+    nullptr,                                   &AudioController::SoundPlayerPlayerKatana,
+    &AudioController::SoundPlayerAxe,          &AudioController::SoundPlayerPlayerClaw};
+
+/// The crossbow's volley directions, steep, middle, flat (x mirrored facing left).
+constexpr std::array<eng::Vec2, 3> kCrossVolley{{{0.7f, -1.0f}, {1.8f, -1.6f}, {3.0f, -2.0f}}};
+
+constexpr float kAxeLunge = 400, kAxeSkillLunge = 300;
+constexpr float kDaoShove = 30;
+
+}  // namespace
+
+std::string_view WeaponMoveName(WeaponMove move) { return kMoveNames[static_cast<int>(move)]; }
+
+// [SECTION] Dispatch --------------------------------------------------------------------------
+
+void PlayerController::ActiveSkill(const eng::TrackEntry& entry, const eng::AnimationEvent& e) {
+  const std::string_view name = e.name;
+  if (name == "attack") {
+    if (idWp == 6) Cue(&AudioController::SoundPlayerPlayerCross);
+    RunMove(AttackMoveFor(idWp, entry.name()));
+  } else if (name == "attack 1") {
+    const eng::Vec2 at = transform().position() + eng::Vec2{1.2f * Facing(), 0.65f};
+    if (eng::GameObject* fx = Spawn(Effskill1Cloud, at)) {
+      ports::AddForce(*fx, {300 * Facing(), 0});
+      fx->transform().setLocalScale({isright ? -1.0f : 1.0f, 1});
+    }
+  } else if (name == "attack1") {
+    MeleeSweep({Side::Facing, 2.0f, damagePlayer, true, 0, false});
+  } else if (name == "chuyen") {
+    chuyen = true;
+    checkSound = false;
+    ++a;
+  }
+}
+
+void PlayerController::RunMove(WeaponMove move) {
+  switch (move) {
+    case Move::None:
+      return;
+    case Move::LungeAttack4none:
+      ports::AddForce(gameObject(), {kAxeLunge * Facing(), 0});
+      attack4none();
+      return;
+    case Move::Skill2CrossCount:
+      skill2Cross();
+      ++countskillCross;
+      return;
+    default:
+      (this->*kMoveRoutines[static_cast<int>(move)])();
+  }
+}
+
+// [SECTION] Sweeps ----------------------------------------------------------------------------
+
+bool PlayerController::OnFacingSide(float x) const {
+  const float self = transform().position().x;
+  return isright ? x >= self : x < self;
+}
+
+void PlayerController::MeleeSweep(const Sweep& s) {
+  const float x = transform().position().x;
+  for (const auto& enemy : GM::AllEnemy) {
+    if (!enemy) continue;
+    const float ex = enemy->transform().position().x;
+    distance = std::fabs(x - ex);
+    if (distance >= s.reach || (s.side == Side::Facing && !OnFacingSide(ex))) continue;
+    if (auto* controller = enemy->GetComponent<EnemyController>()) controller->Hit_Player(s.damage, s.knockDown, s.wayDeath);
+  }
+  if (s.bombs) BatBombs(s.reach);
+}
+
+void PlayerController::BatBombs(float reach) {
+  const float x = transform().position().x;
+  for (const auto& bomb : GM::AllBoom) {
+    if (!bomb) continue;
+    const float bx = bomb->transform().position().x;
+    distance1 = std::fabs(x - bx);
+    if (_target1 && distance1 < reach && bx >= x && isright)
+      eng::TweenManager::Of(engine()).Move(*_target1, kBombBatTarget, 1.0f);
+  }
+}
+
+void PlayerController::SwingSoundOncePerStep() {
+  if (checkSound) return;
+  ChangeSoundVuKhi();
+  checkSound = true;
+}
+
+void PlayerController::ChangeSoundVuKhi() {
+  const int weapon = std::clamp(GM::indexVukhi, 0, 9);
+  if (kSwingSound[weapon]) Cue(kSwingSound[weapon]);
+}
+
+// Reaches are the weapon's own (R) plus a step for the heavier hits.
+void PlayerController::attack123none() {
+  SwingSoundOncePerStep();
+  MeleeSweep({Side::Facing, distanceFollowStick, damagePlayer, false, 1, true});
+}
+void PlayerController::attack4none() {
+  SwingSoundOncePerStep();
+  MeleeSweep({Side::Facing, distanceFollowStick + 0.4f, damagePlayer, true, 0, true});
+}
+void PlayerController::attack4gay() { MeleeSweep({Side::Facing, distanceFollowStick + 0.5f, damagePlayer, false, 0, true}); }
+void PlayerController::attack34Dao() { MeleeSweep({Side::Facing, distanceFollowStick + 0.7f, damagePlayer, false, 0, true}); }
+void PlayerController::attack5Dao() { MeleeSweep({Side::Facing, distanceFollowStick + 1.5f, damagePlayer, true, 0, true}); }
+void PlayerController::attack3katana() {
+  Cue(&AudioController::SoundPlayerPlayerKatana);
+  MeleeSweep({Side::Facing, distanceFollowStick + 1.9f, damagePlayer, false, 0, true});
+}
+void PlayerController::attack5Cloud() { MeleeSweep({Side::Facing, distanceFollowStick + 1.5f, damagePlayer, true, 0, true}); }
+void PlayerController::attack3Zed() {
+  Cue(&AudioController::SoundPlayerPlayerClaw);
+  MeleeSweep({Side::Both, 2.4f, damagePlayer, true, 0, false});
+}
+void PlayerController::skill1none() { MeleeSweep({Side::Both, 2.4f, 2 * damagePlayer, true, 2, false}); }
+void PlayerController::skill2none() { MeleeSweep({Side::Facing, 2.8f, 3 * damagePlayer / 2, false, 2, false}); }
+void PlayerController::skill1gay() { MeleeSweep({Side::Facing, 5.0f, 4 * damagePlayer, true, 2, false}); }
+void PlayerController::skill2gay() {
+  Cue(&AudioController::SoundPlayerSkillGay2);
+  MeleeSweep({Side::Both, 4.2f, 3 * damagePlayer, true, 2, false});
+}
+void PlayerController::skill2Claw() { MeleeSweep({Side::Facing, 7.2f, 5 * damagePlayer, true, 2, false}); }
+void PlayerController::skill1Dao() {
+  Cue(&AudioController::SoundPlayerSkillDao1);
+  const float x = transform().position().x;
+  for (const auto& enemy : GM::AllEnemy) {
+    if (!enemy) continue;
+    const float ex = enemy->transform().position().x;
+    distance = std::fabs(x - ex);
+    if (distance >= 3.5f) continue;
+    ports::AddForce(*enemy, {ex < x ? -kDaoShove : kDaoShove, 0});
+    if (auto* controller = enemy->GetComponent<EnemyController>()) controller->Hit_Player(damagePlayer / 2, true, 2);
+  }
+}
+void PlayerController::skill2Dao() {
+  Cue(&AudioController::SoundPlayerSkillDao2);
+  MeleeSweep({Side::Both, 6.6f, 5 * damagePlayer, true, 2, false});
+}
+void PlayerController::skill1katana() {
+  MeleeSweep({Side::Facing, 6.6f, 4 * damagePlayer, true, 2, false});
+  TutorialSkill1Hit();
+}
+void PlayerController::skill2katana() {
+  StartRoutine("aaKatana", aaKatana());
+  TutorialSkill2Rain();
+}
+void PlayerController::skill1Pike() { MeleeSweep({Side::Facing, 3.5f, damagePlayer, true, 2, false}); }
+void PlayerController::skill1Axe() {
+  if (atkSkAxe % 2 == 0) ports::AddForce(gameObject(), {kAxeSkillLunge * Facing(), 0});
+  ++atkSkAxe;
+  MeleeSweep({Side::Facing, 2.5f, damagePlayer / 2, true, 2, false});
+}
+void PlayerController::skill2Axe() { MeleeSweep({Side::Facing, 7.5f, 5 * damagePlayer, true, 2, false}); }
+
+// [SECTION] Shots and effects ------------------------------------------------------------------
+
+void PlayerController::skill1Claw() {
+  const eng::Vec2 at = transform().position() + eng::Vec2{0.8f * Facing(), 1.0f};
+  if (eng::GameObject* fx = Spawn(Effskill2Claw, at, isright ? -30.0f : 30.0f)) {
+    ports::AddForce(*fx, {300 * Facing(), 0});
+    if (!isright) fx->transform().setLocalScale({-1, 1});
+  }
+}
+
+void PlayerController::skill1Cloud() {
+  const eng::Vec2 at = transform().position() + eng::Vec2{0.2f * Facing(), 0.5f};
+  if (eng::GameObject* fx = Spawn(Effskill1Cloud, at)) {
+    ports::AddForce(*fx, {400 * Facing(), 0});
+    fx->transform().setLocalScale({isright ? -1.2f : 1.2f, 1.2f});
+  }
+}
+
+void PlayerController::skill2Cloud() { StartRoutine("aaCloud", aaCloud()); }
+void PlayerController::skill2Pike() { StartRoutine("aaPike", aaPike()); }
+
+namespace {
+eng::Vec2 PointOr(const eng::Handle<eng::GameObject>& point, const eng::Transform& fallback) {
+  return point ? point->transform().position() : fallback.position();
+}
+}  // namespace
+
+void PlayerController::attack1234Cross() {
+  SwingSoundOncePerStep();
+  if (eng::GameObject* shot = Spawn(Bullet1Cross, PointOr(attackOfCross, transform()))) {
+    ports::AddForce(*shot, {400 * Facing(), 0});
+    shot->transform().setLocalScale({isright ? 1.0f : -1.0f, 1});
+    eng::Destroy(*shot, 1.0f);
+  }
+}
+
+void PlayerController::attack5Cross() {
+  SwingSoundOncePerStep();
+  if (eng::GameObject* shot = Spawn(Bullet2Cross, PointOr(attackOfCross, transform()))) {
+    ports::AddForce(*shot, {400 * Facing(), 0});
+    shot->transform().setLocalScale({isright ? -1.0f : 1.0f, 1});
+    eng::Destroy(*shot, 0.6f);
+  }
+}
+
+void PlayerController::skill1Cross() {
+  if (eng::GameObject* shot = Spawn(Effskill1Cross, PointOr(attackOfCross, transform()))) {
+    ports::AddForce(*shot, {400 * Facing(), 0});
+    shot->transform().setLocalScale({isright ? 1.0f : -1.0f, 1});
+  }
+}
+
+void PlayerController::skill2Cross() {
+  ports::SetVelocity(gameObject(), {-3.0f * Facing(), 0});
+  const eng::Template* tmpl = isright ? Effskill2Cross : Effskill22Cross;
+  if (eng::GameObject* shot = Spawn(tmpl, PointOr(attackOfCross, transform()))) {
+    eng::Vec2 dir = kCrossVolley[static_cast<std::size_t>(countskillCross % 3)];
+    dir.x *= Facing();
+    ports::AddForce(*shot, dir * 400.0f);
+  }
+}
+
+namespace {
+void MirrorSkeleton(eng::GameObject& shot, bool mirrored) {
+  if (auto* skeleton = shot.GetComponentInChildren<eng::SkeletonAnimation>()) skeleton->setFlipX(mirrored);
+}
+}  // namespace
+
+void PlayerController::attack5Zed() {
+  if (eng::GameObject* shot = Spawn(Effatk5Zed, PointOr(AttackZed, transform()))) {
+    ports::AddForce(*shot, {500 * Facing(), 0});
+    MirrorSkeleton(*shot, !isright);
+    eng::Destroy(*shot, 0.35f);
+  }
+}
+
+void PlayerController::skill1Zed() {
+  if (eng::GameObject* shot = Spawn(Effskill1Zed, PointOr(AttackZed, transform()))) {
+    ports::AddForce(*shot, {500 * Facing(), 0});
+    MirrorSkeleton(*shot, !isright);
+  }
+}
+
+void PlayerController::skill2Zed() {
+  if (!PlayerPhanThan) return;
+  PlayerPhanThan->SetActive(true);
+  const eng::Vec2 self = transform().position();
+  const float x = std::clamp(self.x + 4.0f * Facing(), kMinX, kMaxX);
+  PlayerPhanThan->transform().setPosition({x, self.y});
+  if (auto* clone = Clone()) clone->damagePlayer = damagePlayer;
+  StartRoutine("aaSkill2Zed", aaSkill2Zed());
+}
+
+// [SECTION] Delayed rains ---------------------------------------------------------------------
+
+eng::Routine PlayerController::aaCloud() {
+  for (int i = 1; i <= 5; ++i) {
+    Cue(&AudioController::SoundPlayerSkillCloud2);
+    const eng::Vec2 self = transform().position();
+    const float fi = static_cast<float>(i);
+    if (eng::GameObject* fx = Spawn(Effskill2Cloud, self + eng::Vec2{fi, 1})) eng::Destroy(*fx, 0.55f);
+    if (eng::GameObject* fx = Spawn(Effskill2Cloud, self + eng::Vec2{-fi, 1})) eng::Destroy(*fx, 0.55f);
+    co_await eng::Wait(0.4f);
+  }
+}
+
+eng::Routine PlayerController::aaKatana() {
+  if (eng::GameObject* fx = Spawn(Effskill2Katana, transform().position() + eng::Vec2{0, 3})) eng::Destroy(*fx, 1.0f);
+  for (int i = 1; i <= 7; ++i) {
+    const eng::Vec2 self = transform().position();
+    const float fi = static_cast<float>(i);
+    if (eng::GameObject* fx = Spawn(Effskill2Katana, self + eng::Vec2{fi, 4})) eng::Destroy(*fx, 1.0f);
+    if (eng::GameObject* fx = Spawn(Effskill2Katana, self + eng::Vec2{-fi, 4})) eng::Destroy(*fx, 1.0f);
+    co_await eng::Wait(0.2f);
+  }
+}
+
+eng::Routine PlayerController::aaPike() {
+  const bool right = isright;  // the rain keeps the side it started on
+  for (int i = 1; i <= 5; ++i) {
+    const float dx = static_cast<float>(right ? i : -i);
+    if (eng::GameObject* fx = Spawn(Effskill2Pike, transform().position() + eng::Vec2{dx, 0})) {
+      MirrorSkeleton(*fx, !right);
+      eng::Destroy(*fx, 0.4f);
+    }
+    co_await eng::Wait(0.2f);
+  }
+}
+
+eng::Routine PlayerController::aaSkill2Zed() {
+  co_await eng::Wait(20.0f);
+  if (PlayerPhanThan) PlayerPhanThan->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,115 @@
+// The fighter in the real battle scene: every scene reference wired, the HUD buttons reaching its
+// handlers (walking held and released, skills locked with their labels, potions), and a death
+// opening the loss panel once.
+#include <gtest/gtest.h>
+
+#include "content/game_content.h"
+#include "content/scenes/gameplay_scene.h"
+#include "engine/anim/skeleton_animation.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/store/key_value_store.h"
+#include "engine/ui/clickable.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/ui/text_label.h"
+#include "game/player/player_controller.h"
+#include "game/player/player_zed_controller.h"
+#include "game/state/game_manager.h"
+
+namespace {
+
+using GM = game::GameManager;
+
+class FighterInBattle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GM::ResetToInitialValues();
+    GM::Tutorial = 5;
+    GM::stage = 3;
+    GM::indexVukhi = 9;
+    GM::levelUpgrade[9] = 1;
+    eng::KeyValueStore::SetDefault(&store);
+    eng::Random::Seed(3);
+    content::RegisterContent(engine);
+    ASSERT_TRUE(engine.LoadSceneNow(content::kGamePlaySceneName));
+    engine.Step(1 / 60.0f);
+    eng::GameObject* fighter = engine.FindWithTag("Player");
+    ASSERT_NE(fighter, nullptr);
+    player = fighter->GetComponent<game::PlayerController>();
+    ASSERT_NE(player, nullptr);
+  }
+  void TearDown() override {
+    eng::KeyValueStore::SetDefault(nullptr);
+    GM::ResetToInitialValues();
+  }
+  eng::GameObject& Hud(const char* path) { return *engine.Find("HUD")->FindChild(path); }
+  void Press(const char* path) { ASSERT_TRUE(eng::PointerInput::Get(engine).PressObject(eng::PointerInput::kFirstButtonSlot, Hud(path))); }
+  void Release() { eng::PointerInput::Get(engine).ReleaseSlot(eng::PointerInput::kFirstButtonSlot); }
+  void Run(float seconds) { engine.RunFor(seconds); }
+
+  eng::MemoryStore store;
+  eng::Engine engine;
+  game::PlayerController* player = nullptr;
+};
+
+TEST_F(FighterInBattle, EverySceneReferenceIsWired) {
+  for (const auto& label : player->texhMeshNumberCountdown) EXPECT_TRUE(label);
+  EXPECT_TRUE(player->bloodPlayer && player->target);
+  EXPECT_TRUE(player->Boxskill1 && player->Boxskill2 && player->BoxSlide && player->BoxHealth && player->BoxBigHealth);
+  for (const auto& hand : player->HandTutorial) EXPECT_TRUE(hand);
+  EXPECT_TRUE(player->bieutuongAttack && player->bieutuongThu);
+  for (const eng::Template* t : {player->Effskill2Cloud, player->Effskill1Cloud, player->Bullet1Cross, player->Bullet2Cross,
+                                 player->Effskill22Cross, player->Effskill1Cross, player->Effskill2Cross,
+                                 player->Effskill2Katana, player->Effskill2Claw, player->Effskill2Pike, player->Effatk5Zed,
+                                 player->Effskill1Zed, player->EffOfBuffHealth, player->EffOfLevelUp, player->tangAttack,
+                                 player->tangDefense})
+    EXPECT_NE(t, nullptr);
+  ASSERT_TRUE(player->PlayerPhanThan);
+  EXPECT_NE(player->PlayerPhanThan->GetComponent<game::PlayerZedController>(), nullptr);
+  EXPECT_TRUE(player->skeletonAnimationHead);
+  ASSERT_TRUE(player->Tinker) << "the fairy";
+  EXPECT_TRUE(player->Tinker->activeSelf()) << "owned from the first start, so shown";
+  EXPECT_TRUE(player->AttackZed) << "the zed's shot point from its body";
+  EXPECT_EQ(player->damagePlayer, (60000 + 25) * 1);
+  EXPECT_FLOAT_EQ(player->HealthMaxPlayer, (200000 + 500) * 1.15f);
+}
+
+TEST_F(FighterInBattle, TheHudButtonsReachTheFighter) {
+  Run(0.5f);  // standing on the ground
+  const float x = player->transform().position().x;
+  Press("Right");
+  Run(0.5f);
+  EXPECT_GT(player->transform().position().x, x + 1.2f);
+  EXPECT_EQ(player->skeletonAnimationHead->animationName(), "walk");
+  Release();
+  Run(0.1f);
+  EXPECT_EQ(player->go, -1);
+  EXPECT_EQ(player->skeletonAnimationHead->animationName(), "idle");
+
+  Press("Skill1");
+  Release();
+  EXPECT_TRUE(player->skill1);
+  eng::GameObject& box = Hud("Skill1");
+  EXPECT_FALSE(box.GetComponent<eng::Clickable>()->colliderEnabled);
+  EXPECT_EQ(Hud("Skill1/CountdownSkill1").GetComponent<eng::TextLabel>()->text, "19");
+  EXPECT_FALSE(eng::PointerInput::Get(engine).PressObject(eng::PointerInput::kFirstButtonSlot, box)) << "locked";
+
+  Run(2);
+  player->Hit_Enemy(5000);
+  Press("HelpHealth");
+  Release();
+  EXPECT_EQ(GM::numberHealth, 2);
+}
+
+TEST_F(FighterInBattle, DeathOpensTheLossPanelOnce) {
+  player->Hit_Enemy(10000000);
+  player->Hit_Enemy(10000000);
+  engine.Step(1 / 60.0f);
+  int panels = 0;
+  for (eng::GameObject* o : engine.objects()) panels += o->name() == "systemLose" && !o->isDestroying();
+  EXPECT_EQ(panels, 1);
+  EXPECT_TRUE(player->PlayerisDeath);
+}
+
+}  // namespace
