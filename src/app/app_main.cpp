@@ -90,16 +90,17 @@ bool ApplyState(const LaunchOptions& o) {
   return true;
 }
 
-struct Run {
+struct RunPlan {
   const LaunchOptions& options;
   std::uint64_t seed;
   std::vector<std::string> recordArgs;  // the launch arguments to record
   const InputTape* replay = nullptr;
+  const FrameScript* script = nullptr;
   std::optional<BattleSummary> summary;  // filled by a headless run
 };
 
 // The headless loop: fixed frames (or a replay's own), the bot or the replay before each.
-BattleSummary RunHeadless(eng::Engine& engine, Run& run, const std::string& scene, InputTape* tape) {
+BattleSummary RunHeadless(eng::Engine& engine, RunPlan& run, const std::string& scene, InputTape* tape) {
   const LaunchOptions& o = run.options;
   BattleSummary s;
   s.seed = run.seed;
@@ -131,6 +132,7 @@ BattleSummary RunHeadless(eng::Engine& engine, Run& run, const std::string& scen
     if (recorder) recorder->BeginFrame(frames);
     if (replayer) replayer->BeforeFrame(frames);
     if (bot) bot->Think();
+    if (run.script && *run.script) (*run.script)(engine, frames);
     engine.Step(replayer ? replayer->FrameSeconds(frames) : eng::HeadlessApp::kFrameSeconds);
     ++frames;
     if (battle && watch.AfterFrame(frames) && !run.replay) {
@@ -146,7 +148,7 @@ BattleSummary RunHeadless(eng::Engine& engine, Run& run, const std::string& scen
   s.msPerFrame = frames > 0 ? ms / static_cast<double>(frames) : 0;
   BattleWatch::Fill(engine, s);
   if (bot) bot->ReleaseAll();
-  if (tape) tape->end = TapeEnd{frames, s.kills, s.coins, s.health, s.result};
+  if (tape) tape->end = TapeEnd{frames, s.kills, s.coins, s.health, s.fighterX, s.result};
   engine.NotifyApplicationQuit();
   return s;
 }
@@ -157,7 +159,7 @@ bool WriteFile(const std::string& path, const std::string& text) {
   return static_cast<bool>(out.flush());
 }
 
-int RunGame(Run& run) {
+int RunGame(RunPlan& run) {
   const LaunchOptions& o = run.options;
   GM::ResetToInitialValues();
   eng::Random::Seed(run.seed);
@@ -222,7 +224,7 @@ int RunGame(Run& run) {
         recorder->Finish(app.framesRun());
         BattleSummary s;
         BattleWatch::Fill(engine, s);
-        tape->end = TapeEnd{app.framesRun(), s.kills, s.coins, s.health, "window"};
+        tape->end = TapeEnd{app.framesRun(), s.kills, s.coins, s.health, s.fighterX, "window"};
       }
     }
     if (tape && tape->end && !WriteFile(o.recordPath, WriteTape(*tape))) {
@@ -234,7 +236,7 @@ int RunGame(Run& run) {
   return code;
 }
 
-int RunReplay(const LaunchOptions& asked) {
+int RunReplay(const LaunchOptions& asked, std::string& json) {
   std::ifstream in(asked.replayPath, std::ios::binary);
   if (!in) {
     std::fprintf(stderr, "wavebreaker: cannot open the replay %s\n", asked.replayPath.c_str());
@@ -263,14 +265,14 @@ int RunReplay(const LaunchOptions& asked) {
   o.window.scene = parsed.options->window.scene;
   o.savePath.clear();
   o.recordPath.clear();
-  Run run{o, tape.seed, {}, &tape, {}};
+  RunPlan run{o, tape.seed, {}, &tape, nullptr, {}};
   const int code = RunGame(run);
   if (code != 0 || !run.summary) return code;
   const BattleSummary& s = *run.summary;
   const TapeEnd& end = *tape.end;
   const bool same = s.frames == end.frames && s.kills == end.kills && s.coins == end.coins &&
-                    s.health == end.health && (end.result == "window" || s.result == end.result);
-  std::puts(SummaryJson(s, same ? ",\"replay\":\"same\"" : ",\"replay\":\"differs\"").c_str());
+                    s.health == end.health && s.fighterX == end.fighterX && (end.result == "window" || s.result == end.result);
+  json = SummaryJson(s, same ? ",\"replay\":\"same\"" : ",\"replay\":\"differs\"");
   if (!same)
     std::fprintf(stderr, "wavebreaker: the replay ended differently: recorded %s, %d kills, %d coins, %.1f health\n",
                  end.result.c_str(), end.kills, end.coins, end.health);
@@ -279,19 +281,29 @@ int RunReplay(const LaunchOptions& asked) {
 
 }  // namespace
 
+const char* Version() { return WB_VERSION; }
+
 int Main(int argc, char** argv) {
+  std::string json;
+  const int code = Run(argc, argv, nullptr, json);
+  if (!json.empty()) std::puts(json.c_str());
+  return code;
+}
+
+int Run(int argc, char** argv, const FrameScript* script, std::string& json) {
+  json.clear();
   ParseResult parsed = ParseCommandLine(argc, argv);
   if (!parsed.options) return parsed.exitCode;
   LaunchOptions& o = *parsed.options;
   if (o.verbose) eng::log::SetLevel(eng::log::Level::Debug);
-  if (!o.replayPath.empty()) return RunReplay(o);
+  if (!o.replayPath.empty()) return RunReplay(o, json);
 
   const std::uint64_t seed =
       o.seed ? *o.seed
              : (o.headless ? 1u : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  Run run{o, seed, ReplayedArgs(argc, argv), nullptr, {}};
+  RunPlan run{o, seed, ReplayedArgs(argc, argv), nullptr, script, {}};
   const int code = RunGame(run);
-  if (run.summary) std::puts(SummaryJson(*run.summary).c_str());
+  if (run.summary) json = SummaryJson(*run.summary);
   return code;
 }
 

@@ -60,7 +60,10 @@ void BattleWatch::Fill(eng::Engine& engine, BattleSummary& s) {
   s.coins = GM::TotalgoldStage;
   s.weapon = GM::indexVukhi;
   s.hasHealth = false;
-  if (const auto* p = Fighter(engine)) s.hasHealth = CurrentHealth(*p, s.health);
+  if (const auto* p = Fighter(engine)) {
+    s.hasHealth = CurrentHealth(*p, s.health);
+    s.fighterX = p->gameObject().transform().position().x;
+  }
 }
 
 const char* ModeName(int stage, bool hard) {
@@ -73,8 +76,8 @@ std::string SummaryJson(const BattleSummary& s, const std::string& extra) {
   char line[640];
   std::snprintf(line, sizeof line,
                 "{\"stage\":%d,\"mode\":\"%s\",\"result\":\"%s\",\"game_seconds\":%.3f,\"kills\":%d,\"coins\":%d,"
-                "\"health\":%s,\"frames\":%llu,\"ms_per_frame\":%.4f,\"seed\":%llu,\"weapon\":%d,\"bot\":%s%s}",
-                s.stage, s.mode.c_str(), s.result.c_str(), s.gameSeconds, s.kills, s.coins, health,
+                "\"health\":%s,\"fighter_x\":%.3f,\"frames\":%llu,\"ms_per_frame\":%.4f,\"seed\":%llu,\"weapon\":%d,\"bot\":%s%s}",
+                s.stage, s.mode.c_str(), s.result.c_str(), s.gameSeconds, s.kills, s.coins, health, s.fighterX,
                 static_cast<unsigned long long>(s.frames), s.msPerFrame, static_cast<unsigned long long>(s.seed),
                 s.weapon, s.bot ? "true" : "false", extra.c_str());
   return line;

@@ -21,6 +21,7 @@ struct BattleSummary {
   int coins = 0;
   bool hasHealth = false;  // the fighter carries a health value
   double health = 0;
+  double fighterX = 0;  // where the fighter stands at the end, world units
   std::uint64_t frames = 0;
   double msPerFrame = 0;
   std::uint64_t seed = 0;

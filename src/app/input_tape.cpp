@@ -99,7 +99,7 @@ std::string WriteTape(const InputTape& tape) {
   if (tape.end) {
     const TapeEnd& end = *tape.end;
     out += "end " + std::to_string(end.frames) + " " + std::to_string(end.kills) + " " + std::to_string(end.coins) +
-           " " + HexFloat(end.health) + " " + Escape(end.result) + "\n";
+           " " + HexFloat(end.health) + " " + HexFloat(end.fighterX) + " " + Escape(end.result) + "\n";
   }
   char sum[32];
   std::snprintf(sum, sizeof sum, "%016" PRIx64, Fnv1a(out));
@@ -187,10 +187,10 @@ bool ReadTape(std::string_view text, std::string_view expectedGameVersion, Input
       e.pixel = {static_cast<float>(px), static_cast<float>(py)};
       e.canvas = {static_cast<float>(cw), static_cast<float>(ch)};
       tape.events.push_back(std::move(e));
-    } else if (key == "end" && w.size() == 6) {
+    } else if (key == "end" && w.size() == 7) {
       TapeEnd end;
       if (!ParseU64(w[1], end.frames) || !ParseInt(w[2], end.kills) || !ParseInt(w[3], end.coins) ||
-          !ParseDouble(w[4], end.health) || !Unescape(w[5], end.result))
+          !ParseDouble(w[4], end.health) || !ParseDouble(w[5], end.fighterX) || !Unescape(w[6], end.result))
         return bad("a bad end line");
       tape.end = end;
     } else {

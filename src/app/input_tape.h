@@ -28,6 +28,7 @@ struct TapeEnd {
   int kills = 0;
   int coins = 0;
   double health = 0;
+  double fighterX = 0;
   std::string result;
 };
 
