@@ -24,6 +24,9 @@ struct TutorialButton {
 };
 constexpr TutorialButton kTutorialOrder[] = {{"Slide", 4}, {"Skill2", 3}, {"Skill1", 2}, {"Attack", 1}};
 
+// A boss's laser shows its aiming thread before it fires, then the beam.
+constexpr const char* kLaserLines[] = {"Enemy/Laze", "Enemy/childLaze"};
+
 }  // namespace
 
 BattleBot::BattleBot(eng::Engine& engine) : engine_(engine) {
@@ -112,22 +115,34 @@ void BattleBot::Think() {
       lastPotion_ = thoughts_;
   }
 
-  // 2. A bomb about to land close by: slide out of it (the slide cannot be hit).
-  float bombX = 0;
-  bool bombNear = false;
+  // 2. A bomb about to land close by, or a laser taking aim: slide away from it (a slide
+  // cannot be hit).
+  float dangerX = 0;
+  bool danger = false;
   for (const auto& bomb : game::GameManager::AllBoom) {
     const eng::GameObject* b = bomb.get();
     if (b && b->activeInHierarchy() && std::fabs(b->transform().position().x - px) < kBombDanger) {
-      bombX = b->transform().position().x;
-      bombNear = true;
+      dangerX = b->transform().position().x;
+      danger = true;
       break;
     }
   }
-  if (bombNear && Lit("Slide")) {
-    // Slide away from it: turn first when it lies ahead.
-    const bool bombAhead = (bombX >= px) == facingRight;
-    if (bombAhead) {
-      HoldWalk(bombX >= px ? Walk::Left : Walk::Right);
+  float ex = 0;
+  const bool anyEnemy = NearestOf(enemies_, px, ex);
+  if (!danger && anyEnemy) {
+    for (const char* line : kLaserLines)
+      if (engine_.Find(line)) {
+        scratch_.clear();
+        engine_.FindGameObjectsWithTag("Boss", scratch_);
+        danger = NearestOf(scratch_, px, dangerX);
+        break;
+      }
+  }
+  if (danger && Lit("Slide")) {
+    // Turn first when the danger lies ahead.
+    const bool ahead = (dangerX >= px) == facingRight;
+    if (ahead) {
+      HoldWalk(dangerX >= px ? Walk::Left : Walk::Right);
       return;
     }
     HoldWalk(Walk::None);
@@ -135,8 +150,8 @@ void BattleBot::Think() {
     return;
   }
 
-  float ex = 0;
-  if (NearestOf(enemies_, px, ex)) {
+
+  if (anyEnemy) {
     const float dx = ex - px;
     if (std::fabs(dx) > kStrikeReach) {
       HoldWalk(dx > 0 ? Walk::Right : Walk::Left);

@@ -50,8 +50,9 @@ class BattleBot {
 
   eng::Engine& engine_;
   Walk walk_ = Walk::None;
-  std::uint64_t thoughts_ = 0;
-  std::uint64_t lastAttack_ = 0, lastPotion_ = 0, lastTutorialTap_ = 0;
+  // Counted in thoughts (frames); the last taps start long ago so the first may come at once.
+  std::int64_t thoughts_ = 0;
+  std::int64_t lastAttack_ = -1000, lastPotion_ = -1000, lastTutorialTap_ = -1000;
   int taps_ = 0;
   std::vector<eng::GameObject*> scratch_, enemies_;
 };
