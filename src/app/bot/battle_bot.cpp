@@ -96,8 +96,9 @@ void BattleBot::Think() {
   // Taps last one frame: let go of everything but the walk.
   for (int s = kAttackSlot; s < kSlotCount; ++s) input.ReleaseSlot(kFirstBotSlot + s);
 
+  // Nothing to play while paused, once the loss panel shows or with the health bar empty.
   const eng::GameObject* player = engine_.FindWithTag("Player");
-  if (!player || engine_.time().timeScale() <= 0) {
+  if (!player || engine_.time().timeScale() <= 0 || engine_.Find("systemLose") || HealthFraction() <= 0) {
     HoldWalk(Walk::None);
     return;
   }

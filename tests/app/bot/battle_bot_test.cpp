@@ -145,4 +145,18 @@ TEST_F(BattleBotTest, WalksThroughTheFirstBattleLessonAsButtonsLight) {
   EXPECT_EQ(clicks["Slide"], 1);
 }
 
+TEST_F(BattleBotTest, StandsDownOnceTheBattleIsLost) {
+  Spawn("Enemy", 5);
+  bot.Think();
+  EXPECT_EQ(bot.walking(), Walk::Right);
+  bar->clip.x = -1;  // the bar is empty: no potion after the fall
+  bot.Think();
+  EXPECT_EQ(bot.walking(), Walk::None);
+  EXPECT_EQ(clicks["HelpHealth"] + clicks["HelpBigHealth"], 0);
+  bar->clip.x = -0.9f;
+  engine.CreateObject("systemLose");
+  bot.Think();
+  EXPECT_EQ(clicks["HelpHealth"] + clicks["HelpBigHealth"], 0);
+}
+
 }  // namespace
