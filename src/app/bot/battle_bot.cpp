@@ -8,6 +8,7 @@
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/input_action.h"
+#include "game/player/player_tables.h"
 #include "game/state/game_manager.h"
 
 namespace app {
@@ -67,6 +68,13 @@ void BattleBot::ReleaseAll() {
   auto& input = eng::PointerInput::Get(engine_);
   for (int s = 0; s < kSlotCount; ++s) input.ReleaseSlot(kFirstBotSlot + s);
   walk_ = Walk::None;
+}
+
+float BattleBot::StrikeReach() {
+  const int weapon = game::GameManager::indexVukhi;
+  const bool known = weapon >= 0 && weapon < static_cast<int>(game::player_tables::kDistanceAtkAll.size());
+  return kStrikeShare * (known ? game::player_tables::kDistanceAtkAll[static_cast<std::size_t>(weapon)]
+                               : game::player_tables::kDistanceAtkAll[0]);
 }
 
 float BattleBot::HealthFraction() const {
@@ -154,7 +162,7 @@ void BattleBot::Think() {
 
   if (anyEnemy) {
     const float dx = ex - px;
-    if (std::fabs(dx) > kStrikeReach) {
+    if (std::fabs(dx) > StrikeReach()) {
       HoldWalk(dx > 0 ? Walk::Right : Walk::Left);
       return;
     }

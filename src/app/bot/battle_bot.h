@@ -18,8 +18,9 @@ namespace app {
 
 class BattleBot {
  public:
-  /// Reach within which it stops walking and strikes, world units (below the shortest weapon's).
-  static constexpr float kStrikeReach = 1.1f;
+  /// It stops walking and strikes within this part of the equipped weapon's reach (a player
+  /// knows how far their weapon carries).
+  static constexpr float kStrikeShare = 0.8f;
   /// Skills are worth their cooldown only with an enemy this close, world units.
   static constexpr float kSkillReach = 1.8f;
   /// A bomb this close (horizontally) is slid away from, world units.
@@ -46,6 +47,7 @@ class BattleBot {
   bool Tap(Slot slot, const char* button);
   void HoldWalk(Walk walk);
   float HealthFraction() const;
+  static float StrikeReach();
   bool NearestOf(const std::vector<eng::GameObject*>& objects, float x, float& bestX) const;
 
   eng::Engine& engine_;
