@@ -5,6 +5,8 @@
 #include "content/player/fighter_templates.h"
 #include "content/pickups/register_pickups.h"
 #include "content/scenes/gameplay_scene.h"
+#include "content/scenes/menu_scenes.h"
+#include "content/scenes/shop_scene.h"
 #include "content/sounds/audio_object_template.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
@@ -28,7 +30,9 @@ void RegisterContent(eng::Engine& engine) {
     eng::SpriteAtlas::Get().Draw(p, sprite, {box.w, box.h});
     p.Pop();
   });
+  RegisterMenuScenes(engine);
   RegisterGamePlayScene(engine);
+  RegisterShopScene(engine);
   // Last: the drawn drops with their behaviour replace any plain stand-ins under the same paths.
   RegisterPickups(engine);
 }
