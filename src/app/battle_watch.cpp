@@ -59,6 +59,7 @@ void BattleWatch::Fill(eng::Engine& engine, BattleSummary& s) {
   s.kills = GM::numberKill;
   s.coins = GM::TotalgoldStage;
   s.weapon = GM::indexVukhi;
+  s.scene = engine.scenes().activeSceneName();
   s.hasHealth = false;
   if (const auto* p = Fighter(engine)) {
     s.hasHealth = CurrentHealth(*p, s.health);
@@ -76,10 +77,10 @@ std::string SummaryJson(const BattleSummary& s, const std::string& extra) {
   char line[640];
   std::snprintf(line, sizeof line,
                 "{\"stage\":%d,\"mode\":\"%s\",\"result\":\"%s\",\"game_seconds\":%.3f,\"kills\":%d,\"coins\":%d,"
-                "\"health\":%s,\"fighter_x\":%.3f,\"frames\":%llu,\"ms_per_frame\":%.4f,\"seed\":%llu,\"weapon\":%d,\"bot\":%s%s}",
+                "\"health\":%s,\"fighter_x\":%.3f,\"frames\":%llu,\"ms_per_frame\":%.4f,\"seed\":%llu,\"scene\":\"%s\",\"weapon\":%d,\"bot\":%s%s}",
                 s.stage, s.mode.c_str(), s.result.c_str(), s.gameSeconds, s.kills, s.coins, health, s.fighterX,
                 static_cast<unsigned long long>(s.frames), s.msPerFrame, static_cast<unsigned long long>(s.seed),
-                s.weapon, s.bot ? "true" : "false", extra.c_str());
+                s.scene.c_str(), s.weapon, s.bot ? "true" : "false", extra.c_str());
   return line;
 }
 

@@ -25,6 +25,7 @@ struct BattleSummary {
   std::uint64_t frames = 0;
   double msPerFrame = 0;
   std::uint64_t seed = 0;
+  std::string scene;  // the scene running at the end
   int weapon = 0;
   bool bot = false;
 };
