@@ -1,5 +1,6 @@
 #include "app/bot/battle_bot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -162,7 +163,9 @@ void BattleBot::Think() {
 
   if (anyEnemy) {
     const float dx = ex - px;
-    if (std::fabs(dx) > StrikeReach()) {
+    // An enemy beyond the walkable ground is fought from its edge.
+    const float walkTo = std::clamp(ex, kWalkMin + 0.1f, kWalkMax - 0.1f);
+    if (std::fabs(dx) > StrikeReach() && std::fabs(walkTo - px) > 0.1f) {
       HoldWalk(dx > 0 ? Walk::Right : Walk::Left);
       return;
     }
@@ -182,7 +185,8 @@ void BattleBot::Think() {
   scratch_.clear();
   engine_.FindGameObjectsWithTag("Coin", scratch_);
   float cx = 0;
-  if (NearestOf(scratch_, px, cx) && std::fabs(cx - px) > 0.3f) {
+  // A coin off the walkable ground (or on its way to the counter) is out of reach.
+  if (NearestOf(scratch_, px, cx) && cx > kWalkMin && cx < kWalkMax && std::fabs(cx - px) > 0.3f) {
     HoldWalk(cx > px ? Walk::Right : Walk::Left);
     return;
   }

@@ -27,6 +27,8 @@ class BattleBot {
   static constexpr float kBombDanger = 2.5f;
   /// Health fraction under which it drinks a potion.
   static constexpr float kPotionBelow = 1.0f / 3.0f;
+  /// The ground the fighter can walk, world x.
+  static constexpr float kWalkMin = -5.0f, kWalkMax = 18.5f;
   /// Frames between two attack taps (a tap chains the combo once its hand-over has passed).
   static constexpr int kAttackEvery = 6;
 

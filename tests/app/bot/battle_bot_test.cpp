@@ -130,6 +130,18 @@ TEST_F(BattleBotTest, GathersCoinsOnAClearField) {
   player->transform().setPosition({3.9f, 0});
   bot.Think();
   EXPECT_EQ(bot.walking(), Walk::None);
+  engine.Destroy(*engine.Find("Coin"));
+  engine.Step(1.0f / 60);
+  Spawn("Coin", 19.5f);  // beyond the end wall: not worth walking into it
+  bot.Think();
+  EXPECT_EQ(bot.walking(), Walk::None);
+}
+
+TEST_F(BattleBotTest, FightsAnEnemyBeyondTheGroundFromItsEdge) {
+  Spawn("Enemy", 20);
+  player->transform().setPosition({18.45f, 0});
+  bot.Think();
+  EXPECT_EQ(bot.walking(), Walk::None);
 }
 
 TEST_F(BattleBotTest, WalksThroughTheFirstBattleLessonAsButtonsLight) {
