@@ -18,19 +18,6 @@ game::PlayerController* Fighter(eng::Engine& engine) {
   return player ? player->GetComponent<game::PlayerController>() : nullptr;
 }
 
-// The fighter's current health, where its controller carries one.
-template <class P>
-bool CurrentHealth(const P& p, double& out) {
-  if constexpr (requires { p.HealthMaxPlayer; }) {
-    out = static_cast<double>(p.HealthMaxPlayer);
-    return true;
-  } else {
-    (void)p;
-    (void)out;
-    return false;
-  }
-}
-
 bool WinPanelShows(eng::Engine& engine) {
   const eng::GameObject* object = engine.Find("GamePlayController");
   const auto* c = object ? object->GetComponent<game::GamePlayController>() : nullptr;
@@ -62,7 +49,8 @@ void BattleWatch::Fill(eng::Engine& engine, BattleSummary& s) {
   s.scene = engine.scenes().activeSceneName();
   s.hasHealth = false;
   if (const auto* p = Fighter(engine)) {
-    s.hasHealth = CurrentHealth(*p, s.health);
+    s.hasHealth = true;
+    s.health = static_cast<double>(p->HealthMaxPlayer);  // the current health, as the fighter names it
     s.fighterX = p->gameObject().transform().position().x;
   }
 }

@@ -19,7 +19,7 @@ struct BattleSummary {
   double gameSeconds = 0;
   int kills = 0;
   int coins = 0;
-  bool hasHealth = false;  // the fighter carries a health value
+  bool hasHealth = false;  // a fighter is in the scene
   double health = 0;
   double fighterX = 0;  // where the fighter stands at the end, world units
   std::uint64_t frames = 0;
@@ -48,7 +48,7 @@ class BattleWatch {
   /// "win", "loss", or empty while the battle goes on.
   const std::string& result() const { return result_; }
 
-  /// The battle's figures now: kills, coins, the weapon, health when the fighter has it.
+  /// The battle's figures now: kills, coins, the weapon, the scene, the fighter's health and place.
   static void Fill(eng::Engine& engine, BattleSummary& s);
 
  private:
