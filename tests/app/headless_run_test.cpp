@@ -147,6 +147,27 @@ TEST(HeadlessRun, BotRunRecordsAndReplays) {
   EXPECT_EQ(replayed.line["frames"], recorded.line["frames"]);
 }
 
+// A window run goes through the same pointer input: its recording (with its own frame lengths)
+// replays headless to the same end.
+TEST(HeadlessRun, WindowRecordingReplaysHeadless) {
+  const std::string path = OutputPath("window.replay");
+  const std::string save = OutputPath("window_record_save.db");
+  std::filesystem::remove(save);
+  const Outcome recorded = RunArgs({"--stage", "1", "--frames", "90", "--bot", "--set", "Tutorial=5", "--save", save,
+                                    "--record", path});
+  ASSERT_EQ(recorded.code, 0);
+  app::InputTape tape;
+  std::string error;
+  ASSERT_TRUE(app::ReadTape(ReadAll(path), app::Version(), tape, error)) << error;
+  EXPECT_FALSE(tape.fixedStep);
+  EXPECT_EQ(tape.frameSeconds.size(), 90u);
+  for (const std::string& a : tape.args) EXPECT_NE(a, save);  // the save's state is recorded as settings
+  const Outcome replayed = RunArgs({"--replay", path});
+  EXPECT_EQ(replayed.code, 0);
+  EXPECT_EQ(replayed.line["replay"], "same");
+  EXPECT_EQ(replayed.line["frames"], 90);
+}
+
 TEST(HeadlessRun, DamagedReplaysAreRefused) {
   const std::string path = OutputPath("short.replay");
   ASSERT_EQ(RunArgs({"--headless", "--stage", "1", "--seconds", "1", "--record", path}, &kScript).code, 0);
