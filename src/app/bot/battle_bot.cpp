@@ -112,7 +112,19 @@ void BattleBot::Think() {
     return;
   }
   const float px = player->transform().position().x;
-  const bool facingRight = player->transform().localScale().x >= 0;
+  // The fighter turns for good only when a walk moves it: a walk pressed mid-combo flips the body
+  // but not the side its blows land on. So it trusts the last walk it saw move the fighter, and
+  // the body's look only when a walk has held it still for a second (against a wall).
+  const bool movedRight = px > lastX_ + 0.005f, movedLeft = px < lastX_ - 0.005f;
+  if ((walk_ == Walk::Right && movedRight) || (walk_ == Walk::Left && movedLeft)) {
+    facingRight_ = walk_ == Walk::Right;
+    stillWalking_ = 0;
+  } else if (walk_ != Walk::None && ++stillWalking_ > 60) {
+    facingRight_ = player->transform().localScale().x >= 0;
+  }
+  if (walk_ == Walk::None) stillWalking_ = 0;
+  lastX_ = px;
+  const bool facingRight = facingRight_;
 
   enemies_.clear();
   engine_.FindGameObjectsWithTag("Enemy", enemies_);

@@ -58,6 +58,9 @@ class BattleBot {
   std::int64_t thoughts_ = 0;
   std::int64_t lastAttack_ = -1000, lastPotion_ = -1000, lastTutorialTap_ = -1000;
   int taps_ = 0;
+  bool facingRight_ = true;  // the fighter starts facing right
+  float lastX_ = 0;
+  int stillWalking_ = 0;
   std::vector<eng::GameObject*> scratch_, enemies_;
 };
 

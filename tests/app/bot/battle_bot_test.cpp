@@ -68,10 +68,13 @@ TEST_F(BattleBotTest, WalksToTheNearestEnemyAndHoldsTheWalkButton) {
 
 TEST_F(BattleBotTest, InReachItFacesThenSpendsSkillsThenChainsTheCombo) {
   Spawn("Enemy", -0.8f);
-  Face(true);
   bot.Think();
   EXPECT_EQ(bot.walking(), Walk::Left);  // turns to it first
-  Face(false);
+  Face(false);                            // a flipped body is not yet a turn ...
+  bot.Think();
+  EXPECT_EQ(bot.walking(), Walk::Left);
+  EXPECT_EQ(clicks["Skill2"], 0);
+  player->transform().setPosition({-0.05f, 0});  // ... the walk moving it is
   bot.Think();
   EXPECT_EQ(clicks["Skill2"], 1);
   Lock("Skill2");
@@ -102,11 +105,10 @@ TEST_F(BattleBotTest, SlidesAwayFromABombAndOutOfALaser) {
   Spawn("Enemy", 1.5f);
   eng::GameObject& bomb = Spawn("Bomb", 1.0f);
   GM::AllBoom.emplace_back(bomb);
-  Face(true);
   bot.Think();
   EXPECT_EQ(bot.walking(), Walk::Left);  // turn away first
   EXPECT_EQ(clicks["Slide"], 0);
-  Face(false);
+  player->transform().setPosition({-0.1f, 0});
   bot.Think();
   EXPECT_EQ(clicks["Slide"], 1);
   GM::AllBoom.clear();
@@ -118,7 +120,6 @@ TEST_F(BattleBotTest, SlidesAwayFromABombAndOutOfALaser) {
   engine.Find("Slide")->GetComponent<eng::Clickable>()->colliderEnabled = true;
   Spawn("Boss", 4);
   engine.CreateObject("Enemy/Laze");
-  Face(false);
   bot.Think();
   EXPECT_EQ(clicks["Slide"], 2);
 }
@@ -135,6 +136,16 @@ TEST_F(BattleBotTest, GathersCoinsOnAClearField) {
   Spawn("Coin", 19.5f);  // beyond the end wall: not worth walking into it
   bot.Think();
   EXPECT_EQ(bot.walking(), Walk::None);
+}
+
+TEST_F(BattleBotTest, AgainstAWallItTrustsTheBodysLook) {
+  Spawn("Enemy", -0.5f);
+  for (int i = 0; i < 61; ++i) bot.Think();  // held left, never moved
+  EXPECT_EQ(clicks["Attack"], 0);
+  Face(false);
+  bot.Think();
+  bot.Think();
+  EXPECT_GT(clicks["Skill2"] + clicks["Attack"], 0);
 }
 
 TEST_F(BattleBotTest, FightsAnEnemyBeyondTheGroundFromItsEdge) {
