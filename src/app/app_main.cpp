@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/asset_check.h"
 #include "app/battle_watch.h"
 #include "app/bot/battle_bot.h"
 #include "app/input_recorder.h"
@@ -24,6 +25,7 @@
 #include "engine/platform/sdl_services.h"
 #include "engine/store/save_file.h"
 #include "engine/ui/pointer_input.h"
+#include "engine/store/sqlite_store.h"
 #include "game/state/game_manager.h"
 
 namespace app {
@@ -40,8 +42,9 @@ struct DroppedArg {
   std::string_view name;
   int words;
 };
-constexpr DroppedArg kNotReplayed[] = {{"--record", 2}, {"--save", 2},   {"--screenshot", 2},
-                                       {"--frames", 2}, {"--fullscreen", 1}, {"--verbose", 1}, {"-v", 1}};
+constexpr DroppedArg kNotReplayed[] = {{"--record", 2},     {"--save", 2},   {"--screenshot", 2}, {"--frames", 2},
+                                       {"--fullscreen", 1}, {"--config", 2}, {"--fonts", 2},      {"--assets", 2},
+                                       {"--verbose", 1},    {"-v", 1}};
 
 std::string FirstScene(eng::Engine& engine) {
   for (const char* name : kFirstScenes)
@@ -164,12 +167,28 @@ int RunGame(RunPlan& run) {
   GM::ResetToInitialValues();
   eng::Random::Seed(run.seed);
 
-  // A headless run never touches the player's own save unless asked to.
+  if (std::string error; !LoadAssets(o.assetsDir, error)) {
+    std::fprintf(stderr, "wavebreaker: %s\n", error.c_str());
+    return kExitBadFile;
+  }
+
+  // A headless run never touches the player's own save unless asked to. The player's own save
+  // falls back to memory when it cannot be opened (play goes on, as logged); a save named with
+  // --save that cannot be opened or created ends the start instead.
   std::unique_ptr<eng::KeyValueStore> store;
-  if (o.headless && o.savePath.empty())
+  if (!o.savePath.empty()) {
+    eng::SqliteStore::OpenResult opened = eng::SqliteStore::Open(o.savePath);
+    if (!opened.store) {
+      std::fprintf(stderr, "wavebreaker: cannot use the save file %s: %s\n", o.savePath.c_str(),
+                   opened.reason.c_str());
+      return kExitBadFile;
+    }
+    store = std::move(opened.store);
+  } else if (o.headless) {
     store = std::make_unique<eng::MemoryStore>();
-  else
-    store = eng::OpenSaveStore(o.savePath.empty() ? eng::DefaultSavePath() : o.savePath);
+  } else {
+    store = eng::OpenSaveStore(eng::DefaultSavePath());
+  }
   eng::KeyValueStore::SetDefault(store.get());
 
   int code = 0;
@@ -183,7 +202,7 @@ int RunGame(RunPlan& run) {
     content::CreatePersistentObjects(engine);  // loads the save
     if (!ApplyState(o)) {
       eng::KeyValueStore::SetDefault(nullptr);
-      return 2;
+      return kExitBadArgument;
     }
 
     std::optional<InputTape> tape;
@@ -204,7 +223,7 @@ int RunGame(RunPlan& run) {
     if (scene.empty()) scene = FirstScene(engine);
     if (!scene.empty() && !engine.scenes().Has(scene)) {
       std::fprintf(stderr, "wavebreaker: no scene named \"%s\"\n", scene.c_str());
-      code = 2;
+      code = kExitBadArgument;
     } else if (o.headless || (!o.windowAsked && scene.empty())) {
       run.summary = RunHeadless(engine, run, scene, tape ? &*tape : nullptr);
     } else {
@@ -240,7 +259,7 @@ int RunReplay(const LaunchOptions& asked, std::string& json) {
   std::ifstream in(asked.replayPath, std::ios::binary);
   if (!in) {
     std::fprintf(stderr, "wavebreaker: cannot open the replay %s\n", asked.replayPath.c_str());
-    return 2;
+    return kExitBadArgument;
   }
   std::stringstream text;
   text << in.rdbuf();
@@ -248,7 +267,7 @@ int RunReplay(const LaunchOptions& asked, std::string& json) {
   std::string error;
   if (!ReadTape(text.str(), WB_VERSION, tape, error)) {
     std::fprintf(stderr, "wavebreaker: refusing the replay %s: %s\n", asked.replayPath.c_str(), error.c_str());
-    return 2;
+    return kExitBadArgument;
   }
   std::vector<const char*> argv{"wavebreaker"};
   for (const std::string& a : tape.args) argv.push_back(a.c_str());
@@ -256,7 +275,7 @@ int RunReplay(const LaunchOptions& asked, std::string& json) {
   if (!parsed.options) {
     std::fprintf(stderr, "wavebreaker: refusing the replay %s: its launch settings do not parse\n",
                  asked.replayPath.c_str());
-    return 2;
+    return kExitBadArgument;
   }
   LaunchOptions o = *parsed.options;
   o.headless = true;
@@ -265,6 +284,7 @@ int RunReplay(const LaunchOptions& asked, std::string& json) {
   o.window.scene = parsed.options->window.scene;
   o.savePath.clear();
   o.recordPath.clear();
+  o.assetsDir = asked.assetsDir;
   RunPlan run{o, tape.seed, {}, &tape, nullptr, {}};
   const int code = RunGame(run);
   if (code != 0 || !run.summary) return code;

@@ -2,6 +2,7 @@
 
 #include "content/art/register_sprites.h"
 #include "content/backgrounds/register_backgrounds.h"
+#include "content/enemies/register_enemies.h"
 #include "content/player/fighter_templates.h"
 #include "content/pickups/register_pickups.h"
 #include "content/scenes/gameplay_scene.h"
@@ -21,6 +22,7 @@ void RegisterContent(eng::Engine& engine) {
   RegisterAudioTemplate(engine);
   RegisterSprites(eng::SpriteAtlas::Get(engine));
   RegisterBackgrounds(engine);
+  RegisterEnemies(engine);
   RegisterFighterTemplates(engine);
   // Region attachments of every rig (weapons, enemy weapon looks) come from the sprite atlas.
   eng::SkeletonAnimation::SetRegionDrawer([](eng::Painter& p, std::string_view sprite, eng::Rect box, eng::Color tint) {

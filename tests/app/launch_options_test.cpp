@@ -50,6 +50,7 @@ TEST(LaunchOptions, BadArgumentsExitWithTwo) {
       {"--level", "0"},     {"--level", "91"},          {"--set"},
       {"--replay", "a.replay", "--stage", "2"},         {"--replay", "a", "--record", "b"},
       {"--replay", "a", "--bot"},
+      {"--seconds", "nan"}, {"--seed", "-1"},           {"--seed", "99999999999999999999"},
   };
   for (const auto& args : bad) {
     auto r = Parse(args);
