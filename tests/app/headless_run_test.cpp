@@ -138,13 +138,16 @@ TEST(HeadlessRun, RecordThenReplayEndsTheSame) {
 
 TEST(HeadlessRun, BotRunRecordsAndReplays) {
   const std::string path = OutputPath("bot.replay");
-  const Outcome recorded = RunArgs({"--headless", "--stage", "1", "--seconds", "20", "--bot", "--record", path});
+  const Outcome recorded = RunArgs({"--headless", "--stage", "1", "--seconds", "40", "--bot", "--set", "Tutorial=5",
+                                    "--weapon", "4", "--record", path});
   ASSERT_EQ(recorded.code, 0);
   EXPECT_EQ(recorded.line["bot"], true);
+  EXPECT_GT(recorded.line["kills"].get<int>(), 0);  // a real fight
   const Outcome replayed = RunArgs({"--replay", path});
   EXPECT_EQ(replayed.code, 0);
   EXPECT_EQ(replayed.line["replay"], "same");
-  EXPECT_EQ(replayed.line["frames"], recorded.line["frames"]);
+  for (const char* field : {"frames", "kills", "coins", "health", "result"})
+    EXPECT_EQ(replayed.line[field], recorded.line[field]) << field;
 }
 
 // A window run goes through the same pointer input: its recording (with its own frame lengths)
