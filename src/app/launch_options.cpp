@@ -53,9 +53,19 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   auto* stageOpt =
       cli.add_option("--stage", stage, "Start a battle of this stage (1..60, 61 endless)")->check(CLI::Range(1, 61));
   cli.add_flag("--hard", o.hard, "The hard campaign")->needs(stageOpt);
-  cli.add_option("--seconds", o.seconds, "Headless: seconds of game to run")
+  cli.add_option("--seconds", o.seconds, "Headless: seconds to run before a timeout (default 600; 0: no limit)")
       ->check(kFinite)
       ->check(CLI::Range(0.0, 1.0e7));
+  int weapon = 0, upgrade = 0, level = 0;
+  auto* weaponOpt = cli.add_option("--weapon", weapon, "Equip this weapon (0..9), owning it")->check(CLI::Range(0, 9));
+  auto* upgradeOpt =
+      cli.add_option("--upgrade", upgrade, "Upgrade level (0..5) of the equipped weapon")->check(CLI::Range(0, 5));
+  auto* levelOpt = cli.add_option("--level", level, "Fighter level (1..90)")->check(CLI::Range(1, 90));
+  cli.add_option("--set", o.settings, "Set a saved field of the game state before the battle: FIELD=VALUE")
+      ->allow_extra_args(false);
+  cli.add_flag("--bot", o.bot, "The autoplay bot plays the battle");
+  cli.add_option("--record", o.recordPath, "Write every input of the run to this file");
+  auto* replayOpt = cli.add_option("--replay", o.replayPath, "Play a recorded run back headless and check its end");
   auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source (a headless run repeats exactly)")
                       ->check(kSeedDigits);
   cli.add_option("--save", o.savePath, "Save file to use instead of the player's own")
@@ -79,6 +89,19 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     return {std::nullopt, code == 0 ? 0 : kExitBadArgument};
   }
   if (stageOpt->count()) o.stage = stage;
+  if (weaponOpt->count()) o.weapon = weapon;
+  if (upgradeOpt->count()) o.upgrade = upgrade;
+  if (levelOpt->count()) o.level = level;
+  if (replayOpt->count()) {
+    // A replay brings its own launch settings.
+    for (const CLI::Option* opt : cli.get_options())
+      if (opt->count() && opt != replayOpt && opt->get_name() != "--verbose" && opt->get_name() != "--assets") {
+        std::fprintf(stderr, "wavebreaker: --replay takes no other option than --verbose and --assets (got %s)\n",
+                     opt->get_name().c_str());
+        return {std::nullopt, kExitBadArgument};
+      }
+    o.headless = true;
+  }
   if (seedOpt->count()) o.seed = seed;
   if (fonts->count()) {
     o.window.fonts.regular = fontsDir + "/DejaVuSans.ttf";
