@@ -6,7 +6,6 @@
 #include "content/sorting_layers.h"
 #include "engine/core/engine.h"
 #include "engine/core/painter.h"
-#include "engine/core/random.h"
 #include "game/battle/battle_feel.h"
 
 namespace content {
@@ -34,7 +33,9 @@ void DamageNumbers::Spawn(eng::Vec2 at, int damage, bool heavy) {
   Number& n = numbers_[next_];
   next_ = (next_ + 1) % kCapacity;
   n.start = at;
-  n.drift = eng::Random::Range(-kMaxDrift, kMaxDrift);
+  // Its own little generator: the game's random stream (and so a replay) never sees a number.
+  driftSeed_ = driftSeed_ * 1664525u + 1013904223u;
+  n.drift = (static_cast<float>(driftSeed_ >> 8) / 16777216.0f * 2 - 1) * kMaxDrift;
   n.age = 0;
   n.damage = damage;
   n.heavy = heavy;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/draw.h"
 
@@ -50,6 +51,7 @@ class DamageNumbers : public eng::Drawable {
   std::array<Number, kCapacity> numbers_{};
   std::size_t next_ = 0;
   int subscription_ = 0;
+  std::uint32_t driftSeed_ = 0x5eed;
 };
 
 }  // namespace content
