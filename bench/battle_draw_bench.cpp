@@ -51,6 +51,7 @@ class CountingCanvas : public eng::Canvas {
     ++calls;
     for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
       const eng::Vec2 a = v[i].position, b = v[i + 1].position, c = v[i + 2].position;
+      if (v[i].color.a < 0.999f || v[i + 1].color.a < 0.999f || v[i + 2].color.a < 0.999f) ++translucent;
       pixels += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
     }
     target_.Triangles(v);
@@ -65,6 +66,7 @@ class CountingCanvas : public eng::Canvas {
   }
   long long calls = 0;
   double pixels = 0;  // area of every triangle, off-screen parts included
+  long long translucent = 0;
 
  private:
   eng::Canvas& target_;
@@ -120,15 +122,17 @@ void BM_BattleDraw(benchmark::State& state) {
   for (const eng::AudioClipRef& m : content::SoundBank::Shared().music()) (void)m->samples();
   eng::Renderer renderer;
   CountingCanvas counting(*w.canvas);
-  for (int i = 0; i < 10; ++i) {  // warm the text cache and the buffers
+  for (int i = 0; i < 10; ++i) {  // warm the text cache and the buffers; SDL runs its queue on present
     engine.Step(kFrame);
     renderer.Render(engine, counting);
+    SDL_RenderPresent(w.renderer);
   }
   long long allocs = 0, frames = 0;
   for (auto _ : state) {
     engine.Step(kFrame);
     counting.calls = 0;
     counting.pixels = 0;
+    counting.translucent = 0;
     const long long before = g_allocations;
     const auto t0 = std::chrono::steady_clock::now();
     SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
@@ -143,6 +147,7 @@ void BM_BattleDraw(benchmark::State& state) {
   state.counters["triangles"] = static_cast<double>(renderer.triangleCount());
   state.counters["draw_calls"] = static_cast<double>(counting.calls);
   state.counters["screens"] = counting.pixels / (1280.0 * 720.0);
+  state.counters["translucent"] = static_cast<double>(counting.translucent);
   state.counters["drawn"] = static_cast<double>(renderer.drawnCount());
   state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames ? frames : 1);
 }
