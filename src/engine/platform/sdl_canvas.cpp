@@ -178,12 +178,13 @@ bool AsBandedRect(const Vertex* v, BandedRect& out) {
 }
 
 void FillBands(SDL_Renderer* renderer, const BandedRect& r) {
-  // The pixels whose centres the two triangles cover, one colour per row as the rasteriser's
-  // interpolation gives, rows of one 8-bit colour merged: a gradient sky costs a few fills.
-  const int left = static_cast<int>(std::ceil(r.x0 - 0.5f)), right = static_cast<int>(std::ceil(r.x1 - 0.5f));
-  const int top = static_cast<int>(std::ceil(r.y0 - 0.5f)), bottom = static_cast<int>(std::ceil(r.y1 - 0.5f));
+  // The pixels the software renderer gives the two triangles: it cuts their corners to whole
+  // pixels (toward zero) and fills [x0, x1) x [y0, y1); one colour per row, as its interpolation
+  // gives, and rows of one 8-bit colour merged, so a gradient sky costs a few fills.
+  const int left = static_cast<int>(r.x0), right = static_cast<int>(r.x1);
+  const int top = static_cast<int>(r.y0), bottom = static_cast<int>(r.y1);
   if (right <= left || bottom <= top) return;
-  const float span = r.y1 - r.y0;
+  const float span = static_cast<float>(bottom - top);
   SDL_Color run{};
   int runStart = top;
   const auto fill = [&](int from, int to, SDL_Color c) {
@@ -194,7 +195,7 @@ void FillBands(SDL_Renderer* renderer, const BandedRect& r) {
     SDL_RenderFillRect(renderer, &rect);
   };
   for (int y = top; y < bottom; ++y) {
-    const float t = std::clamp((static_cast<float>(y) + 0.5f - r.y0) / span, 0.0f, 1.0f);
+    const float t = std::clamp((static_cast<float>(y - top) + 0.5f) / span, 0.0f, 1.0f);
     const SDL_Color c = ToSdl({r.top.r + (r.bottom.r - r.top.r) * t, r.top.g + (r.bottom.g - r.top.g) * t,
                                r.top.b + (r.bottom.b - r.top.b) * t, r.top.a + (r.bottom.a - r.top.a) * t});
     if (y == top) {
