@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/asset_check.h"
 #include "app/launch_options.h"
 #include "content/game_content.h"
 #include "engine/audio/audio_service.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/sdl_mixer_backend.h"
 #include "engine/platform/sdl_services.h"
 #include "engine/store/save_file.h"
+#include "engine/store/sqlite_store.h"
 #include "game/state/game_manager.h"
 
 namespace app {
@@ -54,12 +56,28 @@ int Main(int argc, char** argv) {
              : (o.headless ? 1u : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   eng::Random::Seed(seed);
 
-  // A headless run never touches the player's own save unless asked to.
+  if (std::string error; !LoadAssets(o.assetsDir, error)) {
+    std::fprintf(stderr, "wavebreaker: %s\n", error.c_str());
+    return kExitBadFile;
+  }
+
+  // A headless run never touches the player's own save unless asked to. The player's own save
+  // falls back to memory when it cannot be opened (play goes on, as logged); a save named with
+  // --save that cannot be opened or created ends the start instead.
   std::unique_ptr<eng::KeyValueStore> store;
-  if (o.headless && o.savePath.empty())
+  if (!o.savePath.empty()) {
+    eng::SqliteStore::OpenResult opened = eng::SqliteStore::Open(o.savePath);
+    if (!opened.store) {
+      std::fprintf(stderr, "wavebreaker: cannot use the save file %s: %s\n", o.savePath.c_str(),
+                   opened.reason.c_str());
+      return kExitBadFile;
+    }
+    store = std::move(opened.store);
+  } else if (o.headless) {
     store = std::make_unique<eng::MemoryStore>();
-  else
-    store = eng::OpenSaveStore(o.savePath.empty() ? eng::DefaultSavePath() : o.savePath);
+  } else {
+    store = eng::OpenSaveStore(eng::DefaultSavePath());
+  }
   eng::KeyValueStore::SetDefault(store.get());
 
   int code = 0;
@@ -81,7 +99,7 @@ int Main(int argc, char** argv) {
     if (scene.empty()) scene = FirstScene(engine);
     if (!scene.empty() && !engine.scenes().Has(scene)) {
       std::fprintf(stderr, "wavebreaker: no scene named \"%s\"\n", scene.c_str());
-      code = 2;
+      code = kExitBadArgument;
     } else if (o.headless || (!o.windowAsked && scene.empty())) {
       // Until the game has scenes of its own, a plain start also runs here.
       eng::HeadlessOptions h;

@@ -20,9 +20,16 @@ struct LaunchOptions {
   std::optional<std::uint64_t> seed;
   /// The save file; empty: the player's own save in a window, memory only headless.
   std::string savePath;
+  /// --assets DIR: the game's data files (rigs); empty: the folder the build knows.
+  std::string assetsDir;
   eng::AppOptions window;
   bool windowAsked = false;  // a window-only option was given
 };
+
+/// Exit codes of the game: a bad command line is 2 (CLI11's own), a file the game needs that is
+/// missing or unusable is 1 (with a line on stderr naming it).
+inline constexpr int kExitBadArgument = 2;
+inline constexpr int kExitBadFile = 1;
 
 /// The result of parsing: the options, or the exit code to leave with (0 after --help or
 /// --version, 2 after a bad argument; the message is already printed).

@@ -28,6 +28,7 @@ TEST(LaunchOptions, BadArgumentsExitWithTwo) {
       {"--stage", "0"},     {"--stage", "62"},          {"--seed", "abc"},
       {"--no-such-flag"},   {"--hard"},                 {"--headless", "--screenshot", "a.png"},
       {"--seconds", "-1"},  {"--frames", "0"},          {"--stage"},
+      {"--seconds", "nan"}, {"--seed", "-1"},           {"--seed", "99999999999999999999"},
   };
   for (const auto& args : bad) {
     auto r = Parse(args);
