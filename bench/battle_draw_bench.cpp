@@ -1,6 +1,6 @@
 // Drawing cost of the battle scene with SDL's software renderer at 1280x720 (dummy video
-// driver): "GamePlay" for stage 60 with the fighter holding weapon N, its HUD, background and
-// weather, drawn through the SDL canvas. Only the drawing is timed (the frame's step is not);
+// driver): "GamePlay" for stage 60 with the fighter holding weapon N, the first wave's enemies,
+// the HUD, background and weather, drawn through the SDL canvas. Only the drawing is timed (the frame's step is not);
 // "triangles" and "draw_calls" are of the last frame, "allocs/frame" counts the heap
 // allocations of the timed drawing.
 #include <SDL.h>
@@ -19,7 +19,6 @@
 #include "engine/core/random.h"
 #include "engine/platform/sdl_canvas.h"
 #include "engine/ui/renderer.h"
-#include "game/enemies/enemy_controller.h"
 #include "game/state/game_manager.h"
 
 namespace {
@@ -107,14 +106,6 @@ void BM_BattleDraw(benchmark::State& state) {
   GM::stage = 60;
   GM::indexVukhi = weapon;
   eng::Random::Seed(5);
-  // The enemies are not drawn here yet: bare stand-ins keep the waves from asking for art.
-  for (int id = 0; id <= 30; ++id)
-    engine.resources().Register("Enemy/" + std::to_string(id), [id](eng::Engine& e) -> eng::GameObject& {
-      eng::GameObject& o = e.CreateObject("Enemy/" + std::to_string(id));
-      o.setTag("Enemy");
-      o.AddComponent<game::EnemyController>().typeOfEnemy = id;
-      return o;
-    });
   content::RegisterContent(engine);
   engine.LoadSceneNow("GamePlay");
   engine.RunFor(120, kFrame);  // past the intro, the first wave tick and the music's start
@@ -148,6 +139,7 @@ void BM_BattleDraw(benchmark::State& state) {
   state.counters["draw_calls"] = static_cast<double>(counting.calls);
   state.counters["screens"] = counting.pixels / (1280.0 * 720.0);
   state.counters["translucent"] = static_cast<double>(counting.translucent);
+  state.counters["enemies"] = static_cast<double>(GM::AllEnemy.size());
   state.counters["drawn"] = static_cast<double>(renderer.drawnCount());
   state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames ? frames : 1);
 }
