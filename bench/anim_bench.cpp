@@ -15,21 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/painter.h"
 
-// Counts heap allocations, so the bench can show that a steady frame makes none.
-namespace {
-long g_allocations = 0;
-}
-// GCC pairs its own inlined new with these frees and warns; they are the matching pair here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "allocation_counter.h"
 
 namespace {
 

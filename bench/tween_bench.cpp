@@ -10,21 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/tween/tween_manager.h"
 
-namespace {
-long long g_allocations = 0;
-}  // namespace
-
-// GCC pairs its built-in new with delete and flags the free() below, though both sides are ours.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "allocation_counter.h"
 
 namespace {
 

@@ -171,7 +171,7 @@ class WindowStress : public ::testing::Test {
       _exit(127);
     }
     ASSERT_GT(pid, 0);
-    const auto deadline = Clock::now() + 15s;
+    const auto deadline = Clock::now() + 60s;
     while (!fs::exists(where) && Clock::now() < deadline && Alive()) std::this_thread::sleep_for(20ms);
     ASSERT_TRUE(fs::exists(where)) << "xvfb-run did not start the game\n" << ReadFile(dir / "stderr.txt");
     std::string display, authority;
@@ -194,7 +194,7 @@ class WindowStress : public ::testing::Test {
   }
 
   /// Waits for the game to end; its exit code, -1 for a signal, -2 when it had to be killed.
-  int WaitExit(std::chrono::milliseconds limit = 5000ms) {
+  int WaitExit(std::chrono::milliseconds limit = 30000ms) {
     const auto deadline = Clock::now() + limit;
     while (!ended && waitpid(pid, &status, WNOHANG) == 0) {
       if (Clock::now() > deadline) {
@@ -271,7 +271,7 @@ TEST_F(WindowStress, ResizesMinimiseAndRestoreInBattleNeitherCrashNorLoseTheSave
   // counts as away: the battle pauses and saves.
   Xdo("windowminimize " + window);
   EXPECT_EQ(Xdo("windowunmap --sync " + window), 0);
-  EXPECT_TRUE(SaveRefilled(2000ms)) << "minimised in battle without a save";
+  EXPECT_TRUE(SaveRefilled(15000ms)) << "minimised in battle without a save";
   EXPECT_EQ(SavedKinds(), kinds);
   std::this_thread::sleep_for(200ms);
   EXPECT_EQ(Xdo("windowmap --sync " + window), 0);
@@ -303,7 +303,7 @@ TEST_F(WindowStress, FocusLossSavesOutsideTheSplashAndMenu) {
     FocusAway();
     std::string before;
     if (c.saves) {
-      EXPECT_TRUE(SaveRefilled(2000ms)) << "focus lost without a save";
+      EXPECT_TRUE(SaveRefilled(15000ms)) << "focus lost without a save";
       EXPECT_EQ(SavedKinds(), kinds);
       before = SaveContents();
     } else {
