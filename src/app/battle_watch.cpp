@@ -46,11 +46,17 @@ void BattleWatch::Fill(eng::Engine& engine, BattleSummary& s) {
   s.kills = GM::numberKill;
   s.coins = GM::TotalgoldStage;
   s.weapon = GM::indexVukhi;
+  s.levelPlayer = GM::levelPlayer;
+  s.expEnemyDie = GM::ExpEnemyDie;
+  s.totalCoin = GM::TotalCoin;
+  if (s.weapon >= 0 && static_cast<std::size_t>(s.weapon) < GM::levelUpgrade.size())
+    s.upgrade = GM::levelUpgrade[static_cast<std::size_t>(s.weapon)];
   s.scene = engine.scenes().activeSceneName();
   s.hasHealth = false;
   if (const auto* p = Fighter(engine)) {
     s.hasHealth = true;
     s.health = static_cast<double>(p->HealthMaxPlayer);  // the current health, as the fighter names it
+    s.healthMax = static_cast<double>(p->healthLocal);
     s.fighterX = p->gameObject().transform().position().x;
   }
 }
@@ -62,13 +68,17 @@ const char* ModeName(int stage, bool hard) {
 std::string SummaryJson(const BattleSummary& s, const std::string& extra) {
   char health[32] = "null";
   if (s.hasHealth) std::snprintf(health, sizeof health, "%.1f", s.health);
-  char line[640];
+  char healthMax[32] = "null";
+  if (s.hasHealth) std::snprintf(healthMax, sizeof healthMax, "%.1f", s.healthMax);
+  char line[768];
   std::snprintf(line, sizeof line,
                 "{\"stage\":%d,\"mode\":\"%s\",\"result\":\"%s\",\"game_seconds\":%.3f,\"kills\":%d,\"coins\":%d,"
-                "\"health\":%s,\"fighter_x\":%.3f,\"frames\":%llu,\"ms_per_frame\":%.4f,\"seed\":%llu,\"scene\":\"%s\",\"weapon\":%d,\"bot\":%s%s}",
+                "\"health\":%s,\"fighter_x\":%.3f,\"frames\":%llu,\"ms_per_frame\":%.4f,\"seed\":%llu,\"scene\":\"%s\",\"weapon\":%d,\"bot\":%s,"
+                "\"health_max\":%s,\"upgrade\":%d,\"levelPlayer\":%d,\"ExpEnemyDie\":%d,\"TotalCoin\":%d%s}",
                 s.stage, s.mode.c_str(), s.result.c_str(), s.gameSeconds, s.kills, s.coins, health, s.fighterX,
                 static_cast<unsigned long long>(s.frames), s.msPerFrame, static_cast<unsigned long long>(s.seed),
-                s.scene.c_str(), s.weapon, s.bot ? "true" : "false", extra.c_str());
+                s.scene.c_str(), s.weapon, s.bot ? "true" : "false", healthMax, s.upgrade, s.levelPlayer, s.expEnemyDie, s.totalCoin,
+                extra.c_str());
   return line;
 }
 

@@ -21,6 +21,7 @@ struct BattleSummary {
   int coins = 0;
   bool hasHealth = false;  // a fighter is in the scene
   double health = 0;
+  double healthMax = 0;  // the fighter's full health
   double fighterX = 0;  // where the fighter stands at the end, world units
   std::uint64_t frames = 0;
   double msPerFrame = 0;
@@ -28,6 +29,11 @@ struct BattleSummary {
   std::string scene;  // the scene running at the end
   int weapon = 0;
   bool bot = false;
+  // The saved state after the battle (rewards paid), so a run of battles can carry it on.
+  int levelPlayer = 1;
+  int expEnemyDie = 0;
+  int totalCoin = 0;
+  int upgrade = 0;  // upgrade level of the equipped weapon
 };
 
 /// "normal", "hard" or "endless" for a battle of `stage`.
