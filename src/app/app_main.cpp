@@ -3,9 +3,14 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <utility>
 
+#include "app/app_icon.h"
+#include "app/asset_root.h"
 #include "app/launch_options.h"
 #include "content/game_content.h"
+#include "engine/anim/skeleton_cache.h"
 #include "engine/audio/audio_service.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -48,6 +53,32 @@ int Main(int argc, char** argv) {
   if (!parsed.options) return parsed.exitCode;
   LaunchOptions& o = *parsed.options;
   if (o.verbose) eng::log::SetLevel(eng::log::Level::Debug);
+  // An installed game reads its data beside its binary; a build tree keeps the source's.
+  if (std::string root = FindAssetRoot(argc > 0 ? argv[0] : ""); !root.empty()) {
+    eng::log::Info("data files from ", root);
+    eng::SkeletonCache::SetAssetRoot(std::move(root));
+  }
+
+  if (!o.iconPath.empty()) {
+    eng::MemoryStore none;
+    eng::KeyValueStore::SetDefault(&none);
+    int code = 0;
+    {
+      eng::Engine engine;
+      content::RegisterContent(engine);
+      RegisterIconScene(engine);
+      eng::AppOptions w;
+      w.scene = kIconScene;
+      w.screenshotPath = o.iconPath;
+      w.frames = 1;
+      w.width = kIconWidth;
+      w.height = kIconHeight;
+      w.configPath = o.iconPath + ".no-config";  // never the player's settings
+      code = eng::SdlApp(engine, w).Run();
+    }
+    eng::KeyValueStore::SetDefault(nullptr);
+    return code;
+  }
 
   const std::uint64_t seed =
       o.seed ? *o.seed

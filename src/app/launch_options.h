@@ -20,6 +20,8 @@ struct LaunchOptions {
   std::optional<std::uint64_t> seed;
   /// The save file; empty: the player's own save in a window, memory only headless.
   std::string savePath;
+  /// --write-icon PATH: draw the desktop icon to this PNG and exit.
+  std::string iconPath;
   eng::AppOptions window;
   bool windowAsked = false;  // a window-only option was given
 };
