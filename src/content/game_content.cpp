@@ -2,10 +2,12 @@
 
 #include "content/art/register_sprites.h"
 #include "content/backgrounds/register_backgrounds.h"
+#include "content/enemies/register_enemies.h"
 #include "content/player/fighter_templates.h"
 #include "content/pickups/register_pickups.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/scenes/menu_scenes.h"
+#include "content/scenes/shop_scene.h"
 #include "content/sounds/audio_object_template.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
@@ -20,6 +22,7 @@ void RegisterContent(eng::Engine& engine) {
   RegisterAudioTemplate(engine);
   RegisterSprites(eng::SpriteAtlas::Get(engine));
   RegisterBackgrounds(engine);
+  RegisterEnemies(engine);
   RegisterFighterTemplates(engine);
   // Region attachments of every rig (weapons, enemy weapon looks) come from the sprite atlas.
   eng::SkeletonAnimation::SetRegionDrawer([](eng::Painter& p, std::string_view sprite, eng::Rect box, eng::Color tint) {
@@ -31,6 +34,7 @@ void RegisterContent(eng::Engine& engine) {
   });
   RegisterMenuScenes(engine);
   RegisterGamePlayScene(engine);
+  RegisterShopScene(engine);
   // Last: the drawn drops with their behaviour replace any plain stand-ins under the same paths.
   RegisterPickups(engine);
 }

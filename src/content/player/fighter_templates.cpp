@@ -17,7 +17,8 @@
 #include "game/player/equipment_controller.h"
 #include "game/player/player_zed_controller.h"
 #include "game/player/scene_ports.h"
-#include "game/player/shot_kind.h"
+#include "content/enemies/register_enemies.h"
+#include "game/enemies/projectile.h"
 #include "game/player/special.h"
 
 namespace content {
@@ -121,6 +122,9 @@ constexpr EffectDef kEffects[] = {
 // clang-format on
 static_assert(std::size(kEffects) == kFighterEffectNames.size());
 
+// Base damage of the claw's thrown slash (bullet type 0), before the weapon-0 bonus.
+constexpr int kClawShotDamage = 5000;
+
 eng::GameObject& BuildEffect(eng::Engine& engine, const EffectDef& def) {
   eng::GameObject& o = engine.CreateObject(std::string(def.name));
   if (def.bullet >= 0) {
@@ -130,7 +134,10 @@ eng::GameObject& BuildEffect(eng::Engine& engine, const EffectDef& def) {
     body.setGravityScale(0);
     body.setBullet(true);
     o.AddComponent<eng::CircleCollider2D>(def.radius).setTrigger(true);
-    o.AddComponent<game::ShotKind>(def.bullet);
+    auto& shot = o.AddComponent<game::Projectile>();
+    shot.TypeOfBullet = def.bullet;
+    shot.damageBullet = kClawShotDamage;  // read by type 0 only
+    if (def.bullet == 10 || def.bullet == 11) shot.EffButllet4Cross = engine.resources().Load(kCrossBlastPath);
   }
   eng::Drawable* drawn = nullptr;
   switch (def.look) {

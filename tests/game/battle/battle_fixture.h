@@ -37,6 +37,8 @@ using GM = game::GameManager;
 
 /// An enemy that dies when told, as the enemy behaviour will: raises EnemyKilled, leaves
 /// AllEnemy, marks a boss death, and goes.
+/// The spawner's view of an enemy: the real controller's members, without its behaviour (it
+/// neither walks, nor rescales its health on enabling, nor kills itself at the win).
 class TestEnemy : public game::EnemyController {
  public:
   void Die() {
@@ -50,6 +52,10 @@ class TestEnemy : public game::EnemyController {
       }
     engine().Destroy(gameObject());
   }
+
+ protected:
+  void OnEnable() override {}
+  void Update() override {}
 };
 
 class TestPlayer : public game::PlayerController {

@@ -1,0 +1,106 @@
+// The enemies' own cost per frame: N real "Enemy/<id>" resources (rig, body, controller, weapon
+// look) in the battle scene, walking up to and striking the fighter (kept alive), physics stepping.
+// "allocs/frame" counts heap allocations in the measured frames: melee enemies in steady state
+// should show 0 (archers fire arrows, which are new objects by design). The blows land on a
+// counting link ("blows/frame"); the Fighter variant hands them to the real fighter's
+// Hit_Enemy, so its own cost per blow shows too.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "content/enemies/register_enemies.h"
+#include "content/game_content.h"
+#include "content/scenes/gameplay_scene.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "game/battle/game_play_controller.h"
+#include "game/battle/spawn_enemy.h"
+#include "game/enemies/fighter_link.h"
+#include "game/player/player_controller.h"
+#include "game/state/game_manager.h"
+
+namespace {
+long long g_allocations = 0;
+}  // namespace
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  ++g_allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+using GM = game::GameManager;
+constexpr float kFrame = 1.0f / 60.0f;
+
+class CountingLink final : public game::FighterLink {
+ public:
+  void Hit_Enemy(eng::GameObject& fighter, int damage) override {
+    ++blows;
+    if (forward)
+      if (auto* p = fighter.GetComponent<game::PlayerController>()) p->Hit_Enemy(damage);
+  }
+  void SetBanra(eng::GameObject&, bool) override {}
+  long long blows = 0;
+  bool forward = false;
+};
+
+void Field(eng::Engine& engine, int enemies, bool withArchers) {
+  GM::ResetToInitialValues();
+  GM::Tutorial = 5;
+  GM::stage = 30;
+  GM::map = 2;
+  eng::Random::Seed(3);
+  content::RegisterContent(engine);
+  engine.LoadSceneNow(content::kGamePlaySceneName);
+  engine.Step(kFrame);
+  if (eng::GameObject* o = engine.Find("GamePlayController"))
+    if (auto* c = o->GetComponent<game::GamePlayController>(); c && c->_spawn) c->_spawn->CancelInvoke();
+  eng::GameObject& fighter = *engine.FindWithTag("Player");
+  fighter.transform().setPosition({6, content::kGroundTop});
+  if (auto* player = fighter.GetComponent<game::PlayerController>()) player->hesotangthu = 0;  // takes no damage
+  constexpr int kMelee[] = {0, 4, 8, 9, 13, 18, 20, 24};
+  constexpr int kMixed[] = {0, 4, 8, 9, 13, 15, 18, 20, 24, 16};
+  for (int i = 0; i < enemies; ++i) {
+    const int id = withArchers ? kMixed[i % 10] : kMelee[i % 8];
+    const float x = i % 2 ? 6.5f + 0.4f * static_cast<float>(i) : 5.5f - 0.4f * static_cast<float>(i);
+    GM::AllEnemy.emplace_back(engine.Instantiate(*engine.resources().Load(content::EnemyPath(id)), {x, -1.8f}));
+  }
+  engine.RunFor(5, kFrame);  // everyone has walked up and is attacking
+}
+
+void Run(benchmark::State& state, bool withArchers, bool toFighter = false) {
+  CountingLink link;
+  link.forward = toFighter;
+  game::FighterLink::SetCurrent(&link);
+  eng::Engine engine;
+  Field(engine, static_cast<int>(state.range(0)), withArchers);
+  link.blows = 0;
+  const long long before = g_allocations;
+  long long frames = 0;
+  for (auto _ : state) {
+    engine.Step(kFrame);
+    ++frames;
+  }
+  state.counters["allocs/frame"] = static_cast<double>(g_allocations - before) / static_cast<double>(frames);
+  state.counters["blows/frame"] = static_cast<double>(link.blows) / static_cast<double>(frames);
+  game::FighterLink::SetCurrent(nullptr);
+}
+
+void BM_EnemiesMelee(benchmark::State& state) { Run(state, false); }
+void BM_EnemiesWithArchers(benchmark::State& state) { Run(state, true); }
+void BM_EnemiesOnTheFighter(benchmark::State& state) { Run(state, false, true); }
+BENCHMARK(BM_EnemiesMelee)->Arg(0)->Arg(10)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnemiesWithArchers)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnemiesOnTheFighter)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,94 @@
+// One frame of the shop scene: the controller's counters, rows, hints and the idling preview,
+// alone and drawn onto a recording canvas with the real art. "allocs/frame" counts heap
+// allocations during the measured frames; an idle shop must show 0 outside the drawing back end.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "content/game_content.h"
+#include "content/scenes/shop_scene.h"
+#include "engine/core/engine.h"
+#include "engine/store/key_value_store.h"
+#include "engine/ui/recording_canvas.h"
+#include "engine/ui/renderer.h"
+#include "game/shop/shop_controller.h"
+#include "game/state/game_manager.h"
+
+namespace {
+long long g_allocations = 0;
+}  // namespace
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  ++g_allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+using GM = game::GameManager;
+constexpr float kFrame = 1.0f / 60.0f;
+
+/// The shop with a few weapons owned, `itemTab` open, past its first frames.
+void OpenShop(eng::Engine& engine, eng::MemoryStore& store, bool itemTab) {
+  GM::ResetToInitialValues();
+  GM::Tutorial = 5;
+  GM::levelUpgrade = {2, 5, 0, 3, -1, -1, -1, -1, -1, -1};
+  GM::TotalCoin = 48500;
+  eng::KeyValueStore::SetDefault(&store);
+  content::RegisterContent(engine);
+  engine.LoadSceneNow(content::kShopScene);
+  engine.Step(kFrame);
+  if (itemTab) engine.Find("ShopController")->GetComponent<game::ShopController>()->OnclickbtnItem();
+  engine.RunFor(2, kFrame);
+}
+
+void BM_ShopFrame(benchmark::State& state) {
+  eng::Engine engine;
+  eng::MemoryStore store;
+  OpenShop(engine, store, state.range(0) != 0);
+  const long long before = g_allocations;
+  long long frames = 0;
+  for (auto _ : state) {
+    engine.Step(kFrame);
+    ++frames;
+  }
+  state.counters["allocs/frame"] = static_cast<double>(g_allocations - before) / static_cast<double>(frames);
+  eng::KeyValueStore::SetDefault(nullptr);
+}
+BENCHMARK(BM_ShopFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_ShopFrameDrawn(benchmark::State& state) {
+  eng::Engine engine;
+  eng::MemoryStore store;
+  OpenShop(engine, store, state.range(0) != 0);
+  eng::Renderer renderer;
+  eng::RecordingCanvas canvas;
+  for (int i = 0; i < 5; ++i) {  // warm the recording buffers
+    canvas.Clear();
+    engine.Step(kFrame);
+    renderer.Render(engine, canvas);
+  }
+  const long long before = g_allocations;
+  long long frames = 0;
+  for (auto _ : state) {
+    canvas.Clear();
+    engine.Step(kFrame);
+    renderer.Render(engine, canvas);
+    ++frames;
+  }
+  state.counters["allocs/frame"] = static_cast<double>(g_allocations - before) / static_cast<double>(frames);
+  state.counters["triangles"] = static_cast<double>(renderer.triangleCount());
+  eng::KeyValueStore::SetDefault(nullptr);
+}
+BENCHMARK(BM_ShopFrameDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,44 @@
+#pragma once
+// The designer-set numbers of each enemy resource "Enemy/<id>": its rig, body size, walking speed
+// and reach. Ids share a rig by group (A..I) and differ in tint and stats.
+
+#include <array>
+#include <string_view>
+
+namespace content {
+
+struct EnemyKind {
+  std::string_view rig;  // under assets/
+  float height;          // world units, as drawn
+  float width;           // of the body collider
+  float speed;           // units per second (`speed`)
+  float reach;           // horizontal (`distanceAttack`)
+};
+
+// Per group A..I, then bosses 1..6 (boss 3 never walks; boss 4 walks at a fixed 1.5).
+inline constexpr std::array<EnemyKind, 15> kKindRows{{
+    {"skeletons/enemy_A.json", 1.6f, 0.42f, 1.5f, 1.0f},    // A: clubs
+    {"skeletons/enemy_B.json", 1.62f, 0.38f, 2.0f, 0.9f},   // B: twin daggers, runners
+    {"skeletons/enemy_C.json", 1.7f, 0.42f, 1.4f, 1.1f},    // C: swords and helmets
+    {"skeletons/enemy_D.json", 1.75f, 0.46f, 1.3f, 1.15f},  // D: axes, horned
+    {"skeletons/enemy_E.json", 1.9f, 0.6f, 1.0f, 1.3f},     // E: hammers, the heaviest
+    {"skeletons/enemy_F.json", 1.5f, 0.36f, 1.2f, 6.0f},    // F: archers, shoot from afar
+    {"skeletons/enemy_G.json", 1.62f, 0.4f, 1.5f, 1.6f},    // G: spears
+    {"skeletons/enemy_H.json", 1.8f, 0.5f, 1.2f, 1.2f},     // H: mace and shield
+    {"skeletons/enemy_I.json", 1.85f, 0.52f, 1.1f, 1.9f},   // I: halberds
+    {"skeletons/boss_1.json", 2.8f, 0.9f, 1.6f, 2.0f},
+    {"skeletons/boss_2.json", 2.7f, 0.7f, 2.2f, 2.6f},
+    {"skeletons/boss_3.json", 3.2f, 0.9f, 0.0f, 2.5f},
+    {"skeletons/boss_4.json", 3.6f, 1.2f, 1.5f, 1.2f},
+    {"skeletons/boss_5.json", 2.9f, 0.7f, 2.4f, 3.0f},
+    {"skeletons/boss_6.json", 3.4f, 0.9f, 1.8f, 3.5f},
+}};
+
+/// The row of enemy type id 0..30.
+constexpr const EnemyKind& KindOf(int id) {
+  constexpr std::array<int, 31> row{0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5,
+                                    5, 5, 6, 7, 7, 7, 8, 8, 8, 9, 10, 11, 12, 13, 14};
+  return kKindRows[static_cast<std::size_t>(row[static_cast<std::size_t>(id < 0 ? 0 : id > 30 ? 30 : id)])];
+}
+
+}  // namespace content

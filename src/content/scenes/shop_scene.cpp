@@ -1,0 +1,426 @@
+// The shop scene. Everything sits in front of one fixed camera (10 units high, 16:9): the tabs,
+// back button and counters along the top; the weapon list on the left, the preview stand and its
+// buttons on the right; the item list in the same place on the other tab; the two dialogs over
+// everything, and the tutorial hands over the dialogs.
+//
+// The tutorial's lock list names: "btn-back" the back button, "upweapon" and "downitem" the two
+// tab buttons, "scroll" the weapon list's frame, "content-item1" the three item rows,
+// "content-item2" the ten weapon rows, "content-item3" the item tab's buy button, "btnClose" both
+// dialogs' close buttons, "content-item4" the preview stand (still tappable in the upgrade lesson).
+
+#include "content/scenes/shop_scene.h"
+
+#include <string>
+#include <vector>
+
+#include "content/player/fighter_rig.h"
+#include "content/sorting_layers.h"
+#include "engine/anim/skeleton_animation.h"
+#include "engine/core/draw.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/painter.h"
+#include "engine/core/pool.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/clickable.h"
+#include "engine/ui/sprite_renderer.h"
+#include "engine/ui/sprite_atlas.h"
+#include "engine/ui/text_label.h"
+#include "game/player/equipment_controller.h"
+#include "game/menus/select_item.h"
+#include "game/shop/shop_controller.h"
+
+namespace content {
+
+namespace {
+
+using game::ShopController;
+namespace shop = game::shop;
+
+// --- Layout (units, scene space) ------------------------------------------------------------------
+constexpr float kTopBarY = 4.4f;
+constexpr eng::Vec2 kBackAt{-8.2f, kTopBarY};
+constexpr eng::Vec2 kWeaponTabAt{-5.6f, kTopBarY};
+constexpr eng::Vec2 kItemTabAt{-2.5f, kTopBarY};
+constexpr eng::Vec2 kCoinsAt{1.7f, kTopBarY};
+constexpr eng::Vec2 kSmallPotionsAt{4.6f, kTopBarY};
+constexpr eng::Vec2 kBigPotionsAt{6.9f, kTopBarY};
+// The weapon list: rows at the marker heights, scaled so that ten rows fit under the top bar.
+constexpr eng::Vec2 kListAt{-8.75f, 4.1f};
+constexpr float kListScale = 0.8f;
+constexpr float kRowCentreX = 3.85f;  // list-local; rows run from 0.35 to 7.35
+constexpr eng::Vec2 kStandAt{2.75f, 1.4f};
+constexpr float kPreviewScale = 2.0f;
+constexpr eng::Vec2 kBuyAt{1.0f, -2.6f};
+constexpr eng::Vec2 kUpgradeAt{4.55f, -2.6f};
+constexpr eng::Vec2 kItemBuyAt{5.0f, -0.6f};
+// Upgrade dialog, local to the dialog (open at the origin).
+constexpr eng::Vec2 kDialogUpgradeAt{1.9f, -1.75f};
+constexpr eng::Vec2 kDialogCloseAt{3.65f, 2.15f};
+
+const eng::Color kInk = eng::Color::Hex(0x1c1f26);
+const eng::Color kCream = eng::Color::Hex(0xfff4dc);
+const eng::Color kDamage = eng::Color::Hex(0xb8520a);
+const eng::Color kMuted = eng::Color::Hex(0x5a6070);
+
+struct Layer {
+  int sorting = sorting::kHud;
+  int order = 0;
+};
+
+eng::GameObject& Node(eng::Engine& e, std::string name, eng::GameObject* parent, eng::Vec2 at) {
+  auto& object = e.CreateObject(std::move(name), parent);
+  object.transform().setLocalPosition(at);
+  return object;
+}
+
+eng::SpriteRenderer& Sprite(eng::Engine& e, std::string name, eng::GameObject* parent, eng::Vec2 at,
+                            std::string_view sprite, eng::Vec2 size, Layer layer) {
+  auto& object = Node(e, std::move(name), parent, at);
+  auto& renderer = object.AddComponent<eng::SpriteRenderer>(std::string(sprite), size);
+  renderer.sortingLayer = layer.sorting;
+  renderer.orderInLayer = layer.order;
+  return renderer;
+}
+
+eng::TextLabel& Label(eng::Engine& e, std::string name, eng::GameObject* parent, eng::Vec2 at, std::string text,
+                      float height, Layer layer, eng::Color color = eng::Color::White(), bool bold = true,
+                      eng::TextAlign align = eng::TextAlign::Center) {
+  auto& object = Node(e, std::move(name), parent, at);
+  auto& label = object.AddComponent<eng::TextLabel>(std::move(text), height);
+  label.sortingLayer = layer.sorting;
+  label.orderInLayer = layer.order;
+  label.color = color;
+  label.bold = bold;
+  label.align = align;
+  return label;
+}
+
+eng::Clickable& Button(eng::GameObject& object, eng::Vec2 size, std::function<void(eng::GameObject&)> onClick) {
+  auto& clickable = object.AddComponent<eng::Clickable>();
+  clickable.SetBox(size);
+  clickable.onClick = std::move(onClick);
+  return clickable;
+}
+
+/// A handler that forwards to the controller while it lives.
+template <class Fn>
+std::function<void(eng::GameObject&)> Call(eng::Handle<ShopController> shop, Fn fn) {
+  return [shop, fn](eng::GameObject& clicked) {
+    if (auto* s = shop.get()) fn(*s, clicked);
+  };
+}
+
+/// A pointing hand below `target` (it points up), bobbing on real time.
+eng::GameObject& Hand(eng::Engine& e, int index, eng::Vec2 target) {
+  auto& hand = Node(e, "HandTutorial" + std::to_string(index), nullptr, target + eng::Vec2{0.25f, -0.95f});
+  auto& art = Sprite(e, "art", &hand, {}, "hand_pointer", {0.9f, 1.08f}, {sorting::kTutorial, 0});
+  eng::TweenDef bob;
+  bob.loops = -1;
+  bob.loopType = eng::LoopType::Yoyo;
+  bob.relative = true;
+  bob.unscaled = true;
+  bob.ease = eng::Ease::InOutCirc;
+  eng::TweenManager::Of(e).LocalMoveY(art.gameObject(), 0.28f, 0.45f, bob);
+  hand.SetActive(false);
+  return hand;
+}
+
+// --- The preview figures --------------------------------------------------------------------------
+
+void RegisterPreviews(eng::Engine& engine) {
+  for (int w = 0; w < shop::kWeapons; ++w) {
+    engine.resources().Register(std::string(kShopPreviewPath) + std::to_string(w), [w](eng::Engine& e) -> eng::GameObject& {
+      auto& root = e.CreateObject("DemoStick" + std::to_string(w));
+      root.transform().setLocalScale({kPreviewScale, kPreviewScale});
+      auto& figure = root.AddComponent<eng::SkeletonAnimation>(ShopPreviewRig(w));
+      figure.startingAnimation = std::string(shop::AnimationName[0]);
+      figure.startingLoop = true;
+      figure.sortingLayer = sorting::kHud;
+      figure.orderInLayer = 5;
+      // The weapon in the look of its level, as in battle (an upgrade shows at once).
+      auto& skin = root.AddComponent<game::EquipmentController>();
+      skin.typeOfWeapon = w;
+      skin.atlasAsset = &eng::SpriteAtlas::Get(e);
+      std::vector<std::string> regions;
+      for (int level = 0; level <= shop::kMaxLevel; ++level)
+        regions.push_back("weapon_" + std::to_string(w) + "_" + std::to_string(level));
+      skin.attachments.push_back({kWeaponSlot, regions});
+      if (FighterTwoHanded(w)) skin.attachments.push_back({kWeaponSlotBack, regions});
+      return root;
+    });
+  }
+}
+
+// --- The scene ------------------------------------------------------------------------------------
+
+// The top bar draws over the preview figure, whose skills may sweep up to it.
+constexpr int kTopBarOrder = 6;
+
+void BuildTopBar(eng::Engine& e, ShopController& shop, eng::Handle<ShopController> ref) {
+  auto& back = Sprite(e, "btn-back", nullptr, kBackAt, "btn_back", {1.15f, 1.15f}, {sorting::kHud, kTopBarOrder + 2});
+  Button(back.gameObject(), {1.15f, 1.15f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.onClickBack(); }));
+
+  const char* const names[2] = {"upweapon", "downitem"};
+  const char* const captions[2] = {"WEAPONS", "ITEMS"};
+  const eng::Vec2 at[2] = {kWeaponTabAt, kItemTabAt};
+  for (std::size_t t = 0; t < 2; ++t) {
+    auto& tab = Node(e, names[t], nullptr, at[t]);
+    shop.btnAllShopON[t] = Sprite(e, "on", &tab, {}, "shop_tab_on", {3.0f, 1.1f}, {sorting::kHud, kTopBarOrder + 1}).gameObject();
+    shop.btnAllShopOFF[t] = Sprite(e, "off", &tab, {}, "shop_tab_off", {3.0f, 1.1f}, {sorting::kHud, kTopBarOrder + 1}).gameObject();
+    Label(e, "caption", &tab, {0, 0.02f}, captions[t], 0.42f, {sorting::kHud, kTopBarOrder + 3}, kInk);
+    auto& clickable = Button(tab, {3.0f, 1.1f},
+                             t == 0 ? Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickbtnShopWeapon(); })
+                                    : Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickbtnItem(); }));
+    clickable.sortingLayer = sorting::kHud;
+    clickable.orderInLayer = kTopBarOrder + 1;
+  }
+
+  struct Counter {
+    eng::Vec2 at;
+    const char* icon;
+    ShopController::LabelRef ShopController::*label;
+  };
+  const Counter counters[3] = {{kCoinsAt, "hud_coin", &ShopController::texhMeshTotalCoin},
+                               {kSmallPotionsAt, "items_blood a", &ShopController::texhMeshHealth},
+                               {kBigPotionsAt, "items_blood b", &ShopController::texhMeshHealthMax}};
+  for (const Counter& counter : counters) {
+    auto& plate = Sprite(e, "counter", nullptr, counter.at + eng::Vec2{0.7f, 0}, "hud_counter_plate", {2.2f, 0.7f},
+                         {sorting::kHud, kTopBarOrder});
+    Sprite(e, "icon", &plate.gameObject(), {-1.05f, 0}, counter.icon, {0.75f, 0.75f}, {sorting::kHud, kTopBarOrder + 2});
+    shop.*counter.label = Label(e, "value", &plate.gameObject(), {0.15f, 0}, "0", 0.42f, {sorting::kHud, kTopBarOrder + 3}, kCream);
+  }
+}
+
+void BuildWeaponRow(eng::Engine& e, ShopController& shop, eng::Handle<ShopController> ref, eng::GameObject& list,
+                    int w) {
+  const auto i = static_cast<std::size_t>(w);
+  const float y = shop::posWeapon[i].y;
+  auto& row = Node(e, "content-item2", &list, {kRowCentreX, y});
+  row.AddComponent<game::SelectItem>(w);
+  Button(row, {7.0f, 1.05f}, Call(ref, [](ShopController& s, eng::GameObject& clicked) { s.onClickWeaponList(clicked); }));
+  shop.WeaponUp[i] = Sprite(e, "up", &row, {}, "shop_row_up", {7.0f, 1.0f}, {sorting::kHud, 0}).gameObject();
+  shop.WeaponDown[i] = Sprite(e, "down", &row, {}, "shop_row_down", {7.0f, 1.0f}, {sorting::kHud, 0}).gameObject();
+
+  // The list picture: the fists' row keeps its first picture, the others follow their level.
+  auto& picture = Sprite(e, "img", &row, {-2.55f, 0}, shop::SpriteWeapon[i][0], {0.9f, 0.9f}, {sorting::kHud, 2});
+  if (w >= 1) shop.imgWeapon[i - 1] = picture;
+  shop.Lockkhoa[i] = Sprite(e, "lock", &row, {-2.2f, -0.22f}, "icon_lock", {0.5f, 0.5f}, {sorting::kHud, 4}).gameObject();
+
+  Label(e, "dmg caption", &row, {-1.75f, 0.2f}, "DAMAGE", 0.24f, {sorting::kHud, 3}, kMuted, false,
+        eng::TextAlign::Left);
+  shop.damageweapon[i] = Label(e, "damage", &row, {-1.75f, -0.15f}, "-", 0.36f, {sorting::kHud, 3}, kDamage, true,
+                               eng::TextAlign::Left);
+  Label(e, "lv caption", &row, {0.15f, 0.2f}, "LEVEL", 0.24f, {sorting::kHud, 3}, kMuted, false, eng::TextAlign::Left);
+  shop.lvVukhi[i] = Label(e, "level", &row, {0.15f, -0.15f}, "-", 0.36f, {sorting::kHud, 3}, kInk, true,
+                          eng::TextAlign::Left);
+
+  auto& price = Sprite(e, "price", &row, {2.15f, 0}, "shop_price", {2.3f, 0.62f}, {sorting::kHud, 2});
+  shop.CoinMax[i] = price.gameObject();
+  shop.texhMeshCoinUpgrade[i] = Label(e, "value", &price.gameObject(), {0.28f, 0}, "0", 0.3f, {sorting::kHud, 3}, kInk);
+  auto& max = Sprite(e, "max", &row, {2.25f, 0}, "shop_max", {1.2f, 0.6f}, {sorting::kHud, 2});
+  max.gameObject().SetActive(false);
+  shop.SpriteMax[i] = max.gameObject();
+  auto& hint = Sprite(e, "hint", &row, {3.15f, 0.05f}, "shop_upgrade_hint", {0.45f, 0.55f}, {sorting::kHud, 4});
+  hint.gameObject().SetActive(false);
+  shop.UpgradeAnimation[i] = hint.gameObject();
+  eng::TweenDef pulse;
+  pulse.loops = -1;
+  pulse.loopType = eng::LoopType::Yoyo;
+  pulse.relative = true;
+  pulse.unscaled = true;
+  eng::TweenManager::Of(e).LocalMoveY(hint.gameObject(), 0.08f, 0.4f, pulse);
+}
+
+void BuildWeaponTab(eng::Engine& e, ShopController& shop, eng::Handle<ShopController> ref) {
+  auto& panel = Node(e, "systemAllShop0", nullptr, {});
+  shop.systemAllShop[0] = panel;
+  auto& list = Node(e, "scroll", &panel, kListAt);
+  list.transform().setLocalScale({kListScale, kListScale});
+  auto& frame = list.AddComponent<eng::Clickable>();  // takes presses between the rows
+  frame.SetBox({7.4f, 11.0f}, {kRowCentreX, -5.85f});
+  frame.sortingLayer = sorting::kHud;
+  frame.orderInLayer = -1;
+  for (int w = 0; w < shop::kWeapons; ++w) BuildWeaponRow(e, shop, ref, list, w);
+  auto& equipped = Sprite(e, "EquipOneWeapon", &list, shop::posWeapon[0], "shop_equipped", {0.55f, 0.55f},
+                          {sorting::kHud, 5});
+  shop.EquipOneWeapon = equipped.gameObject();
+
+  // The preview side follows the tab.
+  auto& side = Node(e, "systemtheoShop0", nullptr, {});
+  shop.systemtheoShop[0] = side;
+  Sprite(e, "backdrop", &side, {4.0f, 0.0f}, "panel_tab_center", {9.0f, 7.6f}, {sorting::kHud, -2});
+  auto& stand = Node(e, "content-item4", &side, kStandAt);
+  shop.DemoTable = stand;
+  Sprite(e, "stand", &stand, shop::kPreviewOffset + eng::Vec2{0, -0.4f}, "shop_demo_stand", {4.2f, 1.3f},
+         {sorting::kHud, 1});
+  Button(stand, {4.2f, 4.4f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.onClickDemoTable(); }))
+      .offset = shop::kPreviewOffset + eng::Vec2{0, 1.6f};
+  Label(e, "tap", &side, {kStandAt.x + 0.65f, -1.62f}, "TAP TO SEE A SKILL", 0.28f, {sorting::kHud, 2}, kMuted, true);
+
+  auto& buy = Sprite(e, "btnBuyWeapon", &side, kBuyAt, "btn_buy", {1.15f, 1.15f}, {sorting::kHud, 2});
+  Button(buy.gameObject(), {1.15f, 1.15f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.OnClickBuy(); }));
+  Label(e, "caption", &buy.gameObject(), {1.05f, 0}, "BUY", 0.4f, {sorting::kHud, 3}, kInk, true, eng::TextAlign::Left);
+  buy.gameObject().SetActive(false);
+  shop.btnBuyWeapon = buy.gameObject();
+  auto& equip = Sprite(e, "btnQuipWeapon", &side, kBuyAt, "btn_equip", {1.15f, 1.15f}, {sorting::kHud, 2});
+  Button(equip.gameObject(), {1.15f, 1.15f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.EquipMentWeapon(); }));
+  Label(e, "caption", &equip.gameObject(), {1.05f, 0}, "EQUIP", 0.4f, {sorting::kHud, 3}, kInk, true,
+        eng::TextAlign::Left);
+  equip.gameObject().SetActive(false);
+  shop.btnQuipWeapon = equip.gameObject();
+  auto& upgrade = Sprite(e, "Upgradebtn", &side, kUpgradeAt, "btn_upgrade", {1.15f, 1.15f}, {sorting::kHud, 2});
+  Button(upgrade.gameObject(), {1.15f, 1.15f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.OnClickUpgrade(); }));
+  Label(e, "caption", &upgrade.gameObject(), {1.05f, 0}, "UPGRADE", 0.4f, {sorting::kHud, 3}, kInk, true,
+        eng::TextAlign::Left);
+}
+
+/// The dimmed view under an open dialog: exactly the view's height, so the hidden upgrade dialog
+/// (10 units up) leaves nothing over the top bar.
+class DialogShade final : public eng::Drawable {
+ public:
+  static constexpr eng::Rect kArea{-9.5f, -5.0f, 19.0f, 10.0f};
+  eng::Color color = eng::Color(0.05f, 0.04f, 0.09f, 0.62f);
+  void Draw(eng::Painter& painter) override { painter.FillRect(kArea, color); }
+  bool LocalBounds(eng::Rect& out) const override {
+    out = kArea;
+    return true;
+  }
+};
+
+/// The shade, and a shield on it: presses on it stop there.
+void Shield(eng::Engine& e, eng::GameObject& dialog, int order) {
+  auto& shield = Node(e, "shield", &dialog, {});
+  auto& shade = shield.AddComponent<DialogShade>();
+  shade.sortingLayer = sorting::kPanels;
+  shade.orderInLayer = order;
+  Button(shield, {DialogShade::kArea.w, DialogShade::kArea.h}, [](eng::GameObject&) {});
+}
+
+eng::GameObject& CloseButton(eng::Engine& e, eng::GameObject& dialog, eng::Handle<ShopController> ref) {
+  auto& close = Sprite(e, "btnClose", &dialog, kDialogCloseAt, "btn_close", {1.1f, 1.1f}, {sorting::kPanels, 6});
+  Button(close.gameObject(), {1.1f, 1.1f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickbtnClose(); }));
+  return close.gameObject();
+}
+
+void BuildUpgradeDialog(eng::Engine& e, ShopController& shop, eng::Handle<ShopController> ref) {
+  auto& dialog = Node(e, "SystemUpgrade", nullptr, ShopController::kDialogHidden);
+  shop.SystemUpgrade = dialog;
+  Shield(e, dialog, 0);
+  Sprite(e, "panel", &dialog, {}, "panel", {8.6f, 5.2f}, {sorting::kPanels, 1});
+  Sprite(e, "ribbon", &dialog, {0, 2.45f}, "panel_ribbon", {4.6f, 1.1f}, {sorting::kPanels, 2});
+  Label(e, "title", &dialog, {0, 2.5f}, "UPGRADE", 0.5f, {sorting::kPanels, 3}, kCream);
+  shop.ImageUpgradeNow = Sprite(e, "ImageUpgradeNow", &dialog, {-2.1f, 0.75f}, shop::SpriteWeapon[0][0], {1.6f, 1.6f},
+                                {sorting::kPanels, 3});
+  Sprite(e, "arrow", &dialog, {0, 0.75f}, "shop_arrow_next", {0.9f, 0.7f}, {sorting::kPanels, 3});
+  shop.ImageUpgradeNext = Sprite(e, "ImageUpgradeNext", &dialog, {2.1f, 0.75f}, shop::SpriteWeapon[0][1], {1.6f, 1.6f},
+                                 {sorting::kPanels, 3});
+  Label(e, "lv now", &dialog, {-2.45f, -0.35f}, "LV", 0.34f, {sorting::kPanels, 3}, kInk);
+  shop.texhMeshNow = Label(e, "texhMeshNow", &dialog, {-1.85f, -0.35f}, "1", 0.42f, {sorting::kPanels, 3}, kInk);
+  Label(e, "lv next", &dialog, {1.75f, -0.35f}, "LV", 0.34f, {sorting::kPanels, 3}, kInk);
+  shop.texhMeshNext = Label(e, "texhMeshNext", &dialog, {2.35f, -0.35f}, "2", 0.42f, {sorting::kPanels, 3}, kInk);
+  shop.texhMeshDesUpgrade = Label(e, "texhMeshDesUpgrade", &dialog, {0, -1.0f}, "", 0.32f, {sorting::kPanels, 3}, kInk);
+  auto& price = Sprite(e, "price", &dialog, {-1.1f, -1.75f}, "shop_price", {2.4f, 0.72f}, {sorting::kPanels, 3});
+  shop.texhMeshCoinUpgradeInDialog =
+      Label(e, "texhMeshCoinUpgradeInDialog", &price.gameObject(), {0.3f, 0}, "0", 0.34f, {sorting::kPanels, 4}, kInk);
+  auto& upgrade = Sprite(e, "btnUpgrade", &dialog, kDialogUpgradeAt, "btn_plate_green", {2.4f, 1.1f},
+                         {sorting::kPanels, 3});
+  Label(e, "caption", &upgrade.gameObject(), {0, 0.02f}, "UPGRADE", 0.4f, {sorting::kPanels, 4}, kCream);
+  Button(upgrade.gameObject(), {2.4f, 1.1f},
+         Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickUpgradeInDialog(); }));
+  CloseButton(e, dialog, ref);
+}
+
+void BuildItemTab(eng::Engine& e, ShopController& shop, eng::Handle<ShopController> ref) {
+  auto& panel = Node(e, "systemAllShop1", nullptr, {});
+  shop.systemAllShop[1] = panel;
+  for (int r = 0; r < shop::kItemRows; ++r) {
+    const auto i = static_cast<std::size_t>(r);
+    const shop::ItemRow& item = shop::kItems[i];
+    auto& row = Node(e, "content-item1", &panel, {-4.6f, 2.4f - 1.5f * static_cast<float>(r)});
+    row.AddComponent<game::SelectItem>(r);
+    Button(row, {7.8f, 1.3f}, Call(ref, [](ShopController& s, eng::GameObject& clicked) { s.onClickItemList(clicked); }));
+    shop.ItemUp[i] = Sprite(e, "up", &row, {}, "shop_row_up", {7.8f, 1.3f}, {sorting::kHud, 0}).gameObject();
+    shop.ItemDown[i] = Sprite(e, "down", &row, {}, "shop_row_down", {7.8f, 1.3f}, {sorting::kHud, 0}).gameObject();
+    Sprite(e, "img", &row, {-3.2f, 0}, item.imageItem, {1.0f, 1.0f}, {sorting::kHud, 2});
+    Label(e, "des", &row, {-2.45f, 0.28f}, std::string(item.DesPriceItem.substr(0, r == 2 ? 3 : item.DesPriceItem.size())),
+          r == 2 ? 0.34f : 0.3f, {sorting::kHud, 3}, kInk, true, eng::TextAlign::Left);
+    auto& price = Sprite(e, "price", &row, {2.3f, -0.26f}, "shop_price", {2.3f, 0.62f}, {sorting::kHud, 2});
+    Label(e, "value", &price.gameObject(), {0.28f, 0}, std::string(item.numberPriceItem), 0.3f, {sorting::kHud, 3}, kInk);
+    if (r == 2) {
+      shop.CoinTinkerAndCoinDog.push_back(price.gameObject());
+      Label(e, "des2", &row, {-2.45f, -0.22f}, "PICKS COINS, +20% DROPS", 0.24f, {sorting::kHud, 3}, kMuted, false,
+            eng::TextAlign::Left);
+      auto& owned = Sprite(e, "Dog", &row, {2.3f, -0.2f}, "shop_owned", {0.6f, 0.6f}, {sorting::kHud, 3});
+      owned.gameObject().SetActive(false);
+      shop.Dog = owned.gameObject();
+    }
+  }
+  auto& side = Node(e, "systemtheoShop1", nullptr, {});
+  shop.systemtheoShop[1] = side;
+  Sprite(e, "backdrop", &side, {5.0f, 0.0f}, "panel_tab_center", {6.6f, 7.6f}, {sorting::kHud, -2});
+  Label(e, "hint", &side, {5.0f, 1.6f}, "CHOOSE AN ITEM,", 0.36f, {sorting::kHud, 2}, kMuted);
+  Label(e, "hint2", &side, {5.0f, 1.05f}, "THEN BUY IT HERE", 0.36f, {sorting::kHud, 2}, kMuted);
+  auto& buy = Sprite(e, "content-item3", &side, kItemBuyAt, "btn_plate_orange", {2.6f, 1.2f}, {sorting::kHud, 2});
+  Label(e, "caption", &buy.gameObject(), {0, 0.02f}, "BUY", 0.46f, {sorting::kHud, 3}, kCream);
+  Button(buy.gameObject(), {2.6f, 1.2f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickBuyItem(); }));
+}
+
+void BuildItemDialog(eng::Engine& e, ShopController& shop, eng::Handle<ShopController> ref) {
+  auto& dialog = Node(e, "SystemItem", nullptr, {});
+  shop.SystemItem = dialog;
+  Shield(e, dialog, 7);
+  Sprite(e, "panel", &dialog, {}, "panel", {9.4f, 5.2f}, {sorting::kPanels, 8});
+  Sprite(e, "ribbon", &dialog, {0, 2.45f}, "panel_ribbon", {4.6f, 1.1f}, {sorting::kPanels, 9});
+  Label(e, "title", &dialog, {0, 2.5f}, "BUY ITEM", 0.5f, {sorting::kPanels, 10}, kCream);
+  shop.ImageBuyItem = Sprite(e, "ImageBuyItem", &dialog, {0, 0.75f}, shop::kItems[0].imageItem, {1.7f, 1.7f},
+                             {sorting::kPanels, 10});
+  shop.DesItemInDialog = Label(e, "DesItemInDialog", &dialog, {0, -0.6f}, "", 0.22f, {sorting::kPanels, 10}, kInk, true);
+  auto& price = Sprite(e, "price", &dialog, {-1.1f, -1.75f}, "shop_price", {2.4f, 0.72f}, {sorting::kPanels, 10});
+  shop.priceItemInDialog = Label(e, "priceItemInDialog", &price.gameObject(), {0.3f, 0}, "", 0.34f,
+                                 {sorting::kPanels, 11}, kInk);
+  auto& buy = Sprite(e, "btnBuyItem", &dialog, kDialogUpgradeAt, "btn_plate_orange", {2.4f, 1.1f},
+                     {sorting::kPanels, 10});
+  Label(e, "caption", &buy.gameObject(), {0, 0.02f}, "BUY", 0.44f, {sorting::kPanels, 11}, kCream);
+  Button(buy.gameObject(), {2.4f, 1.1f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.ObclickBuyItemInDialog(); }));
+  auto& close = CloseButton(e, dialog, ref);
+  close.GetComponent<eng::SpriteRenderer>()->orderInLayer = 12;
+  dialog.SetActive(false);
+}
+
+void BuildShopScene(eng::Engine& e) {
+  auto& cameraObject = e.CreateObject("Main Camera");
+  auto& camera = cameraObject.AddComponent<eng::Camera>();
+  camera.background = eng::Color::Hex(0x2a2438);
+  Sprite(e, "backdrop", nullptr, {}, "panel_dark", {17.8f, 10.0f}, {sorting::kHud, -5});
+
+  auto& shopObject = e.CreateObject("ShopController");
+  shopObject.AddComponent<eng::ObjectPool>();
+  auto& shop = shopObject.AddComponent<ShopController>();
+  const eng::Handle<ShopController> ref(shop);
+  for (int w = 0; w < shop::kWeapons; ++w)
+    shop.Sticks[static_cast<std::size_t>(w)] = e.resources().Load(std::string(kShopPreviewPath) + std::to_string(w));
+
+  BuildTopBar(e, shop, ref);
+  BuildWeaponTab(e, shop, ref);
+  BuildItemTab(e, shop, ref);
+  BuildUpgradeDialog(e, shop, ref);
+  BuildItemDialog(e, shop, ref);
+
+  // Hands 0..6: the upgrade button, the dialog's upgrade and close buttons, back, the staff's
+  // row, the buy button, the equip button.
+  const eng::Vec2 staffRow = kListAt + eng::Vec2{kRowCentreX - 2.55f, shop::posWeapon[1].y} * kListScale;
+  const eng::Vec2 targets[7] = {kUpgradeAt, kDialogUpgradeAt, kDialogCloseAt, kBackAt, staffRow, kBuyAt, kBuyAt};
+  for (int h = 0; h < 7; ++h) shop.HandTutorial[static_cast<std::size_t>(h)] = Hand(e, h, targets[h]);
+}
+
+}  // namespace
+
+std::shared_ptr<const eng::SkeletonData> ShopPreviewRig(int weapon) { return FighterRig(weapon); }
+
+void RegisterShopScene(eng::Engine& engine) {
+  RegisterPreviews(engine);
+  engine.scenes().Register(std::string(kShopScene), BuildShopScene);
+}
+
+}  // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+// EnemyHealthBar: the small bar over an enemy, drawn clipped from the left by `clipX` (the clip
+// rectangle (x, 0, 1, 1)): 0 full, 1 and beyond empty.
+
+#include "engine/core/draw.h"
+
+namespace game {
+
+class EnemyHealthBar : public eng::Drawable {
+ public:
+  /// Left edge of the shown part, as a fraction of the bar's width.
+  float clipX = 0;
+  float width = 0.8f;   // world units
+  float height = 0.09f;
+  eng::Color fill = eng::Color::Hex(0xd83a2e);
+  eng::Color back = eng::Color::Hex(0x1a1a1a, 0.75f);
+
+  void Draw(eng::Painter& painter) override;
+};
+
+}  // namespace game

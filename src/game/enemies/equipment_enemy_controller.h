@@ -1,0 +1,46 @@
+#pragma once
+// EquipmentEnemyController: dresses an enemy with the weapon look of the chosen map. Each pair
+// names a skeleton slot and one atlas region per look; the look `id` is 0..3 for maps 1..4 and 4
+// for any other map.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace eng {
+class SpriteAtlas;
+class SkeletonAnimation;
+}  // namespace eng
+
+namespace game {
+
+struct SlotRegionPair {
+  std::string slot1;                // skeleton slot
+  std::vector<std::string> region;  // atlas region per look (at least five)
+  eng::Vec2 offset{};               // centre of the region in the slot's bone space, world units
+  float rotation = 0;               // degrees
+};
+
+class EquipmentEnemyController : public eng::Component {
+ public:
+  /// Designer-set texture atlas.
+  eng::SpriteAtlas* atlasAsset = nullptr;
+  /// Designer-set slot and region pairs.
+  std::vector<SlotRegionPair> attachments;
+  int id = 0;
+  eng::SpriteAtlas* atlas = nullptr;
+
+  /// The look for map `map`.
+  static constexpr int LookForMap(int map) { return map >= 1 && map <= 4 ? map - 1 : 4; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  eng::SkeletonAnimation* skeleton_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// The game's FighterLink: the fighter's own controller on the object hit.
+#include "game/enemies/fighter_link.h"
+#include "game/player/player_controller.h"
+
+namespace game {
+
+namespace {
+
+class PlayerFighterLink final : public FighterLink {
+ public:
+  void Hit_Enemy(eng::GameObject& fighter, int damage) override {
+    if (auto* player = fighter.GetComponent<PlayerController>()) player->Hit_Enemy(damage);
+  }
+  void SetBanra(eng::GameObject& fighter, bool banra) override {
+    if (auto* player = fighter.GetComponent<PlayerController>()) player->isBanra = banra;
+  }
+};
+
+}  // namespace
+
+FighterLink* FighterLink::Current() {
+  static PlayerFighterLink player;
+  return current_ ? current_ : &player;
+}
+
+}  // namespace game

@@ -1,0 +1,156 @@
+// The shop's three tutorial lessons, step by step through real presses: which hand shows, which
+// buttons refuse a finger, and where each lesson leaves the phase.
+#include <gtest/gtest.h>
+
+#include "content/shop/shop_test_fixture.h"
+
+namespace shop_test {
+namespace {
+
+namespace tables = game::shop;
+
+using ShopTutorial = ShopFixture;
+
+/// Only hand `h` shows (-1: none).
+void ExpectOnlyHand(const ShopFixture& f, int h) {
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(f.HandShown(i), i == h) << "hand " << i;
+}
+
+TEST_F(ShopTutorial, UpgradeLessonWalksUpgradeDialogCloseAndBack) {
+  GM::Tutorial = 1;
+  GM::TotalCoin = 22000;
+  Open(false);
+  ExpectOnlyHand(*this, 0);
+  // Everything but the upgrade button and the preview stand refuses presses.
+  for (const char* locked : {"btn-back", "upweapon", "downitem", "scroll", "content-item3"}) EXPECT_FALSE(Tap(locked)) << locked;
+  EXPECT_FALSE(TapWeaponRow(1));
+  EXPECT_FALSE(TapDialogClose());
+  EXPECT_TRUE(Tap("content-item4"));
+  EXPECT_EQ(shop->tutorialShop, 0);
+
+  ASSERT_TRUE(Tap("Upgradebtn"));
+  EXPECT_EQ(shop->tutorialShop, 1);
+  EXPECT_TRUE(shop->UpgradeDialogOpen());
+  ExpectOnlyHand(*this, 1);
+  EXPECT_FALSE(TapDialogClose());
+
+  ASSERT_TRUE(TapDialogUpgrade());
+  EXPECT_EQ(shop->tutorialShop, 2);
+  EXPECT_EQ(Level(0), 1);
+  EXPECT_EQ(GM::TotalCoin, 17000);
+  ExpectOnlyHand(*this, 2);
+  EXPECT_FALSE(TapDialogUpgrade());  // one upgrade only
+
+  ASSERT_TRUE(TapDialogClose());
+  EXPECT_FALSE(shop->UpgradeDialogOpen());
+  EXPECT_EQ(GM::Tutorial, 2);
+  ExpectOnlyHand(*this, 3);
+  EXPECT_FALSE(Tap("Upgradebtn"));
+  ASSERT_TRUE(Tap("btn-back"));
+  engine.RunFor(0.5f);
+  EXPECT_EQ(engine.scenes().activeSceneName(), "SelectMap");
+  EXPECT_EQ(GM::Tutorial, 2);
+}
+
+TEST_F(ShopTutorial, BuyAndEquipLessonsFromExactly9000Coins) {
+  GM::Tutorial = 3;
+  GM::TotalCoin = 9000;
+  Open(false);
+  ExpectOnlyHand(*this, 4);
+  for (const char* locked : {"btn-back", "upweapon", "downitem", "scroll", "content-item4", "Upgradebtn"})
+    EXPECT_FALSE(Tap(locked)) << locked;
+
+  ASSERT_TRUE(TapWeaponRow(1));
+  EXPECT_EQ(shop->tutorialShop, 1);
+  EXPECT_EQ(shop->id, 1);
+  ExpectOnlyHand(*this, 5);
+  ASSERT_TRUE(Tap(shop->btnBuyWeapon.get()));
+  EXPECT_EQ(GM::TotalCoin, 0);
+  EXPECT_EQ(Level(1), 0);
+  EXPECT_EQ(GM::Tutorial, 4);
+  ExpectOnlyHand(*this, 6);
+  EXPECT_FALSE(Tap("btn-back"));  // still locked until the weapon is equipped
+
+  Frame();
+  ASSERT_TRUE(Shown(shop->btnQuipWeapon));
+  ASSERT_TRUE(Tap(shop->btnQuipWeapon.get()));
+  EXPECT_EQ(GM::Tutorial, 5);
+  EXPECT_EQ(GM::indexVukhi, 1);
+  ExpectOnlyHand(*this, -1);
+  for (const char* freed : {"upweapon", "scroll", "content-item4", "Upgradebtn", "btn-back"}) EXPECT_TRUE(Tap(freed)) << freed;
+}
+
+TEST_F(ShopTutorial, BuyLessonWaitsFor9000CoinsAndAFailedBuyKeepsTheLesson) {
+  GM::Tutorial = 3;
+  GM::TotalCoin = 8999;
+  Open(false);
+  ExpectOnlyHand(*this, -1);
+  EXPECT_TRUE(Tap("upweapon"));  // nothing locked
+  ASSERT_TRUE(TapWeaponRow(1));
+  EXPECT_EQ(shop->tutorialShop, 0);
+
+  // With 9000 coins the player may pick a weapon out of reach: the lesson waits for a real buy.
+  GM::ResetToInitialValues();
+  GM::Tutorial = 3;
+  GM::TotalCoin = 9000;
+  Open(false);
+  ASSERT_TRUE(TapWeaponRow(2));  // the claw, 20000
+  ASSERT_TRUE(Tap(shop->btnBuyWeapon.get()));
+  EXPECT_EQ(GM::TotalCoin, 9000);
+  EXPECT_EQ(GM::Tutorial, 3);
+  ExpectOnlyHand(*this, 5);
+  ASSERT_TRUE(TapWeaponRow(1));
+  ASSERT_TRUE(Tap(shop->btnBuyWeapon.get()));
+  EXPECT_EQ(GM::Tutorial, 4);
+}
+
+TEST_F(ShopTutorial, NoLessonOutsideItsPhase) {
+  for (const int phase : {0, 2, 4, 5}) {
+    SCOPED_TRACE(phase);
+    GM::ResetToInitialValues();
+    GM::Tutorial = phase;
+    GM::TotalCoin = 50000;
+    Open(false);
+    ExpectOnlyHand(*this, -1);
+    EXPECT_TRUE(Tap("downitem"));
+    EXPECT_TRUE(Tap("upweapon"));
+    ASSERT_TRUE(Tap("Upgradebtn"));
+    ASSERT_TRUE(TapDialogUpgrade());
+    ASSERT_TRUE(TapDialogClose());
+    EXPECT_EQ(GM::Tutorial, phase == 4 ? 4 : phase);
+    EXPECT_EQ(shop->tutorialShop, 0);
+  }
+}
+
+}  // namespace
+}  // namespace shop_test
+
+namespace shop_test {
+namespace {
+
+// The map and the shop together: the map's upgrade-lesson hand leads into the shop, the shop's
+// lesson ends on its back button, and the map is there again in the map lesson.
+TEST_F(ShopTutorial, FromTheMapThroughTheUpgradeLessonAndBack) {
+  GM::Tutorial = 1;
+  engine.Instantiate(*engine.resources().Load(content::kAudioTemplatePath));
+  ASSERT_TRUE(engine.LoadSceneNow("SelectMap"));
+  Frame();
+  ASSERT_TRUE(Tap("btn-go-shop"));
+  engine.RunFor(0.5f);
+  ASSERT_EQ(engine.scenes().activeSceneName(), "shop");
+  Frame();
+  shop = engine.Find("ShopController")->GetComponent<ShopController>();
+  EXPECT_EQ(shop->id, 0);  // the map equipped the fists for this lesson
+  EXPECT_TRUE(HandShown(0));
+  ASSERT_TRUE(Tap("Upgradebtn"));
+  ASSERT_TRUE(TapDialogUpgrade());
+  ASSERT_TRUE(TapDialogClose());
+  ASSERT_TRUE(Tap("btn-back"));
+  engine.RunFor(0.5f);
+  EXPECT_EQ(engine.scenes().activeSceneName(), "SelectMap");
+  EXPECT_EQ(GM::Tutorial, 2);
+  EXPECT_EQ(GM::levelUpgrade[0], 1);
+}
+
+}  // namespace
+}  // namespace shop_test

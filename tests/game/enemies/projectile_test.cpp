@@ -1,0 +1,235 @@
+// Projectile and BoomController: damage by map and mode, contact rules by tag and type, the
+// katana's sticking, the cross fire blast, and the bomb's blast and boss contact.
+#include <gtest/gtest.h>
+
+#include "enemy_fixture.h"
+#include "game/enemies/boom_controller.h"
+#include "game/enemies/projectile.h"
+#include "engine/ui/sprite_renderer.h"
+
+namespace {
+
+using enemy_test::EnemyTest;
+using enemy_test::GM;
+using game::BoomController;
+using game::Projectile;
+
+class ShotTest : public EnemyTest {
+ public:
+  Projectile& Shot(int type, eng::Vec2 at = {}) {
+    eng::GameObject& o = engine.CreateObject("shot");
+    o.transform().setPosition(at);
+    o.AddComponent<eng::SpriteRenderer>("shot_katana");
+    auto& p = o.AddComponent<Projectile>();
+    p.TypeOfBullet = type;
+    p.EffButllet4Cross = templates[7];
+    Frame();  // starts it
+    return p;
+  }
+  BoomController& Bomb(eng::Vec2 at) {
+    eng::GameObject& o = engine.CreateObject("bomb");
+    o.transform().setPosition(at);
+    auto& b = o.AddComponent<BoomController>();
+    b.EffOfBoom = templates[7];
+    GM::AllBoom.emplace_back(o);
+    return b;
+  }
+  eng::GameObject& Tagged(const char* tag) {
+    eng::GameObject& o = engine.CreateObject(tag);
+    o.setTag(tag);
+    return o;
+  }
+};
+
+struct ArrowCase {
+  int map;
+  bool hard;
+  int damage;
+};
+
+class ArrowDamage : public ShotTest, public ::testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(ArrowDamage, ByMapAndMode) {
+  GM::map = GetParam().map;
+  GM::isHard = GetParam().hard;
+  auto& arrow = Shot(7);
+  eng::Handle<eng::GameObject> obj(arrow.gameObject());
+  EXPECT_EQ(arrow.dameArrow, GetParam().damage);
+  arrow.OnTriggerEnter2D(*fighter);
+  ASSERT_EQ(fighterLink.hits.size(), 1u);
+  EXPECT_EQ(fighterLink.hits[0], GetParam().damage);
+  Frame();
+  EXPECT_FALSE(obj) << "an arrow is used up on the fighter";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ArrowDamage,
+                         ::testing::Values(ArrowCase{1, false, 100}, ArrowCase{3, false, 400},
+                                           ArrowCase{3, true, 1600}, ArrowCase{6, false, 2000},
+                                           ArrowCase{6, true, 5000}, ArrowCase{0, false, 0},
+                                           ArrowCase{7, true, 0}));
+
+TEST_F(ShotTest, BossShotsType8GoneType9FliesOn) {
+  for (bool hard : {false, true}) {
+    GM::isHard = hard;
+    fighterLink.hits.clear();
+    auto& one = Shot(8);
+    auto& two = Shot(9);
+    eng::Handle<eng::GameObject> a(one.gameObject()), b(two.gameObject());
+    one.OnTriggerEnter2D(*fighter);
+    two.OnTriggerEnter2D(*fighter);
+    Frame();
+    EXPECT_EQ(fighterLink.hits, (std::vector<int>{hard ? 60000 : 30000, hard ? 100000 : 50000}));
+    EXPECT_FALSE(a);
+    EXPECT_TRUE(b);
+  }
+}
+
+TEST_F(ShotTest, EveryShotExpiresAfterOneAndAHalfSeconds) {
+  eng::Handle<eng::GameObject> obj(Shot(9).gameObject());
+  Run(1.45f);
+  EXPECT_TRUE(obj);
+  Run(0.1f);
+  EXPECT_FALSE(obj);
+}
+
+TEST_F(ShotTest, KatanaDealsTwiceItsDamageAndSticksInTheGround) {
+  auto& enemy = Spawn(0, 30);
+  GM::stage = 1;
+  auto& katana = Shot(1);
+  EXPECT_EQ(katana.dameMaxKatana, 4000 + 25);
+  const float before = enemy.HealthMaxEnemy;
+  enemy.dropRoll = [] { return 99; };
+  katana.OnTriggerEnter2D(enemy.gameObject());
+  EXPECT_FLOAT_EQ(before - enemy.HealthMaxEnemy, 8050);
+  eng::Handle<eng::GameObject> obj(katana.gameObject());
+  katana.OnTriggerEnter2D(Tagged("Platform"));
+  EXPECT_TRUE(katana.stuck);
+  EXPECT_EQ(physics.gravity.back(), 0);
+  EXPECT_GE(physics.collidersOff, 1);
+  ASSERT_FALSE(physics.velocities.empty());
+  EXPECT_EQ(physics.velocities.back().force, (eng::Vec2{0, 0}));
+  EXPECT_EQ(katana.gameObject().GetComponent<eng::SpriteRenderer>()->sprite, "muyeshengfeng01");
+  Frame();
+  EXPECT_TRUE(obj) << "stays until it expires";
+}
+
+TEST_F(ShotTest, DamageGrowsWithUpgradesAndLevel) {
+  GM::levelUpgrade = {3, -1, -1, -1, 5, 2, 4, 1, -1, 5};
+  GM::levelPlayer = 86;
+  const int bonus = 16400;  // level 86 sits below 85, as listed
+  EXPECT_EQ(Shot(1).dameMaxKatana, (12000 + bonus) + (12000 + bonus) * 45 / 100);
+  EXPECT_EQ(Shot(3).dameMaxCloud, (12500 + bonus) + (12500 + bonus) * 45 / 100);
+  EXPECT_EQ(Shot(11).dameMaxCross, (40000 + bonus) + (40000 + bonus) * 45 / 100);
+  EXPECT_EQ(Shot(15).dameMaxPike, (32000 + bonus) + (32000 + bonus) * 45 / 100);
+  EXPECT_EQ(Shot(17).dameMaxZed, (140000 + bonus) + (140000 + bonus) * 45 / 100);
+}
+
+TEST_F(ShotTest, ContactRulesOnEnemiesAndBosses) {
+  struct Case {
+    int type;
+    bool onBoss;
+    int multiplier;  // x the type's damage, 0 none
+    bool usedUp;
+  };
+  GM::levelUpgrade = {0, -1, -1, -1, 0, 0, 0, 0, -1, 0};
+  for (Case c : {Case{0, true, 0, false}, Case{2, true, 0, false}, Case{7, false, 0, false}, Case{4, false, 1, true},
+                 Case{4, true, 1, true}, Case{5, true, 2, false}, Case{6, false, 1, false}, Case{16, true, 1, false},
+                 Case{17, false, 2, false}, Case{12, false, 0, false}, Case{15, true, 1, false}}) {
+    SCOPED_TRACE(c.type);
+    auto& target = Spawn(c.onBoss ? 26 : 8, 30);
+    target.dropRoll = [] { return 99; };
+    target.HealthMaxEnemy = 1e7f;
+    auto& shot = Shot(c.type);
+    eng::Handle<eng::GameObject> obj(shot.gameObject());
+    const int base = c.type >= 16 ? shot.dameMaxZed : c.type == 15 ? shot.dameMaxPike : shot.dameMaxCross;
+    shot.OnTriggerEnter2D(target.gameObject());
+    EXPECT_FLOAT_EQ(1e7f - target.HealthMaxEnemy, static_cast<float>(c.multiplier * base));
+    Frame();
+    EXPECT_EQ(!obj, c.usedUp);
+  }
+}
+
+TEST_F(ShotTest, CrossFireBlastReachesEveryEnemyWithinTwoUnits) {
+  fighter->transform().setPosition({-20, 0});
+  auto& near = Spawn(6, 1.5f);
+  auto& diagonal = Spawn(6, 1.5f);  // (1.5, 1.5): 2.12 away in a straight line
+  diagonal.transform().setPosition({1.5f, 1.5f});
+  auto& far = Spawn(6, 2.5f);
+  for (auto* e : {&near, &diagonal, &far}) {
+    e->dropRoll = [] { return 99; };
+    e->HealthMaxEnemy = 1e7f;
+  }
+  auto& shot = Shot(10);
+  eng::Handle<eng::GameObject> obj(shot.gameObject());
+  shot.OnTriggerEnter2D(Tagged("Platform"));
+  EXPECT_FLOAT_EQ(1e7f - near.HealthMaxEnemy, 2.0f * static_cast<float>(shot.dameMaxCross));
+  EXPECT_FLOAT_EQ(diagonal.HealthMaxEnemy, 1e7f);
+  EXPECT_FLOAT_EQ(far.HealthMaxEnemy, 1e7f);
+  EXPECT_EQ(spawned[7], 1) << "the blast effect";
+  Frame();
+  EXPECT_FALSE(obj);
+}
+
+TEST_F(ShotTest, TimedBombHurtsWhatIsCloseByMode) {
+  for (bool hard : {false, true}) {
+    SCOPED_TRACE(hard);
+    GM::isHard = hard;
+    fighterLink.hits.clear();
+    fighter->transform().setPosition({5, 0});
+    // Archers: their own blows are arrows, so every hit on the fighter here is the bomb's.
+    auto& close = Spawn(15, 5.5f);
+    auto& away = Spawn(15, 6.4f);
+    for (auto* e : {&close, &away}) {
+      e->speed = 0;
+      e->dropRoll = [] { return 99; };
+      e->HealthMaxEnemy = 1e7f;
+    }
+    auto& bomb = Bomb({5.2f, 0});
+    Run(4.1f);
+    EXPECT_TRUE(fighterLink.hits.empty()) << "not before 4.2 s";
+    Run(1.1f);
+    EXPECT_EQ(fighterLink.hits, (std::vector<int>{hard ? 15000 : 5000}));
+    EXPECT_FLOAT_EQ(1e7f - close.HealthMaxEnemy, hard ? 15000.0f : 8000.0f);
+    EXPECT_FLOAT_EQ(away.HealthMaxEnemy, 1e7f);
+    EXPECT_TRUE(GM::AllBoom.empty());
+    (void)bomb;
+    engine.Destroy(close.gameObject());
+    engine.Destroy(away.gameObject());
+    GM::AllEnemy.clear();
+    Frame();
+  }
+}
+
+TEST_F(ShotTest, BombAfterTheWinHurtsNobody) {
+  fighter->transform().setPosition({5, 0});
+  Bomb({5, 0});
+  Frame();
+  GM::isWin = true;
+  Run(5.2f);
+  EXPECT_TRUE(fighterLink.hits.empty());
+  EXPECT_TRUE(GM::AllBoom.empty()) << "it still blew up";
+  EXPECT_EQ(spawned[7], 1);
+}
+
+TEST_F(ShotTest, BombOnABossDeals8000InBothModes) {
+  for (bool hard : {false, true}) {
+    GM::isHard = hard;
+    auto& boss = Spawn(27, 30);
+    boss.HealthMaxEnemy = 1e7f;
+    auto& bomb = Bomb({30, 0});
+    eng::Handle<eng::GameObject> obj(bomb.gameObject());
+    Frame();
+    bomb.OnCollisionEnter2D(boss.gameObject());
+    bomb.OnCollisionEnter2D(boss.gameObject());
+    EXPECT_FLOAT_EQ(1e7f - boss.HealthMaxEnemy, 8000);
+    EXPECT_TRUE(GM::AllBoom.empty()) << "out of AllBoom at once";
+    Frame();
+    EXPECT_TRUE(obj) << "destroyed 0.1 s later";
+    Run(0.15f);
+    EXPECT_FALSE(obj);
+    Run(5.5f);
+    EXPECT_FLOAT_EQ(1e7f - boss.HealthMaxEnemy, 8000) << "the timed blast went with it";
+  }
+}
+
+}  // namespace
