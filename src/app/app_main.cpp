@@ -2,13 +2,22 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 
 #include "app/app_icon.h"
+#include "app/asset_check.h"
 #include "app/asset_root.h"
+#include "app/battle_watch.h"
+#include "app/bot/battle_bot.h"
+#include "app/input_recorder.h"
+#include "app/input_tape.h"
 #include "app/launch_options.h"
+#include "app/settable_fields.h"
 #include "content/game_content.h"
 #include "engine/anim/skeleton_cache.h"
 #include "engine/audio/audio_service.h"
@@ -20,13 +29,27 @@
 #include "engine/platform/sdl_mixer_backend.h"
 #include "engine/platform/sdl_services.h"
 #include "engine/store/save_file.h"
+#include "engine/ui/pointer_input.h"
+#include "engine/store/sqlite_store.h"
 #include "game/state/game_manager.h"
 
 namespace app {
 namespace {
 
+using GM = game::GameManager;
+
 // The scenes a plain start opens, in order of preference, as the content has them.
 constexpr const char* kFirstScenes[] = {"LoadingSpash", "GamePlay"};
+
+// Arguments a replay does without: where to write, the save file (the state it held is recorded
+// as settings instead) and window-only ones. The number is how many words each takes.
+struct DroppedArg {
+  std::string_view name;
+  int words;
+};
+constexpr DroppedArg kNotReplayed[] = {{"--record", 2},     {"--save", 2},   {"--screenshot", 2}, {"--frames", 2},
+                                       {"--fullscreen", 1}, {"--config", 2}, {"--fonts", 2},      {"--assets", 2},
+                                       {"--verbose", 1},    {"-v", 1}};
 
 std::string FirstScene(eng::Engine& engine) {
   for (const char* name : kFirstScenes)
@@ -34,63 +57,171 @@ std::string FirstScene(eng::Engine& engine) {
   return {};
 }
 
-void PrintHeadlessSummary(const LaunchOptions& o, eng::Engine& engine, std::uint64_t frames,
-                          std::uint64_t seed) {
-  using GM = game::GameManager;
-  std::printf(
-      "{\"mode\":\"headless\",\"scene\":\"%s\",\"stage\":%d,\"hard\":%s,\"seed\":%llu,\"frames\":%llu,"
-      "\"game_seconds\":%.3f,\"TotalCoin\":%d,\"levelPlayer\":%d,\"key_stage\":%d,\"Tutorial\":%d}\n",
-      engine.scenes().activeSceneName().c_str(), GM::stage, GM::isHard ? "true" : "false",
-      static_cast<unsigned long long>(seed), static_cast<unsigned long long>(frames), engine.time().time(),
-      GM::TotalCoin, GM::levelPlayer, GM::key_stage, GM::Tutorial);
-  (void)o;
+std::vector<std::string> ReplayedArgs(int argc, char** argv) {
+  std::vector<std::string> out;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    int skip = 0;
+    for (const DroppedArg& d : kNotReplayed) {
+      if (a == d.name) skip = d.words;
+      if (d.words == 2 && a.size() > d.name.size() && a.substr(0, d.name.size()) == d.name &&
+          a[d.name.size()] == '=')
+        skip = 1;
+    }
+    if (skip > 0) {
+      i += skip - 1;
+      continue;
+    }
+    out.emplace_back(a);
+  }
+  return out;
 }
 
-}  // namespace
+// --set first, then the loadout on top of it.
+bool ApplyState(const LaunchOptions& o) {
+  for (const std::string& s : o.settings) {
+    if (const std::string error = ApplySetting(s); !error.empty()) {
+      std::fprintf(stderr, "wavebreaker: %s\n", error.c_str());
+      return false;
+    }
+  }
+  if (o.weapon) {
+    GM::indexVukhi = *o.weapon;
+    if (GM::levelUpgrade[static_cast<std::size_t>(*o.weapon)] < 0) GM::levelUpgrade[static_cast<std::size_t>(*o.weapon)] = 0;
+  }
+  if (o.upgrade) GM::levelUpgrade[static_cast<std::size_t>(GM::indexVukhi)] = *o.upgrade;
+  if (o.level) GM::levelPlayer = *o.level;
+  if (o.stage) {
+    GM::stage = *o.stage;
+    GM::isHard = o.hard;
+  }
+  return true;
+}
 
-int Main(int argc, char** argv) {
-  ParseResult parsed = ParseCommandLine(argc, argv);
-  if (!parsed.options) return parsed.exitCode;
-  LaunchOptions& o = *parsed.options;
-  if (o.verbose) eng::log::SetLevel(eng::log::Level::Debug);
+struct RunPlan {
+  const LaunchOptions& options;
+  std::uint64_t seed;
+  std::vector<std::string> recordArgs;  // the launch arguments to record
+  const InputTape* replay = nullptr;
+  const FrameScript* script = nullptr;
+  std::optional<BattleSummary> summary;  // filled by a headless run
+};
+
+// The headless loop: fixed frames (or a replay's own), the bot or the replay before each.
+BattleSummary RunHeadless(eng::Engine& engine, RunPlan& run, const std::string& scene, InputTape* tape) {
+  const LaunchOptions& o = run.options;
+  BattleSummary s;
+  s.seed = run.seed;
+  s.bot = o.bot;
+  s.stage = GM::stage;
+  s.mode = ModeName(GM::stage, GM::isHard);
+  if (!scene.empty()) engine.LoadSceneNow(scene);
+  eng::PointerInput::Get(engine).setCanvasSize({1280, 720});
+
+  const bool battle = engine.scenes().activeSceneName() == "GamePlay";
+  std::optional<InputRecorder> recorder;
+  if (tape) recorder.emplace(engine, *tape);
+  std::optional<InputReplayer> replayer;
+  if (run.replay) replayer.emplace(engine, *run.replay);
+  std::optional<BattleBot> bot;
+  if (o.bot && !run.replay) bot.emplace(engine);
+  BattleWatch watch(engine);
+
+  std::uint64_t limit = 0;  // frames; 0: none
+  if (run.replay) limit = run.replay->end->frames;
+  else if (o.window.frames > 0) limit = o.window.frames;
+  else if (o.seconds > 0) limit = static_cast<std::uint64_t>(o.seconds * 60.0 + 0.5);
+  if (!battle && limit == 0) limit = 1;  // nothing ends a run outside a battle
+
+  std::uint64_t frames = 0;
+  bool ended = false;
+  const auto started = std::chrono::steady_clock::now();
+  while (limit == 0 || frames < limit) {
+    if (recorder) recorder->BeginFrame(frames);
+    if (replayer) replayer->BeforeFrame(frames);
+    if (bot) bot->Think();
+    if (run.script && *run.script) (*run.script)(engine, frames);
+    engine.Step(replayer ? replayer->FrameSeconds(frames) : eng::HeadlessApp::kFrameSeconds);
+    ++frames;
+    if (battle && watch.AfterFrame(frames) && !run.replay) {
+      ended = true;
+      break;
+    }
+  }
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  if (run.replay) ended = !watch.result().empty();
+  s.result = ended && battle ? watch.result() : "timeout";
+  s.frames = frames;
+  s.gameSeconds = engine.time().unscaledTime();
+  s.msPerFrame = frames > 0 ? ms / static_cast<double>(frames) : 0;
+  BattleWatch::Fill(engine, s);
+  if (bot) bot->ReleaseAll();
+  if (tape) tape->end = TapeEnd{frames, s.kills, s.coins, s.health, s.fighterX, s.result};
+  engine.NotifyApplicationQuit();
+  return s;
+}
+
+bool WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  return static_cast<bool>(out.flush());
+}
+
+/// Draws the desktop icon with the game's own renderer, off any save or settings.
+int WriteIcon(const LaunchOptions& o) {
+  if (std::string root = FindAssetRoot(""); !root.empty()) eng::SkeletonCache::SetAssetRoot(std::move(root));
+  eng::MemoryStore none;
+  eng::KeyValueStore::SetDefault(&none);
+  int code = 0;
+  {
+    eng::Engine engine;
+    content::RegisterContent(engine);
+    RegisterIconScene(engine);
+    eng::AppOptions w;
+    w.scene = kIconScene;
+    w.screenshotPath = o.iconPath;
+    w.frames = 1;
+    w.width = kIconWidth;
+    w.height = kIconHeight;
+    w.configPath = o.iconPath + ".no-config";  // never the player's settings
+    code = eng::SdlApp(engine, w).Run();
+  }
+  eng::KeyValueStore::SetDefault(nullptr);
+  return code;
+}
+
+int RunGame(RunPlan& run) {
+  const LaunchOptions& o = run.options;
+  GM::ResetToInitialValues();
+  eng::Random::Seed(run.seed);
+
   // An installed game reads its data beside its binary; a build tree keeps the source's.
-  if (std::string root = FindAssetRoot(argc > 0 ? argv[0] : ""); !root.empty()) {
+  if (std::string root = o.assetsDir.empty() ? FindAssetRoot("") : std::string(); !root.empty()) {
     eng::log::Info("data files from ", root);
     eng::SkeletonCache::SetAssetRoot(std::move(root));
   }
-
-  if (!o.iconPath.empty()) {
-    eng::MemoryStore none;
-    eng::KeyValueStore::SetDefault(&none);
-    int code = 0;
-    {
-      eng::Engine engine;
-      content::RegisterContent(engine);
-      RegisterIconScene(engine);
-      eng::AppOptions w;
-      w.scene = kIconScene;
-      w.screenshotPath = o.iconPath;
-      w.frames = 1;
-      w.width = kIconWidth;
-      w.height = kIconHeight;
-      w.configPath = o.iconPath + ".no-config";  // never the player's settings
-      code = eng::SdlApp(engine, w).Run();
-    }
-    eng::KeyValueStore::SetDefault(nullptr);
-    return code;
+  if (std::string error; !LoadAssets(o.assetsDir, error)) {
+    std::fprintf(stderr, "wavebreaker: %s\n", error.c_str());
+    return kExitBadFile;
   }
 
-  const std::uint64_t seed =
-      o.seed ? *o.seed
-             : (o.headless ? 1u : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  eng::Random::Seed(seed);
-
-  // A headless run never touches the player's own save unless asked to.
+  // A headless run never touches the player's own save unless asked to. The player's own save
+  // falls back to memory when it cannot be opened (play goes on, as logged); a save named with
+  // --save that cannot be opened or created ends the start instead.
   std::unique_ptr<eng::KeyValueStore> store;
-  if (o.headless && o.savePath.empty())
+  if (!o.savePath.empty()) {
+    eng::SqliteStore::OpenResult opened = eng::SqliteStore::Open(o.savePath);
+    if (!opened.store) {
+      std::fprintf(stderr, "wavebreaker: cannot use the save file %s: %s\n", o.savePath.c_str(),
+                   opened.reason.c_str());
+      return kExitBadFile;
+    }
+    store = std::move(opened.store);
+  } else if (o.headless) {
     store = std::make_unique<eng::MemoryStore>();
-  else
-    store = eng::OpenSaveStore(o.savePath.empty() ? eng::DefaultSavePath() : o.savePath);
+  } else {
+    store = eng::OpenSaveStore(eng::DefaultSavePath());
+  }
   eng::KeyValueStore::SetDefault(store.get());
 
   int code = 0;
@@ -101,10 +232,23 @@ int Main(int argc, char** argv) {
     // with its defaults, so a run never starts a browser and repeats exactly.
     if (!o.headless) eng::InstallSdlServices(engine, eng::LoadServicesConfig(eng::DefaultServicesConfigPath()));
     content::RegisterContent(engine);
-    content::CreatePersistentObjects(engine);
-    if (o.stage) {
-      game::GameManager::stage = *o.stage;
-      game::GameManager::isHard = o.hard;
+    content::CreatePersistentObjects(engine);  // loads the save
+    if (!ApplyState(o)) {
+      eng::KeyValueStore::SetDefault(nullptr);
+      return kExitBadArgument;
+    }
+
+    std::optional<InputTape> tape;
+    if (!o.recordPath.empty()) {
+      tape.emplace();
+      tape->gameVersion = WB_VERSION;
+      tape->seed = run.seed;
+      tape->fixedStep = o.headless;
+      tape->args = run.recordArgs;
+      for (const std::string& s : CurrentSettings()) {
+        tape->args.emplace_back("--set");
+        tape->args.push_back(s);
+      }
     }
 
     std::string scene = o.window.scene;
@@ -112,22 +256,108 @@ int Main(int argc, char** argv) {
     if (scene.empty()) scene = FirstScene(engine);
     if (!scene.empty() && !engine.scenes().Has(scene)) {
       std::fprintf(stderr, "wavebreaker: no scene named \"%s\"\n", scene.c_str());
-      code = 2;
+      code = kExitBadArgument;
     } else if (o.headless || (!o.windowAsked && scene.empty())) {
-      // Until the game has scenes of its own, a plain start also runs here.
-      eng::HeadlessOptions h;
-      h.scene = scene;
-      h.seconds = o.seconds;
-      h.frames = o.window.frames;
-      eng::HeadlessApp headless(engine, h);
-      code = headless.Run();
-      PrintHeadlessSummary(o, engine, headless.framesRun(), seed);
+      run.summary = RunHeadless(engine, run, scene, tape ? &*tape : nullptr);
     } else {
-      o.window.scene = scene;
-      code = eng::SdlApp(engine, o.window).Run();
+      eng::AppOptions window = o.window;
+      window.scene = scene;
+      std::optional<InputRecorder> recorder;
+      if (tape) recorder.emplace(engine, *tape);
+      std::optional<BattleBot> bot;
+      if (o.bot) bot.emplace(engine);
+      window.beforeFrame = [&](std::uint64_t frames) {
+        if (recorder) recorder->BeginFrame(frames);
+        if (bot) bot->Think();
+      };
+      eng::SdlApp app(engine, window);
+      code = app.Run();
+      if (tape) {
+        recorder->Finish(app.framesRun());
+        BattleSummary s;
+        BattleWatch::Fill(engine, s);
+        tape->end = TapeEnd{app.framesRun(), s.kills, s.coins, s.health, s.fighterX, "window"};
+      }
+    }
+    if (tape && tape->end && !WriteFile(o.recordPath, WriteTape(*tape))) {
+      std::fprintf(stderr, "wavebreaker: cannot write the replay %s\n", o.recordPath.c_str());
+      code = 1;
     }
   }
   eng::KeyValueStore::SetDefault(nullptr);
+  return code;
+}
+
+int RunReplay(const LaunchOptions& asked, std::string& json) {
+  std::ifstream in(asked.replayPath, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "wavebreaker: cannot open the replay %s\n", asked.replayPath.c_str());
+    return kExitBadArgument;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  InputTape tape;
+  std::string error;
+  if (!ReadTape(text.str(), WB_VERSION, tape, error)) {
+    std::fprintf(stderr, "wavebreaker: refusing the replay %s: %s\n", asked.replayPath.c_str(), error.c_str());
+    return kExitBadArgument;
+  }
+  std::vector<const char*> argv{"wavebreaker"};
+  for (const std::string& a : tape.args) argv.push_back(a.c_str());
+  ParseResult parsed = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+  if (!parsed.options) {
+    std::fprintf(stderr, "wavebreaker: refusing the replay %s: its launch settings do not parse\n",
+                 asked.replayPath.c_str());
+    return kExitBadArgument;
+  }
+  LaunchOptions o = *parsed.options;
+  o.headless = true;
+  o.windowAsked = false;
+  o.window = eng::AppOptions{};
+  o.window.scene = parsed.options->window.scene;
+  o.savePath.clear();
+  o.recordPath.clear();
+  o.assetsDir = asked.assetsDir;
+  RunPlan run{o, tape.seed, {}, &tape, nullptr, {}};
+  const int code = RunGame(run);
+  if (code != 0 || !run.summary) return code;
+  const BattleSummary& s = *run.summary;
+  const TapeEnd& end = *tape.end;
+  const bool same = s.frames == end.frames && s.kills == end.kills && s.coins == end.coins &&
+                    s.health == end.health && s.fighterX == end.fighterX && (end.result == "window" || s.result == end.result);
+  json = SummaryJson(s, same ? ",\"replay\":\"same\"" : ",\"replay\":\"differs\"");
+  if (!same)
+    std::fprintf(stderr, "wavebreaker: the replay ended differently: recorded %s, %d kills, %d coins, %.1f health\n",
+                 end.result.c_str(), end.kills, end.coins, end.health);
+  return same ? 0 : 1;
+}
+
+}  // namespace
+
+const char* Version() { return WB_VERSION; }
+
+int Main(int argc, char** argv) {
+  std::string json;
+  const int code = Run(argc, argv, nullptr, json);
+  if (!json.empty()) std::puts(json.c_str());
+  return code;
+}
+
+int Run(int argc, char** argv, const FrameScript* script, std::string& json) {
+  json.clear();
+  ParseResult parsed = ParseCommandLine(argc, argv);
+  if (!parsed.options) return parsed.exitCode;
+  LaunchOptions& o = *parsed.options;
+  if (o.verbose) eng::log::SetLevel(eng::log::Level::Debug);
+  if (!o.replayPath.empty()) return RunReplay(o, json);
+  if (!o.iconPath.empty()) return WriteIcon(o);
+
+  const std::uint64_t seed =
+      o.seed ? *o.seed
+             : (o.headless ? 1u : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  RunPlan run{o, seed, ReplayedArgs(argc, argv), nullptr, script, {}};
+  const int code = RunGame(run);
+  if (run.summary) json = SummaryJson(*run.summary);
   return code;
 }
 

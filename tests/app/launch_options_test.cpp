@@ -23,11 +23,34 @@ TEST(LaunchOptions, HeadlessBattleArguments) {
   EXPECT_FALSE(r.options->windowAsked);
 }
 
+TEST(LaunchOptions, BattleLoadoutBotAndReplays) {
+  auto r = Parse({"--headless", "--stage", "5", "--weapon", "3", "--upgrade", "2", "--level", "40", "--set",
+                  "Dog=1", "--set", "TotalCoin=5", "--bot", "--record", "x.replay"});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->weapon, 3);
+  EXPECT_EQ(r.options->upgrade, 2);
+  EXPECT_EQ(r.options->level, 40);
+  EXPECT_EQ(r.options->settings, (std::vector<std::string>{"Dog=1", "TotalCoin=5"}));
+  EXPECT_TRUE(r.options->bot);
+  EXPECT_EQ(r.options->recordPath, "x.replay");
+  EXPECT_DOUBLE_EQ(r.options->seconds, app::LaunchOptions::kDefaultBattleSeconds);
+
+  auto replay = Parse({"--replay", "x.replay", "-v"});
+  ASSERT_TRUE(replay.options);
+  EXPECT_TRUE(replay.options->headless);
+  EXPECT_EQ(replay.options->replayPath, "x.replay");
+}
+
 TEST(LaunchOptions, BadArgumentsExitWithTwo) {
   const std::vector<std::vector<const char*>> bad = {
       {"--stage", "0"},     {"--stage", "62"},          {"--seed", "abc"},
       {"--no-such-flag"},   {"--hard"},                 {"--headless", "--screenshot", "a.png"},
       {"--seconds", "-1"},  {"--frames", "0"},          {"--stage"},
+      {"--weapon", "10"},   {"--weapon", "-1"},         {"--upgrade", "6"},
+      {"--level", "0"},     {"--level", "91"},          {"--set"},
+      {"--replay", "a.replay", "--stage", "2"},         {"--replay", "a", "--record", "b"},
+      {"--replay", "a", "--bot"},
+      {"--seconds", "nan"}, {"--seed", "-1"},           {"--seed", "99999999999999999999"},
   };
   for (const auto& args : bad) {
     auto r = Parse(args);

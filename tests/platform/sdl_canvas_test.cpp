@@ -4,7 +4,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +53,51 @@ class SdlCanvasTest : public ::testing::Test {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<eng::SdlCanvas> canvas;
 };
+
+// Axis-aligned rectangles go to the renderer as rows of one colour; the pixels must be those the
+// same two triangles give when the renderer fills them itself.
+TEST_F(SdlCanvasTest, RectanglesFilledAsRowsMatchTheTrianglesPixelForPixel) {
+  struct Case {
+    const char* what;
+    float x0, y0, x1, y1;
+    Color top, bottom;
+  };
+  const Case cases[] = {
+      {"opaque flat", 10.3f, 5.6f, 390.2f, 190.7f, Color::Hex(0x336699), Color::Hex(0x336699)},
+      {"opaque gradient", -40, -10, 440, 150.5f, Color::Hex(0x102030), Color::Hex(0xf0e0d0)},
+      {"translucent gradient", 20, 30, 300, 180, Color{1, 0.5f, 0.2f, 0.06f}, Color{0.8f, 1, 1, 0.7f}},
+  };
+  const auto quad = [](const Case& c) {
+    const eng::Vertex a{{c.x0, c.y1}, c.bottom}, b{{c.x1, c.y1}, c.bottom}, d{{c.x1, c.y0}, c.top},
+        e{{c.x0, c.y0}, c.top};
+    return std::array<eng::Vertex, 6>{a, b, d, a, d, e};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::array<eng::Vertex, 6> v = quad(c);
+    const auto draw = [&](bool asOne) {
+      SDL_SetRenderDrawColor(renderer, 40, 200, 90, 255);
+      SDL_RenderClear(renderer);
+      if (asOne) {
+        canvas->Triangles(v);
+      } else {  // one triangle per call: never taken for a rectangle
+        canvas->Triangles(std::span(v).subspan(0, 3));
+        canvas->Triangles(std::span(v).subspan(3, 3));
+      }
+      SDL_RenderFlush(renderer);
+      const auto* px = static_cast<const Uint8*>(surface->pixels);
+      return std::vector<Uint8>(px, px + surface->pitch * surface->h);
+    };
+    const std::vector<Uint8> rows = draw(true), triangles = draw(false);
+    int worst = 0, differing = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const int d = std::abs(static_cast<int>(rows[i]) - static_cast<int>(triangles[i]));
+      worst = std::max(worst, d);
+      differing += d > 0;
+    }
+    EXPECT_LE(worst, 3) << differing << " bytes differ";  // rounding only: no missing or extra pixel
+  }
+}
 
 TEST_F(SdlCanvasTest, MissingFontIsAClearError) {
   std::string error;

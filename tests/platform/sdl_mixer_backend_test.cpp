@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -81,6 +82,45 @@ TEST(SdlMixerBackend, OpensWithTheDummyDriverAndPlaysStopsAndMutesVoices) {
   mixer->StopAll();
   EXPECT_FALSE(mixer->IsPlaying(loop));
   EXPECT_EQ(mixer->Play({}), 0u);
+}
+
+// Music is made on a worker; asking for it must not stall the caller until it is done.
+TEST(SdlMixerBackend, AClipStillBeingMadeStartsOnceReadyWithoutBlockingPlay) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  std::string error;
+  auto mixer = eng::platform::OpenSdlMixer(&error);
+  ASSERT_NE(mixer, nullptr) << error;
+  std::atomic<bool> release{false};
+  const std::size_t frames = eng::AudioClip::kSampleRate;  // 1 s
+  auto slow = eng::AudioClip::Deferred("slow music", 2, frames, [&release, frames] {
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return std::vector<float>(frames * 2, 0.1f);
+  });
+  auto dropped = eng::AudioClip::Deferred("dropped", 2, frames, [&release, frames] {
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return std::vector<float>(frames * 2, 0.1f);
+  });
+
+  const auto before = std::chrono::steady_clock::now();
+  const eng::VoiceId music = mixer->Play({.clip = slow, .group = eng::AudioGroup::Music, .loop = true});
+  const eng::VoiceId stopped = mixer->Play({.clip = dropped, .loop = true});
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(500));
+  ASSERT_NE(music, 0u);
+  EXPECT_NE(music, stopped);
+  EXPECT_TRUE(mixer->IsPlaying(music));  // waiting counts as playing: nobody starts it twice
+  mixer->SetVolume(music, 0.5f);
+  mixer->Stop(stopped);
+  EXPECT_FALSE(mixer->IsPlaying(stopped));
+
+  release = true;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!slow->ready() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  mixer->Update(1.0f / 60);
+  EXPECT_TRUE(mixer->IsPlaying(music));  // now on a real channel, looping
+  EXPECT_FALSE(mixer->IsPlaying(stopped));
+  mixer->Stop(music);
+  EXPECT_FALSE(mixer->IsPlaying(music));
 }
 
 TEST(SdlMixerBackend, ReopensAfterClosing) {

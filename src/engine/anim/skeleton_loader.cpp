@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
@@ -457,7 +459,7 @@ SkeletonLoadResult SkeletonLoader::Parse(std::string_view text, std::string_view
   json root;
   try {
     root = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // parse_error, or out_of_range for a number too large
     result.error = source + ": malformed JSON: " + e.what();
     return result;
   }
@@ -484,10 +486,11 @@ SkeletonLoadResult SkeletonLoader::Parse(std::string_view text, std::string_view
 }
 
 SkeletonLoadResult SkeletonLoader::LoadFile(const std::string& path) {
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     SkeletonLoadResult result;
-    result.error = path + ": cannot be read";
+    result.error = path + ": cannot be read" + (errno ? std::string(" (") + std::strerror(errno) + ")" : "");
     return result;
   }
   std::ostringstream text;

@@ -5,6 +5,10 @@
 #include <chrono>
 #include <cmath>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#endif
+
 namespace eng {
 namespace {
 
@@ -55,6 +59,10 @@ std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int channels, s
   const std::size_t count = frames * static_cast<std::size_t>(channels);
   clip->ready_ = false;
   clip->pending_ = std::async(std::launch::async, [render = std::move(render), count] {
+#if defined(__linux__)
+    // Linux nice is per thread: the game's own thread keeps the core while this one renders.
+    (void)setpriority(PRIO_PROCESS, 0, 10);
+#endif
     std::vector<float> samples = render();
     samples.resize(count, 0.0f);
     return Convert(samples);

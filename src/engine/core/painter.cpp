@@ -59,6 +59,14 @@ Vertex Painter::V(Vec2 local, Color c) const { return {current_.Apply(local), c 
 
 void Painter::Emit(const Vertex& a, const Vertex& b, const Vertex& c) {
   if (a.color.a <= 0 && b.color.a <= 0 && c.color.a <= 0) return;
+  if (clipped_) {
+    // Wholly outside the output: the back end would walk it for nothing.
+    const float x0 = std::min({a.position.x, b.position.x, c.position.x});
+    const float x1 = std::max({a.position.x, b.position.x, c.position.x});
+    const float y0 = std::min({a.position.y, b.position.y, c.position.y});
+    const float y1 = std::max({a.position.y, b.position.y, c.position.y});
+    if (x1 < clip_.x || y1 < clip_.y || x0 > clip_.x + clip_.w || y0 > clip_.y + clip_.h) return;
+  }
   batch_.push_back(a);
   batch_.push_back(b);
   batch_.push_back(c);
@@ -73,9 +81,21 @@ void Painter::Flush() {
 }
 
 int Painter::SegmentsFor(float radius) const {
+  // Enough sides that no chord strays more than a third of a pixel inside the true circle,
+  // which the rasteriser cannot show; every triangle costs the software renderer a setup.
+  constexpr float kTolerancePx = 0.35f;
   const float px = radius * current_.UniformScale();
-  return std::clamp(static_cast<int>(px * 0.9f) + 8, 8, 64);
+  if (!(px > kTolerancePx * 2)) return 8;
+  const float sides = 3.14159265f / std::acos(1.0f - kTolerancePx / px);
+  return std::clamp(static_cast<int>(std::ceil(sides)), 8, 64);
 }
+
+void Painter::SetClip(Rect pixels) {
+  clip_ = pixels;
+  clipped_ = true;
+}
+
+void Painter::ClearClip() { clipped_ = false; }
 
 // [SECTION] Shapes ----------------------------------------------------------------------------
 
@@ -190,9 +210,29 @@ void Painter::Line(Vec2 a, Vec2 b, float width, Color color) {
 }
 
 void Painter::Capsule(Vec2 a, Vec2 b, float radius, Color color) {
-  Line(a, b, radius * 2, color);
-  FillCircle(a, radius, color);
-  FillCircle(b, radius, color);
+  if (radius <= 0) return;
+  const Vec2 along = b - a;
+  const float length = std::sqrt(along.x * along.x + along.y * along.y);
+  if (length < 1e-6f) return FillCircle(a, radius, color);
+  // One convex outline, two half circles joined by the sides, as a fan from the middle: no pixel
+  // is painted twice (a translucent limb stays even) and the caps need half the triangles.
+  const Vec2 d = along * (1.0f / length), n{-d.y, d.x};
+  const int half = std::max(4, (SegmentsFor(radius) + 1) / 2);
+  const Vertex mid = V((a + b) * 0.5f, color);
+  const Vertex first = V(b + n * radius, color);
+  Vertex prev = first;
+  for (int cap = 0; cap < 2; ++cap) {
+    const Vec2 c = cap == 0 ? b : a;
+    const float sign = cap == 0 ? 1.0f : -1.0f;
+    for (int i = cap == 0 ? 1 : 0; i <= half; ++i) {
+      if (cap == 1 && i == half) break;  // the closing vertex is `first`
+      const float t = 3.14159265f * static_cast<float>(i) / static_cast<float>(half);
+      const Vertex next = V(c + (n * std::cos(t) + d * std::sin(t)) * (sign * radius), color);
+      Emit(mid, prev, next);
+      prev = next;
+    }
+  }
+  Emit(mid, prev, first);
 }
 
 void Painter::Polyline(std::span<const Vec2> pts, float width, Color color) {

@@ -78,6 +78,10 @@ class Painter {
   /// Size of that text in local units.
   Vec2 MeasureText(std::string_view utf8, float height, bool bold = false);
 
+  /// Drops every triangle wholly outside `pixels` (canvas pixels) until ClearClip.
+  void SetClip(Rect pixels);
+  void ClearClip();
+
   /// Triangles drawn so far (benchmarks, tests).
   std::size_t triangleCount() const { return triangles_; }
   /// Sends the buffered triangles to the canvas; done before text and at the end of a frame.
@@ -98,6 +102,8 @@ class Painter {
   std::vector<Vec2> scratch_;
   std::vector<int> indices_;
   std::size_t triangles_ = 0;
+  Rect clip_{};
+  bool clipped_ = false;
 };
 
 }  // namespace eng

@@ -5,8 +5,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/core/draw.h"
@@ -23,6 +25,19 @@ namespace {
 
 constexpr double kFrameCapSeconds = 1.0 / 60.0;  // when the driver gives no vsync
 constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
+
+// scripts/bench puts its monotonic clock (ns) at launch in WB_LAUNCH_MONOTONIC_NS; the first
+// presented frame then reports how long the start took, exec and dynamic linking included.
+void ReportFirstFrame(SDL_Renderer* renderer) {
+  const char* launch = std::getenv("WB_LAUNCH_MONOTONIC_NS");
+  if (!launch) return;
+  SDL_RenderFlush(renderer);  // SDL queues the frame's commands; this rasterises them
+  const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+  std::fprintf(stderr, "wavebreaker: first frame drawn %.2f ms after launch\n",
+               static_cast<double>(now - std::atoll(launch)) / 1e6);
+}
 
 void SayNoDisplay(const char* what) {
   std::fprintf(stderr, "wavebreaker: cannot open a display (%s: %s); use --headless to run without a window\n", what,
@@ -214,6 +229,7 @@ int SdlApp::Run() {
     s.frameRenderer.Render(engine_, *s.canvas);
     SDL_RenderSetViewport(s.renderer, nullptr);
     ++frames_;
+    if (frames_ == 1) ReportFirstFrame(s.renderer);
 
     if (screenshot && frames_ >= lastFrame) {
       SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_RGBA32);

@@ -131,28 +131,120 @@ std::unique_ptr<SdlCanvas> SdlCanvas::Create(SDL_Renderer* renderer, const FontP
   return std::unique_ptr<SdlCanvas>(new SdlCanvas(std::move(impl)));
 }
 
+namespace {
+
+SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+bool Same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Two triangles that make an axis-aligned rectangle whose colour changes only with y (what
+// FillRect and FillRectGradient give): its corners, and the colours at its top and bottom.
+struct BandedRect {
+  float x0, x1, y0, y1;
+  Color top, bottom;
+};
+
+bool AsBandedRect(const Vertex* v, BandedRect& out) {
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (int i = 1; i < 6; ++i) {
+    x0 = std::min(x0, v[i].position.x);
+    x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y);
+    y1 = std::max(y1, v[i].position.y);
+  }
+  if (!(x1 > x0 && y1 > y0)) return false;
+  bool haveTop = false, haveBottom = false;
+  int corners = 0;
+  for (int i = 0; i < 6; ++i) {
+    const Vec2 p = v[i].position;
+    const bool onX = p.x == x0 || p.x == x1, onY = p.y == y0 || p.y == y1;
+    if (!onX || !onY) return false;
+    Color& slot = p.y == y0 ? out.top : out.bottom;
+    bool& have = p.y == y0 ? haveTop : haveBottom;
+    if (have && !(slot == v[i].color)) return false;
+    slot = v[i].color;
+    have = true;
+    ++corners;
+  }
+  // Both triangles must cover half the rectangle each, not overlap: their areas add up to it.
+  const auto area = [](const Vertex* t) {
+    return std::fabs((t[1].position.x - t[0].position.x) * (t[2].position.y - t[0].position.y) -
+                     (t[2].position.x - t[0].position.x) * (t[1].position.y - t[0].position.y)) / 2;
+  };
+  const float whole = (x1 - x0) * (y1 - y0);
+  if (std::fabs(area(v) - whole / 2) > whole * 1e-4f || std::fabs(area(v + 3) - whole / 2) > whole * 1e-4f)
+    return false;
+  out.x0 = x0, out.x1 = x1, out.y0 = y0, out.y1 = y1;
+  return corners == 6 && haveTop && haveBottom;
+}
+
+void FillBands(SDL_Renderer* renderer, const BandedRect& r) {
+  // The pixels the software renderer gives the two triangles: it cuts their corners to whole
+  // pixels (toward zero) and fills [x0, x1) x [y0, y1); one colour per row, as its interpolation
+  // gives, and rows of one 8-bit colour merged, so a gradient sky costs a few fills.
+  const int left = static_cast<int>(r.x0), right = static_cast<int>(r.x1);
+  const int top = static_cast<int>(r.y0), bottom = static_cast<int>(r.y1);
+  if (right <= left || bottom <= top) return;
+  const float span = static_cast<float>(bottom - top);
+  SDL_Color run{};
+  int runStart = top;
+  const auto fill = [&](int from, int to, SDL_Color c) {
+    if (to <= from || c.a == 0) return;
+    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    const SDL_Rect rect{left, from, right - left, to - from};
+    SDL_RenderFillRect(renderer, &rect);
+  };
+  for (int y = top; y < bottom; ++y) {
+    const float t = std::clamp((static_cast<float>(y - top) + 0.5f) / span, 0.0f, 1.0f);
+    const SDL_Color c = ToSdl({r.top.r + (r.bottom.r - r.top.r) * t, r.top.g + (r.bottom.g - r.top.g) * t,
+                               r.top.b + (r.bottom.b - r.top.b) * t, r.top.a + (r.bottom.a - r.top.a) * t});
+    if (y == top) {
+      run = c;
+    } else if (!Same(c, run)) {
+      fill(runStart, y, run);
+      run = c;
+      runStart = y;
+    }
+  }
+  fill(runStart, bottom, run);
+}
+
+}  // namespace
+
 void SdlCanvas::Triangles(std::span<const Vertex> vertices) {
   // Runs of opaque triangles are drawn without blending, which the software renderer does about
-  // twice as fast; translucent runs blend. Runs keep the order of the triangles.
+  // twice as fast; translucent runs blend. Axis-aligned rectangles (skies, bars, veils) are
+  // filled as rows instead, which the software renderer does many times faster than triangles.
+  // Everything keeps the order of the triangles.
   auto& out = impl_->vertices;
-  std::size_t t = 0;
-  while (t + 2 < vertices.size()) {
-    const auto opaque = [&](std::size_t i) {
-      return Byte(vertices[i].color.a) == 255 && Byte(vertices[i + 1].color.a) == 255 &&
-             Byte(vertices[i + 2].color.a) == 255;
-    };
-    const bool runOpaque = opaque(t);
-    out.clear();
-    for (; t + 2 < vertices.size() && opaque(t) == runOpaque; t += 3)
-      for (std::size_t k = t; k < t + 3; ++k) {
-        const Vertex& v = vertices[k];
-        out.push_back({{v.position.x, v.position.y},
-                       {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)},
-                       {0, 0}});
-      }
+  bool runOpaque = true;
+  out.clear();
+  const auto flush = [&] {
+    if (out.empty()) return;
     SDL_SetRenderDrawBlendMode(impl_->renderer, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(impl_->renderer, nullptr, out.data(), static_cast<int>(out.size()), nullptr, 0);
+    out.clear();
+  };
+  std::size_t t = 0;
+  while (t + 2 < vertices.size()) {
+    BandedRect rect{};
+    if (t + 5 < vertices.size() && AsBandedRect(&vertices[t], rect)) {
+      flush();
+      FillBands(impl_->renderer, rect);
+      t += 6;
+      continue;
+    }
+    const bool opaque = Byte(vertices[t].color.a) == 255 && Byte(vertices[t + 1].color.a) == 255 &&
+                        Byte(vertices[t + 2].color.a) == 255;
+    if (opaque != runOpaque) flush();
+    runOpaque = opaque;
+    for (std::size_t k = t; k < t + 3; ++k) {
+      const Vertex& v = vertices[k];
+      out.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {0, 0}});
+    }
+    t += 3;
   }
+  flush();
 }
 
 void SdlCanvas::Text(std::string_view utf8, Vec2 anchor, float pixelHeight, Color color, TextAlign align, bool bold,

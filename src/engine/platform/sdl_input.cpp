@@ -83,7 +83,12 @@ bool SdlInput::Handle(const SDL_Event& e) {
       return true;
     case SDL_CONTROLLERDEVICEADDED:
       if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
-        if (std::find(controllers_.begin(), controllers_.end(), c) == controllers_.end()) controllers_.push_back(c);
+        // Opening an open pad only counts one more reference: give it back, or the unplug's
+        // single close would leave the pad open for good.
+        if (std::find(controllers_.begin(), controllers_.end(), c) == controllers_.end())
+          controllers_.push_back(c);
+        else
+          SDL_GameControllerClose(c);
       }
       return true;
     case SDL_CONTROLLERDEVICEREMOVED:

@@ -72,26 +72,18 @@ class SdlMixerBackend final : public AudioBackend {
 
   VoiceId Play(const VoiceDef& def) override {
     if (!def.clip) return 0;
-    Mix_Chunk* chunk = ChunkFor(def.clip);
-    if (!chunk) return 0;
-    const int channel = FreeChannel();
-    if (channel < 0) return 0;
-    Channel& c = channels_[static_cast<std::size_t>(channel)];
-    c.voice = NewVoiceId();
-    c.clip = def.clip;
-    c.group = def.group;
-    c.volume = def.volume;
-    c.muted = def.muted;
-    Apply(channel);  // volume before the first sample, so nothing pops at the old level
-    if (Mix_PlayChannel(channel, chunk, def.loop ? -1 : 0) < 0) {
-      log::Warn("audio: cannot play \"", def.clip->name(), "\": ", Mix_GetError());
-      c = {};
-      return 0;
+    // A clip still being made on a worker (the music) starts once it is ready, so that a scene
+    // load never waits for the synthesis; the voice exists and answers from now on.
+    if (!def.clip->ready()) {
+      const VoiceId id = NewVoiceId();
+      pending_.push_back({id, def});
+      return id;
     }
-    return c.voice;
+    return Start(def, NewVoiceId());
   }
 
   void Stop(VoiceId voice) override {
+    if (ErasePending(voice)) return;
     if (const int ch = ChannelOf(voice); ch >= 0) {
       Mix_HaltChannel(ch);
       channels_[static_cast<std::size_t>(ch)] = {};
@@ -99,13 +91,19 @@ class SdlMixerBackend final : public AudioBackend {
   }
 
   void StopAll() override {
+    pending_.clear();
     Mix_HaltChannel(-1);
     for (Channel& c : channels_) c = {};
   }
 
-  bool IsPlaying(VoiceId voice) const override { return ChannelOf(voice) >= 0; }
+  bool IsPlaying(VoiceId voice) const override {
+    for (const Pending& p : pending_)
+      if (p.voice == voice) return true;
+    return ChannelOf(voice) >= 0;
+  }
 
   void SetMuted(VoiceId voice, bool muted) override {
+    if (Pending* p = FindPending(voice)) p->def.muted = muted;
     if (const int ch = ChannelOf(voice); ch >= 0) {
       channels_[static_cast<std::size_t>(ch)].muted = muted;
       Apply(ch);
@@ -113,6 +111,7 @@ class SdlMixerBackend final : public AudioBackend {
   }
 
   void SetVolume(VoiceId voice, float volume) override {
+    if (Pending* p = FindPending(voice)) p->def.volume = volume;
     if (const int ch = ChannelOf(voice); ch >= 0) {
       channels_[static_cast<std::size_t>(ch)].volume = volume;
       Apply(ch);
@@ -120,6 +119,15 @@ class SdlMixerBackend final : public AudioBackend {
   }
 
   void Update(float /*realSeconds*/) override {
+    for (std::size_t i = 0; i < pending_.size();) {
+      if (!pending_[i].def.clip->ready()) {
+        ++i;
+        continue;
+      }
+      const Pending p = pending_[i];
+      pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
+      Start(p.def, p.voice);
+    }
     if (++frames_ < kSweepEveryFrames) return;
     frames_ = 0;
     // Let go of finished voices' clips, then of chunks whose clip nobody holds any more.
@@ -149,10 +157,49 @@ class SdlMixerBackend final : public AudioBackend {
     float volume = 1;
     bool muted = false;
   };
+  struct Pending {
+    VoiceId voice = 0;
+    VoiceDef def;
+  };
   struct CachedChunk {
     std::weak_ptr<const AudioClip> clip;
     Mix_Chunk* chunk = nullptr;
   };
+
+  VoiceId Start(const VoiceDef& def, VoiceId voice) {
+    Mix_Chunk* chunk = ChunkFor(def.clip);
+    if (!chunk) return 0;
+    const int channel = FreeChannel();
+    if (channel < 0) return 0;
+    Channel& c = channels_[static_cast<std::size_t>(channel)];
+    c.voice = voice;
+    c.clip = def.clip;
+    c.group = def.group;
+    c.volume = def.volume;
+    c.muted = def.muted;
+    Apply(channel);  // volume before the first sample, so nothing pops at the old level
+    if (Mix_PlayChannel(channel, chunk, def.loop ? -1 : 0) < 0) {
+      log::Warn("audio: cannot play \"", def.clip->name(), "\": ", Mix_GetError());
+      c = {};
+      return 0;
+    }
+    return c.voice;
+  }
+
+  Pending* FindPending(VoiceId voice) {
+    for (Pending& p : pending_)
+      if (p.voice == voice) return &p;
+    return nullptr;
+  }
+
+  bool ErasePending(VoiceId voice) {
+    for (auto it = pending_.begin(); it != pending_.end(); ++it)
+      if (it->voice == voice) {
+        pending_.erase(it);
+        return true;
+      }
+    return false;
+  }
 
   Mix_Chunk* ChunkFor(const AudioClipRef& clip) {
     auto it = chunks_.find(clip->serial());
@@ -192,6 +239,7 @@ class SdlMixerBackend final : public AudioBackend {
   }
 
   std::vector<Channel> channels_;
+  std::vector<Pending> pending_;
   std::unordered_map<std::uint64_t, CachedChunk> chunks_;
   int frames_ = 0;
 };

@@ -297,9 +297,11 @@ Checked OpenChecked(const std::string& path) {
   sqlite3_busy_timeout(c->db, SqliteStore::kBusyTimeoutMs);
 
   // Reads every page once: catches garbage, a truncated file and damaged pages. It is also the
-  // first read, so a journal left by a killed save is rolled back here.
+  // first read, so a journal left by a killed save is rolled back here. The full check, not
+  // quick_check: only it sees keys out of order in the kv tree, which make lookups and upserts
+  // miss (a save of a few pages checks in well under a millisecond).
   std::string verdict;
-  rc = QueryOne(c->db, "PRAGMA quick_check(1)", &verdict, nullptr);
+  rc = QueryOne(c->db, "PRAGMA integrity_check(1)", &verdict, nullptr);
   if (rc != SQLITE_OK) {
     out.reason = Describe(c->db, rc);
     return out;

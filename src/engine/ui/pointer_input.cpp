@@ -20,6 +20,10 @@ auto Rank(const Clickable& c) {
 
 }  // namespace
 
+PointerInput::CallScope::CallScope(PointerInput& input, const PointerCall& call) : input_(input) {
+  if (input_.callDepth_++ == 0 && input_.observer_) input_.observer_(call);
+}
+
 PointerInput::PointerInput(Engine& engine) : engine_(engine) { clickables_.reserve(128); }
 
 PointerInput& PointerInput::Get(Engine& engine) {
@@ -71,12 +75,14 @@ void PointerInput::Begin(int slot, GameObject* picked, Vec2 pixel) {
 }
 
 void PointerInput::Press(int pointer, Vec2 pixel) {
+  const CallScope scope(*this, {PointerCall::Kind::Press, pointer, pixel, nullptr});
   if (pointer < 0 || pointer >= kMaxPointers) return;
   if (slots_[pointer].down) ReleaseSlot(pointer);  // a lost release: end the old press first
   Begin(pointer, Pick(pixel), pixel);
 }
 
 void PointerInput::Move(int pointer, Vec2 pixel) {
+  const CallScope scope(*this, {PointerCall::Kind::Move, pointer, pixel, nullptr});
   if (pointer < 0 || pointer >= kMaxPointers || !slots_[pointer].down) return;
   GameObject* held = slots_[pointer].held.get();
   if (!held) return;
@@ -92,11 +98,13 @@ void PointerInput::Move(int pointer, Vec2 pixel) {
 }
 
 void PointerInput::Release(int pointer) {
+  const CallScope scope(*this, {PointerCall::Kind::Release, pointer, {}, nullptr});
   if (pointer < 0 || pointer >= kMaxPointers) return;
   ReleaseSlot(pointer);
 }
 
 bool PointerInput::PressObject(int slot, GameObject& object) {
+  const CallScope scope(*this, {PointerCall::Kind::PressObject, slot, {}, &object});
   const Clickable* c = ValidSlot(slot) ? PickableOn(object) : nullptr;
   if (!c) return false;
   if (slots_[slot].down) ReleaseSlot(slot);
@@ -107,6 +115,7 @@ bool PointerInput::PressObject(int slot, GameObject& object) {
 }
 
 void PointerInput::ReleaseSlot(int slot) {
+  const CallScope scope(*this, {PointerCall::Kind::ReleaseSlot, slot, {}, nullptr});
   if (!ValidSlot(slot) || !slots_[slot].down) return;
   GameObject* held = slots_[slot].held.get();
   slots_[slot] = Slot{};
@@ -120,6 +129,7 @@ void PointerInput::ReleaseSlot(int slot) {
 }
 
 void PointerInput::ReleaseAll() {
+  const CallScope scope(*this, {PointerCall::Kind::ReleaseAll, 0, {}, nullptr});
   for (int i = 0; i < kSlotCount; ++i) ReleaseSlot(i);
 }
 

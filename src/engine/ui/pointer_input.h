@@ -12,6 +12,8 @@
 // Positions are canvas pixels (origin top-left, y down) of the logical 16:9 view.
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -29,6 +31,16 @@ struct TouchGesture {
   Handle<GameObject> pickedObject;  // the object under the finger; null when none
   Vec2 position;                    // canvas pixels
   int pointer = 0;                  // 0 mouse, 1.. fingers, kFirstButtonSlot.. keys and pads
+};
+
+/// One outermost call into the pointer input, as a recorder sees it (calls that handlers make
+/// from inside it are part of it and not reported again).
+struct PointerCall {
+  enum class Kind : std::uint8_t { Press, Move, Release, PressObject, ReleaseSlot, ReleaseAll };
+  Kind kind = Kind::Press;
+  int slot = 0;                        // pointer or button slot
+  Vec2 pixel;                          // Press, Move: canvas pixels
+  const GameObject* object = nullptr;  // PressObject: the pressed object
 };
 
 class PointerInput : public EngineService {
@@ -66,6 +78,9 @@ class PointerInput : public EngineService {
   bool IsHeld(const GameObject& object) const;
   bool IsDown(int pointer) const;
 
+  /// Sees every outermost call before it acts (replays record and feed back the same calls).
+  void setObserver(std::function<void(const PointerCall&)> observer) { observer_ = std::move(observer); }
+
   /// The touch-gesture source: one report per press.
   Event<TouchGesture>& touchDown() { return touchDown_; }
 
@@ -82,7 +97,21 @@ class PointerInput : public EngineService {
   void Begin(int slot, GameObject* picked, Vec2 pixel);
   Clickable* PickableOn(GameObject& object) const;
 
+  // Reports `call` when it is the outermost one; the depth unwinds when the scope ends.
+  class CallScope {
+   public:
+    CallScope(PointerInput& input, const PointerCall& call);
+    ~CallScope() { --input_.callDepth_; }
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+
+   private:
+    PointerInput& input_;
+  };
+
   Engine& engine_;
+  std::function<void(const PointerCall&)> observer_;
+  int callDepth_ = 0;
   Vec2 canvasSize_{1280, 720};
   std::array<Slot, kSlotCount> slots_{};
   std::vector<Clickable*> clickables_;

@@ -41,6 +41,7 @@ void Renderer::Render(Engine& engine, Canvas& canvas) {
   const Vec2 size = canvas.size();
   const SpaceView views[2] = {ComputeView(engine, DrawSpace::World, size), ComputeView(engine, DrawSpace::Hud, size)};
   const std::size_t trianglesBefore = painter_.triangleCount();
+  painter_.SetClip({0, 0, size.x, size.y});
 
   painter_.FillRect({0, 0, size.x, size.y}, views[0].background);
 

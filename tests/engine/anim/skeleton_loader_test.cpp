@@ -147,6 +147,10 @@ TEST(SkeletonLoader, BrokenJsonIsReportedAsMalformed) {
   const auto r = eng::SkeletonLoader::Parse(R"({"bones": [ {"name": "root"} )", "cut.json");
   EXPECT_FALSE(r);
   EXPECT_EQ(r.error.rfind("cut.json: malformed JSON", 0), 0u) << r.error;
+  // A number past what a double holds is a parse fault of its own kind in the JSON library.
+  const auto big = eng::SkeletonLoader::Parse(R"({"bones": [1e999999]})", "big.json");
+  EXPECT_FALSE(big);
+  EXPECT_EQ(big.error.rfind("big.json: malformed JSON", 0), 0u) << big.error;
 }
 
 TEST(SkeletonCache, SharesLoadedRigsAndDoesNotKeepRefusals) {

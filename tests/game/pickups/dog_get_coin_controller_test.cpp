@@ -41,11 +41,12 @@ TEST_F(DogTest, EachCoinTheDogCollectsIsWorthMoreOnLaterStages) {
   const Case cases[] = {{1, 15}, {20, 15}, {21, 25}, {30, 25}, {31, 30}, {40, 30},
                         {41, 50}, {45, 50}, {50, 50}, {51, 80}, {60, 80}, {61, 80}};
   for (const Case& c : cases) {
-    eng::Engine e;
     GameManager::stage = c.stage;
-    auto& dog = e.CreateObject("DOG").AddComponent<DogGetCoinController>();
-    e.Step(kFrame);
+    auto& dog = engine.CreateObject("DOG").AddComponent<DogGetCoinController>();
+    engine.Step(kFrame);
     EXPECT_EQ(dog.increaseCoin, c.coin) << "stage " << c.stage;
+    engine.Destroy(dog.gameObject());
+    engine.Step(kFrame);
   }
 }
 

@@ -1,0 +1,75 @@
+#include "app/battle_watch.h"
+
+#include <cstdio>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "game/battle/game_play_controller.h"
+#include "game/player/player_controller.h"
+#include "game/state/game_manager.h"
+
+namespace app {
+namespace {
+
+using GM = game::GameManager;
+
+game::PlayerController* Fighter(eng::Engine& engine) {
+  eng::GameObject* player = engine.FindWithTag("Player");
+  return player ? player->GetComponent<game::PlayerController>() : nullptr;
+}
+
+bool WinPanelShows(eng::Engine& engine) {
+  const eng::GameObject* object = engine.Find("GamePlayController");
+  const auto* c = object ? object->GetComponent<game::GamePlayController>() : nullptr;
+  const eng::GameObject* panel = c ? c->systemWin.get() : nullptr;
+  return panel && panel->activeInHierarchy();
+}
+
+}  // namespace
+
+bool BattleWatch::AfterFrame(std::uint64_t frames) {
+  if (result_.empty()) {
+    if (GM::isWin) {
+      result_ = "win";
+      endAt_ = frames + kFramesForWinPanel;
+    } else if (const auto* p = Fighter(engine_); p && p->PlayerisDeath) {
+      result_ = "loss";
+      endAt_ = frames + kFramesAfterLoss;
+    }
+  }
+  if (result_.empty()) return false;
+  if (result_ == "win" && WinPanelShows(engine_)) return true;
+  return frames >= endAt_;
+}
+
+void BattleWatch::Fill(eng::Engine& engine, BattleSummary& s) {
+  s.kills = GM::numberKill;
+  s.coins = GM::TotalgoldStage;
+  s.weapon = GM::indexVukhi;
+  s.scene = engine.scenes().activeSceneName();
+  s.hasHealth = false;
+  if (const auto* p = Fighter(engine)) {
+    s.hasHealth = true;
+    s.health = static_cast<double>(p->HealthMaxPlayer);  // the current health, as the fighter names it
+    s.fighterX = p->gameObject().transform().position().x;
+  }
+}
+
+const char* ModeName(int stage, bool hard) {
+  return stage == GM::kEndlessStage ? "endless" : hard ? "hard" : "normal";
+}
+
+std::string SummaryJson(const BattleSummary& s, const std::string& extra) {
+  char health[32] = "null";
+  if (s.hasHealth) std::snprintf(health, sizeof health, "%.1f", s.health);
+  char line[640];
+  std::snprintf(line, sizeof line,
+                "{\"stage\":%d,\"mode\":\"%s\",\"result\":\"%s\",\"game_seconds\":%.3f,\"kills\":%d,\"coins\":%d,"
+                "\"health\":%s,\"fighter_x\":%.3f,\"frames\":%llu,\"ms_per_frame\":%.4f,\"seed\":%llu,\"scene\":\"%s\",\"weapon\":%d,\"bot\":%s%s}",
+                s.stage, s.mode.c_str(), s.result.c_str(), s.gameSeconds, s.kills, s.coins, health, s.fighterX,
+                static_cast<unsigned long long>(s.frames), s.msPerFrame, static_cast<unsigned long long>(s.seed),
+                s.scene.c_str(), s.weapon, s.bot ? "true" : "false", extra.c_str());
+  return line;
+}
+
+}  // namespace app
