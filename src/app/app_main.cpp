@@ -6,8 +6,12 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <utility>
 
+#include "app/app_icon.h"
 #include "app/asset_check.h"
+#include "app/asset_root.h"
 #include "app/battle_watch.h"
 #include "app/bot/battle_bot.h"
 #include "app/input_recorder.h"
@@ -15,6 +19,7 @@
 #include "app/launch_options.h"
 #include "app/settable_fields.h"
 #include "content/game_content.h"
+#include "engine/anim/skeleton_cache.h"
 #include "engine/audio/audio_service.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -162,11 +167,39 @@ bool WriteFile(const std::string& path, const std::string& text) {
   return static_cast<bool>(out.flush());
 }
 
+/// Draws the desktop icon with the game's own renderer, off any save or settings.
+int WriteIcon(const LaunchOptions& o) {
+  if (std::string root = FindAssetRoot(""); !root.empty()) eng::SkeletonCache::SetAssetRoot(std::move(root));
+  eng::MemoryStore none;
+  eng::KeyValueStore::SetDefault(&none);
+  int code = 0;
+  {
+    eng::Engine engine;
+    content::RegisterContent(engine);
+    RegisterIconScene(engine);
+    eng::AppOptions w;
+    w.scene = kIconScene;
+    w.screenshotPath = o.iconPath;
+    w.frames = 1;
+    w.width = kIconWidth;
+    w.height = kIconHeight;
+    w.configPath = o.iconPath + ".no-config";  // never the player's settings
+    code = eng::SdlApp(engine, w).Run();
+  }
+  eng::KeyValueStore::SetDefault(nullptr);
+  return code;
+}
+
 int RunGame(RunPlan& run) {
   const LaunchOptions& o = run.options;
   GM::ResetToInitialValues();
   eng::Random::Seed(run.seed);
 
+  // An installed game reads its data beside its binary; a build tree keeps the source's.
+  if (std::string root = o.assetsDir.empty() ? FindAssetRoot("") : std::string(); !root.empty()) {
+    eng::log::Info("data files from ", root);
+    eng::SkeletonCache::SetAssetRoot(std::move(root));
+  }
   if (std::string error; !LoadAssets(o.assetsDir, error)) {
     std::fprintf(stderr, "wavebreaker: %s\n", error.c_str());
     return kExitBadFile;
@@ -317,6 +350,7 @@ int Run(int argc, char** argv, const FrameScript* script, std::string& json) {
   LaunchOptions& o = *parsed.options;
   if (o.verbose) eng::log::SetLevel(eng::log::Level::Debug);
   if (!o.replayPath.empty()) return RunReplay(o, json);
+  if (!o.iconPath.empty()) return WriteIcon(o);
 
   const std::uint64_t seed =
       o.seed ? *o.seed

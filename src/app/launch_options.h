@@ -31,6 +31,8 @@ struct LaunchOptions {
   std::optional<std::uint64_t> seed;
   /// The save file; empty: the player's own save in a window, memory only headless.
   std::string savePath;
+  /// --write-icon PATH: draw the desktop icon to this PNG and exit.
+  std::string iconPath;
   /// --assets DIR: the game's data files (rigs); empty: the folder the build knows.
   std::string assetsDir;
   eng::AppOptions window;
