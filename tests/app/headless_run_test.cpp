@@ -204,3 +204,20 @@ TEST(HeadlessRun, DamagedReplaysAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A first-time player's fists win stage 1 in a bounded time, whatever the seed.
+TEST(HeadlessRun, TheBotWinsStageOneWithTheStartingWeaponOnSeveralSeeds) {
+  for (const char* seed : {"1", "2", "3", "4"}) {
+    const Outcome r = RunArgs({"--headless", "--stage", "1", "--bot", "--set", "Tutorial=5", "--seed", seed,
+                               "--seconds", "240"});
+    ASSERT_EQ(r.code, 0) << "seed " << seed;
+    EXPECT_EQ(r.line["result"], "win") << "seed " << seed;
+    EXPECT_EQ(r.line["weapon"], 0);
+    EXPECT_EQ(r.line["kills"], 18) << "seed " << seed;  // every enemy of the stage's four waves
+    EXPECT_LT(r.line["game_seconds"].get<double>(), 150.0) << "seed " << seed;
+  }
+}
+
+}  // namespace
