@@ -17,6 +17,7 @@
 #include "game/state/game_manager.h"
 
 #include "allocation_counter.h"
+#include "frame_measure.h"
 
 namespace {
 
@@ -50,36 +51,14 @@ void StartBattle(eng::Engine& engine, int enemies) {
 void BM_BattleFrame(benchmark::State& state) {
   eng::Engine engine;
   StartBattle(engine, static_cast<int>(state.range(0)));
-  const long long before = g_allocations;
-  long long frames = 0;
-  for (auto _ : state) {
-    engine.Step(kFrame);
-    ++frames;
-  }
-  state.counters["allocs/frame"] = static_cast<double>(g_allocations - before) / static_cast<double>(frames);
+  bench::MeasureFrames(state, engine);
 }
 BENCHMARK(BM_BattleFrame)->Arg(0)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleFrameDrawn(benchmark::State& state) {
   eng::Engine engine;
   StartBattle(engine, static_cast<int>(state.range(0)));
-  eng::Renderer renderer;
-  eng::RecordingCanvas canvas;
-  for (int i = 0; i < 5; ++i) {  // warm the recording buffers
-    canvas.Clear();
-    engine.Step(kFrame);
-    renderer.Render(engine, canvas);
-  }
-  const long long before = g_allocations;
-  long long frames = 0;
-  for (auto _ : state) {
-    canvas.Clear();
-    engine.Step(kFrame);
-    renderer.Render(engine, canvas);
-    ++frames;
-  }
-  state.counters["allocs/frame"] = static_cast<double>(g_allocations - before) / static_cast<double>(frames);
-  state.counters["triangles"] = static_cast<double>(renderer.triangleCount());
+  bench::MeasureDrawnFrames(state, engine);
 }
 BENCHMARK(BM_BattleFrameDrawn)->Arg(0)->Arg(30)->Unit(benchmark::kMicrosecond);
 

@@ -16,6 +16,7 @@
 #include "game/state/game_manager.h"
 
 #include "allocation_counter.h"
+#include "frame_measure.h"
 
 namespace {
 
@@ -40,13 +41,7 @@ void BM_ShopFrame(benchmark::State& state) {
   eng::Engine engine;
   eng::MemoryStore store;
   OpenShop(engine, store, state.range(0) != 0);
-  const long long before = g_allocations;
-  long long frames = 0;
-  for (auto _ : state) {
-    engine.Step(kFrame);
-    ++frames;
-  }
-  state.counters["allocs/frame"] = static_cast<double>(g_allocations - before) / static_cast<double>(frames);
+  bench::MeasureFrames(state, engine);
   eng::KeyValueStore::SetDefault(nullptr);
 }
 BENCHMARK(BM_ShopFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -55,23 +50,7 @@ void BM_ShopFrameDrawn(benchmark::State& state) {
   eng::Engine engine;
   eng::MemoryStore store;
   OpenShop(engine, store, state.range(0) != 0);
-  eng::Renderer renderer;
-  eng::RecordingCanvas canvas;
-  for (int i = 0; i < 5; ++i) {  // warm the recording buffers
-    canvas.Clear();
-    engine.Step(kFrame);
-    renderer.Render(engine, canvas);
-  }
-  const long long before = g_allocations;
-  long long frames = 0;
-  for (auto _ : state) {
-    canvas.Clear();
-    engine.Step(kFrame);
-    renderer.Render(engine, canvas);
-    ++frames;
-  }
-  state.counters["allocs/frame"] = static_cast<double>(g_allocations - before) / static_cast<double>(frames);
-  state.counters["triangles"] = static_cast<double>(renderer.triangleCount());
+  bench::MeasureDrawnFrames(state, engine);
   eng::KeyValueStore::SetDefault(nullptr);
 }
 BENCHMARK(BM_ShopFrameDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
