@@ -1,0 +1,11 @@
+# 5. Allocations in steady state.
+# The counters are means over every timed frame, so a one-off growth early in a run shows as a
+# small fraction; an allocation made every frame shows as 1 or more.
+for name in sorted(runs):
+    v = counter(name, "allocs/frame")
+    if v is None:
+        continue
+    row(f"Heap allocations per steady frame: {short(name)}", f"{v:.4g}", "0 (< 0.01: one-offs only)", v < 0.01,
+        "" if v == 0 else "a few one-off allocations over the whole run" if v < 0.01 else "allocates every frame")
+missing("Heap allocations per steady frame with the bot playing", "0", "the bot is not on this branch yet")
+
