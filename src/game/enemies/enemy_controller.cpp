@@ -82,6 +82,11 @@ void EnemyController::SubscribeSkeleton() {
 }
 
 void EnemyController::OnDisable() {
+  // Only a live boss times its laser's impact out; a boss that leaves takes the impact with it.
+  if (bcLaze) {
+    engine().Destroy(*bcLaze);
+    bcLaze.Reset();
+  }
   // Both callbacks go, so an enemy back from the pool is not wired twice.
   if (skeletonAnimationHead && subscribed_) {
     skeletonAnimationHead->Complete.Unsubscribe(completeSub_);
