@@ -159,6 +159,21 @@ TEST_F(BossTest, LaserImpactsNeverOutliveTheirShotOrTheBoss) {
   EXPECT_EQ(impacts(), 0);
 }
 
+TEST_F(BossTest, ABossKilledBetweenAimingAndFiringTakesItsLasersLinesAlong) {
+  boss = &Spawn(27, 20);
+  boss->Laze = templates[5];
+  boss->childLaze = templates[6];
+  physics.rayHit = fighter;
+  Run(0.3f);  // aimed at 0.2 s, fires at 0.4 s
+  ASSERT_TRUE(boss->lazeBoss3 && boss->childLazeBoss3);
+  const eng::Handle<eng::GameObject> aim = boss->lazeBoss3, beam = boss->childLazeBoss3;
+  engine.Destroy(boss->gameObject());
+  GM::AllEnemy.clear();
+  Frame();
+  EXPECT_FALSE(aim);
+  EXPECT_FALSE(beam);
+}
+
 TEST_F(BossTest, LaserDamageIsTheSameAtEveryFrameRate) {
   for (float fps : {30.0f, 60.0f, 144.0f, 47.0f}) {
     SCOPED_TRACE(fps);
