@@ -60,7 +60,7 @@ std::size_t SoakProbe::KeptBodies(std::size_t& fieldObjects, bool noteShots) {
   fieldObjects = parked_ = 0;
   if (!world) return 0;
   std::size_t passing = 0;
-  if (noteShots) shots_.clear();
+  if (noteShots) inFlight_ = 0;
   for (eng::GameObject* o : engine_.objects()) {
     if (o->parent() || o->isDestroying()) continue;
     const std::size_t n = world->BodyCountUnder(*o);
@@ -72,7 +72,7 @@ std::size_t SoakProbe::KeptBodies(std::size_t& fieldObjects, bool noteShots) {
       passing += n;
     } else if (n > 0 && std::find(kept_.begin(), kept_.end(), eng::Handle<eng::GameObject>(*o)) == kept_.end()) {
       passing += n;
-      if (noteShots) shots_.emplace_back(*o);
+      if (noteShots) NoteShot(*o);
     }
   }
   const std::size_t bodies = world->bodyCount();
@@ -85,6 +85,14 @@ std::size_t SoakProbe::RingingSounds() const {
   for (const eng::GameObject* o : engine_.objects())
     if (!o->parent() && o->name().starts_with(kSoundHolderPrefix) && o->GetComponent<eng::AudioSource>()) ++n;
   return n;
+}
+
+void SoakProbe::NoteShot(eng::GameObject& object) {
+  ++inFlight_;
+  const eng::Handle<eng::GameObject> handle(object);
+  for (const Shot& shot : shots_)
+    if (shot.object == handle) return;
+  shots_.push_back({handle, engine_.time().unscaledTime()});
 }
 
 void SoakProbe::Write(const char* line) const {
@@ -124,9 +132,14 @@ void SoakProbe::AfterFrame() {
       waitingEmpty_ = true;
       ++waves_;
       // Shots seen in flight at the last check must be gone by now.
+      // Shots seen in flight long enough ago must be gone by now.
       int stale = 0;
-      for (const eng::Handle<eng::GameObject>& shot : shots_)
-        if (shot && !shot->isDestroying()) ++stale;
+      std::erase_if(shots_, [&](const Shot& shot) {
+        if (!shot.object || shot.object->isDestroying()) return true;
+        if (now - shot.seenAt < kShotSeconds) return false;
+        ++stale;  // counted once, then forgotten
+        return true;
+      });
       stale_ += stale;
       lastBodies_ = KeptBodies(fieldObjects, true);
       if (lastBodies_ > baseline_) ++over_;
@@ -137,7 +150,7 @@ void SoakProbe::AfterFrame() {
                     "\"kills\":%d}",
                     waves_, now, lastBodies_, baseline_, lastBodies_ <= baseline_ && stale == 0 ? "true" : "false",
                     eng::PhysicsWorld::Find(engine_) ? eng::PhysicsWorld::Find(engine_)->bodyCount() : 0,
-                    fieldObjects, shots_.size(), parked_, stale, engine_.objectCount(), GM::numberKill);
+                    fieldObjects, inFlight_, parked_, stale, engine_.objectCount(), GM::numberKill);
       Write(line);
     }
     if (waitingEmpty_) {

@@ -33,7 +33,9 @@ class SoakProbe {
   int wavesChecked() const { return waves_; }
   int wavesOverBaseline() const { return over_; }
   int wavesUnderBaseline() const { return under_; }
-  /// Shots (bodies of neither the battle's start nor the field) still there a wave later.
+  /// Game seconds a shot (a body of neither the battle's start nor the field: an arrow, a bolt)
+  /// may fly; one seen at a wave's check and still there at a check this much later is stale.
+  static constexpr double kShotSeconds = 10;
   int staleShots() const { return stale_; }
   /// Live bodies before the first enemy came, and at the last wave's check, less those of what
   /// lies on the field (dead enemies fading out, pickups).
@@ -67,7 +69,14 @@ class SoakProbe {
   std::size_t baseline_ = 0, lastObjects_ = 0, firstObjects_ = 0, lastBodies_ = 0;
   int waves_ = 0, over_ = 0, under_ = 0, stale_ = 0, emptyChecks_ = 0;
   int nextMinute_ = 1;
-  std::vector<eng::Handle<eng::GameObject>> kept_, shots_;
+  void NoteShot(eng::GameObject& object);
+  struct Shot {
+    eng::Handle<eng::GameObject> object;
+    double seenAt;  // game seconds
+  };
+  std::vector<eng::Handle<eng::GameObject>> kept_;
+  std::vector<Shot> shots_;
+  std::size_t inFlight_ = 0;
 };
 
 }  // namespace app

@@ -132,11 +132,13 @@ TEST(Soak, TheProbeTellsLeftoversFromWhatLiesOnTheField) {
   wave([&](eng::GameObject&) { shot = &body("Effatk5Zed", "Untagged"); });
   EXPECT_EQ(probe.wavesOverBaseline(), 0) << "a shot in flight is not a leftover yet";
   wave([&](eng::GameObject&) {});
-  EXPECT_EQ(probe.staleShots(), 1) << "the shot outlived a whole wave";
-  engine.Destroy(*shot);
-
+  EXPECT_EQ(probe.staleShots(), 0) << "a wave cleared at once: the shot may still fly";
+  for (double t = 0; t < app::SoakProbe::kShotSeconds; t += 1.0 / 60) frame();
   wave([&](eng::GameObject&) {});
-  EXPECT_EQ(probe.staleShots(), 1);
+  EXPECT_EQ(probe.staleShots(), 1) << "the shot outlived its time";
+  wave([&](eng::GameObject&) {});
+  EXPECT_EQ(probe.staleShots(), 1) << "counted once";
+  engine.Destroy(*shot);
   // A body left on something that stays (a leaked ragdoll bone under the fighter's ground, say).
   wave([&](eng::GameObject&) {
     eng::GameObject& bone = engine.CreateObject("bone", engine.Find("Ground"));
