@@ -166,15 +166,18 @@ void SoakProbe::AfterFrame() {
       }
     }
   }
+  const eng::PhysicsWorld* world = eng::PhysicsWorld::Find(engine_);
+  mostBodies_ = std::max(mostBodies_, world ? world->bodyCount() : 0);
+  mostObjects_ = std::max(mostObjects_, engine_.objectCount());
   if (now >= nextMinute_ * 60.0) {
-    const eng::PhysicsWorld* world = eng::PhysicsWorld::Find(engine_);
     std::snprintf(line, sizeof line,
                   "{\"minute\":%d,\"game_seconds\":%.2f,\"rss\":%llu,\"peak_rss\":%llu,\"bodies\":%zu,"
-                  "\"objects\":%zu,\"kills\":%d}",
+                  "\"objects\":%zu,\"most_bodies\":%zu,\"most_objects\":%zu,\"kills\":%d}",
                   nextMinute_, now, static_cast<unsigned long long>(ResidentBytes()),
                   static_cast<unsigned long long>(PeakResidentBytes()), world ? world->bodyCount() : 0,
-                  engine_.objectCount(), GM::numberKill);
+                  engine_.objectCount(), mostBodies_, mostObjects_, GM::numberKill);
     Write(line);
+    mostBodies_ = mostObjects_ = 0;
     ++nextMinute_;
   }
 }

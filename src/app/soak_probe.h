@@ -77,6 +77,7 @@ class SoakProbe {
   std::vector<eng::Handle<eng::GameObject>> kept_;
   std::vector<Shot> shots_;
   std::size_t inFlight_ = 0;
+  std::size_t mostBodies_ = 0, mostObjects_ = 0;  // the most live at once since the last minute
 };
 
 }  // namespace app
