@@ -9,7 +9,8 @@
 //   Field/N           the same kind of frame with N live enemies that do not die (growth)
 //
 // Counters: median_ms, p99_ms, max_ms, allocs/frame, enemies (mean live), spawn_ms (median of the
-// frames in which an enemy came onto the field) and spawn/median.
+// frames in which an enemy came onto the field), spawn/median against frames of as many physics
+// steps, and its worst case.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -75,7 +76,8 @@ game::SpawnEnemy* LoadBattle(eng::Engine& engine, int stage, Loadout l, unsigned
 
 struct Run {
   std::vector<double> ms;       // every measured frame
-  std::vector<double> spawnMs;  // frames in which the field gained an enemy
+  std::vector<int> steps;       // physics steps in each measured frame (0 or 1 at 1/60 s)
+  std::vector<std::size_t> spawnFrames;  // frames in which the field gained an enemy
   long long allocations = 0;
   double enemies = 0;
   double bodies = 0, contacts = 0;  // means over the measured frames
@@ -95,14 +97,16 @@ Run Measure(eng::Engine& engine, int warm, int frames) {
     bot.Think();
     engine.Step(kFrame);
   }
+  const eng::PhysicsWorld* world = eng::PhysicsWorld::Find(engine);
   Run r;
   r.ms.reserve(static_cast<std::size_t>(frames));
-  r.spawnMs.reserve(static_cast<std::size_t>(frames));
+  r.steps.reserve(static_cast<std::size_t>(frames));
+  r.spawnFrames.reserve(static_cast<std::size_t>(frames));
   long long live = 0, bodies = 0, contacts = 0;
-  const eng::PhysicsWorld* world = eng::PhysicsWorld::Find(engine);
   for (int i = 0; i < frames; ++i) {
     bot.Think();
     const std::size_t before = GM::AllEnemy.size();
+    const std::uint64_t s0 = world ? world->stepCount() : 0;
     const long long a0 = g_allocations;
     const auto t0 = Clock::now();
     engine.Step(kFrame);
@@ -110,14 +114,15 @@ Run Measure(eng::Engine& engine, int warm, int frames) {
     r.allocations += g_allocations - a0;
     const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
     r.ms.push_back(ms);
-    if (GM::AllEnemy.size() > before) r.spawnMs.push_back(ms);
+    r.steps.push_back(world ? static_cast<int>(world->stepCount() - s0) : 0);
+    if (GM::AllEnemy.size() > before) r.spawnFrames.push_back(r.ms.size() - 1);
     live += static_cast<long long>(GM::AllEnemy.size());
     if (world) {
       bodies += static_cast<long long>(world->bodyCount());
       contacts += static_cast<long long>(world->contactCount());
       if (std::getenv("WB_SIM_TRACE") && ms > 1.0)
-        std::fprintf(stderr, "frame %d %.2f ms enemies %zu bodies %zu contacts %zu touching %zu objects %zu\n", i, ms,
-                     GM::AllEnemy.size(), world->bodyCount(), world->contactCount(), world->touchingPairCount(),
+        std::fprintf(stderr, "frame %d %.2f ms enemies %zu (before %zu) bodies %zu contacts %zu touching %zu objects %zu\n", i, ms,
+                     GM::AllEnemy.size(), before, world->bodyCount(), world->contactCount(), world->touchingPairCount(),
                      engine.objects().size());
     }
   }
@@ -139,11 +144,24 @@ void Report(benchmark::State& state, const Run& r) {
   state.counters["bodies"] = r.bodies;
   state.counters["contacts"] = r.contacts;
   state.counters["frames"] = static_cast<double>(r.ms.size());
-  if (!r.spawnMs.empty()) {
-    const double spawn = Percentile(r.spawnMs, 0.5);
-    state.counters["spawn_ms"] = spawn;
-    state.counters["spawn/median"] = median > 0 ? spawn / median : 0;
-    state.counters["spawn_frames"] = static_cast<double>(r.spawnMs.size());
+  if (!r.spawnFrames.empty()) {
+    // A spawning frame is set beside the median of the frames with as many physics steps (at
+    // 1/60 s frames and 0.02 s steps one frame in six has none, and the 0.2 s spawn gap lands
+    // on those), so the ratio shows what the spawn itself costs.
+    std::vector<double> spawnMs, ratios;
+    for (const std::size_t f : r.spawnFrames) {
+      std::vector<double> same;
+      for (std::size_t i = 0; i < r.ms.size(); ++i)
+        if (r.steps[i] == r.steps[f] && !std::binary_search(r.spawnFrames.begin(), r.spawnFrames.end(), i))
+          same.push_back(r.ms[i]);
+      const double base = Percentile(same, 0.5);
+      spawnMs.push_back(r.ms[f]);
+      if (base > 0) ratios.push_back(r.ms[f] / base);
+    }
+    state.counters["spawn_ms"] = Percentile(spawnMs, 0.5);
+    state.counters["spawn/median"] = Percentile(ratios, 0.5);
+    state.counters["spawn_worst/median"] = Percentile(ratios, 1.0);
+    state.counters["spawn_frames"] = static_cast<double>(r.spawnFrames.size());
   }
   state.counters["kills"] = static_cast<double>(GM::numberKill);
 }

@@ -11,10 +11,10 @@ for name, what in (("BM_Stage60LastWave", "stage 60's last wave (boss 6) with it
         "<= 0.5 ms (3 %)", med <= 0.5, note)
     row(f"Simulated frame, 99th percentile: {what}", f"{p99:.2f} ms", "<= 2 ms (12 %)", p99 <= 2.0,
         f"worst frame {counter(name, 'max_ms'):.2f} ms")
-    spawn = counter(name, "spawn_ms")
-    if spawn is not None and med > 0:
-        r = spawn / med
+    spawn, r = counter(name, "spawn_ms"), counter(name, "spawn/median")
+    if spawn is not None and r is not None:
         row(f"A spawning frame vs the median frame: {what}", f"{r:.2f} x", "<= 1.5 x", r <= 1.5,
-            f"{spawn:.3f} ms, median of {counter(name, 'spawn_frames'):.0f} frames in which an enemy came")
+            f"median of {counter(name, 'spawn_frames'):.0f} frames in which an enemy came ({spawn:.3f} ms), each "
+            f"against frames of as many physics steps; worst {counter(name, 'spawn_worst/median'):.1f} x")
     else:
         missing(f"A spawning frame vs the median frame: {what}", "<= 1.5 x", "no enemy came in the measured frames")
