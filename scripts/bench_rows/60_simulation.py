@@ -11,10 +11,13 @@ for name, what in (("BM_Stage60LastWave", "stage 60's last wave (boss 6) with it
         "<= 0.5 ms (3 %)", med <= 0.5, note)
     row(f"Simulated frame, 99th percentile: {what}", f"{p99:.2f} ms", "<= 2 ms (12 %)", p99 <= 2.0,
         f"worst frame {counter(name, 'max_ms'):.2f} ms")
-    spawn, r = counter(name, "spawn_ms"), counter(name, "spawn/median")
+    spawn, r, lit = counter(name, "spawn_ms"), counter(name, "spawn/median"), counter(name, "spawn/all_median")
     if spawn is not None and r is not None:
+        # Judged against frames of as many physics steps: the 0.2 s spawn gap lands on the frames
+        # without a step, so against all frames a spawn would look cheaper than it is.
         row(f"A spawning frame vs the median frame: {what}", f"{r:.2f} x", "<= 1.5 x", r <= 1.5,
             f"median of {counter(name, 'spawn_frames'):.0f} frames in which an enemy came ({spawn:.3f} ms), each "
-            f"against frames of as many physics steps; worst {counter(name, 'spawn_worst/median'):.1f} x")
+            f"against frames of as many physics steps; worst {counter(name, 'spawn_worst/median'):.1f} x; "
+            f"against the median of all frames {lit:.2f} x")
     else:
         missing(f"A spawning frame vs the median frame: {what}", "<= 1.5 x", "no enemy came in the measured frames")
