@@ -13,10 +13,7 @@
 // steps, and its worst case.
 #include <benchmark/benchmark.h>
 
-#include <execinfo.h>
-
 #include <algorithm>
-#include <map>
 #include <chrono>
 #include <cstdio>
 #include <cstdint>
@@ -42,6 +39,7 @@
 #include "game/state/game_manager.h"
 
 #include "allocation_counter.h"
+#include "allocation_trace.h"
 
 namespace {
 
@@ -93,51 +91,6 @@ double Percentile(std::vector<double> v, double p) {
   return v[std::min(i, v.size() - 1)];
 }
 
-// WB_SIM_ALLOC_TRACE=1: the call stacks of the measured frames' allocations, most frequent
-// first, on stderr (a tool for hunting them down; the timings of such a run mean nothing).
-struct AllocationTrace {
-  static constexpr int kDepth = 12;
-  struct Stack {
-    void* frames[kDepth];
-    int depth;
-    bool operator<(const Stack& o) const {
-      return std::lexicographical_compare(frames, frames + depth, o.frames, o.frames + o.depth);
-    }
-  };
-  static inline std::map<Stack, long>* counts = nullptr;
-  static inline bool inside = false;
-  static void Hook(std::size_t) {
-    if (inside) return;
-    inside = true;
-    Stack s{};
-    s.depth = backtrace(s.frames, kDepth);
-    ++(*counts)[s];
-    inside = false;
-  }
-  static void Start() {
-    if (!std::getenv("WB_SIM_ALLOC_TRACE")) return;
-    inside = true;
-    counts = new std::map<Stack, long>();
-    void* warm[2];
-    backtrace(warm, 2);  // loads what backtrace needs before the hook is on
-    inside = false;
-    g_allocation_hook = &Hook;
-  }
-  static void Stop(long long frames) {
-    if (!counts) return;
-    g_allocation_hook = nullptr;
-    std::vector<std::pair<long, Stack>> top;
-    for (const auto& [stack, n] : *counts) top.emplace_back(n, stack);
-    std::sort(top.begin(), top.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (std::size_t i = 0; i < top.size() && i < 12; ++i) {
-      std::fprintf(stderr, "--- %.3f allocations/frame\n", static_cast<double>(top[i].first) / static_cast<double>(frames));
-      backtrace_symbols_fd(top[i].second.frames, top[i].second.depth, 2);
-    }
-    delete counts;
-    counts = nullptr;
-  }
-};
-
 /// Warms for `warm` frames, then times `frames` frames one by one, the bot thinking before each.
 Run Measure(eng::Engine& engine, int warm, int frames) {
   app::BattleBot bot(engine);
@@ -151,7 +104,7 @@ Run Measure(eng::Engine& engine, int warm, int frames) {
   r.steps.reserve(static_cast<std::size_t>(frames));
   r.spawnFrames.reserve(static_cast<std::size_t>(frames));
   long long live = 0, bodies = 0, contacts = 0;
-  AllocationTrace::Start();
+  bench::AllocationTrace::Start();
   for (int i = 0; i < frames; ++i) {
     bot.Think();
     const std::size_t before = GM::AllEnemy.size();
@@ -175,7 +128,7 @@ Run Measure(eng::Engine& engine, int warm, int frames) {
                      engine.objects().size());
     }
   }
-  AllocationTrace::Stop(frames);
+  bench::AllocationTrace::Stop(frames);
   r.enemies = static_cast<double>(live) / frames;
   r.bodies = static_cast<double>(bodies) / frames;
   r.contacts = static_cast<double>(contacts) / frames;
