@@ -1,8 +1,8 @@
 # Sourced by scripts/bench.
 # Campaign speed: the autoplay bot plays stage 60 headless (a late-game loadout: zed, upgrade 5,
 # level 90) on three seeds; the game's own summary line gives the game seconds, the wall clock
-# around the process gives the rest. Writes "game_seconds wall_seconds result" per run to
-# $out/campaign_speed.txt.
+# around the process gives the rest. Writes "game_seconds wall_seconds result ms_per_frame" per
+# run to $out/campaign_speed.txt (ms_per_frame: the game's own figure, frames and bot only).
 campaign="$out/campaign_speed.txt"
 : >"$campaign"
 if [ -x "$rel/src/app/wavebreaker" ]; then
@@ -20,7 +20,7 @@ line = next((l for l in reversed(p.stdout.splitlines()) if l.startswith("{")), N
 if p.returncode == 0 and line:
     s = json.loads(line)
     with open(log, "a") as f:
-        f.write(f"{s['game_seconds']:.3f} {wall:.3f} {s['result']}\n")
+        f.write(f"{s['game_seconds']:.3f} {wall:.3f} {s['result']} {s['ms_per_frame']:.4f}\n")
 PY
   done
   rm -rf "$cs_dir"
