@@ -10,7 +10,7 @@
 //
 // Counters: median_ms, p99_ms, max_ms, allocs/frame, enemies (mean live), spawn_ms (median of the
 // frames in which an enemy came onto the field), spawn/median against frames of as many physics
-// steps, and its worst case.
+// steps, and its worst case; death_ms, the median of the frames in which an enemy died.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -79,6 +79,7 @@ struct Run {
   std::vector<double> ms;       // every measured frame
   std::vector<int> steps;       // physics steps in each measured frame (0 or 1 at 1/60 s)
   std::vector<std::size_t> spawnFrames;  // frames in which the field gained an enemy
+  std::vector<double> deathMs;           // frames in which an enemy died
   long long allocations = 0;
   double enemies = 0;
   double bodies = 0, contacts = 0;  // means over the measured frames
@@ -108,6 +109,7 @@ Run Measure(eng::Engine& engine, int warm, int frames) {
   for (int i = 0; i < frames; ++i) {
     bot.Think();
     const std::size_t before = GM::AllEnemy.size();
+    const int killsBefore = GM::numberKill;
     const std::uint64_t s0 = world ? world->stepCount() : 0;
     const long long a0 = g_allocations;
     const auto t0 = Clock::now();
@@ -118,6 +120,7 @@ Run Measure(eng::Engine& engine, int warm, int frames) {
     r.ms.push_back(ms);
     r.steps.push_back(world ? static_cast<int>(world->stepCount() - s0) : 0);
     if (GM::AllEnemy.size() > before) r.spawnFrames.push_back(r.ms.size() - 1);
+    if (GM::numberKill != killsBefore) r.deathMs.push_back(ms);
     live += static_cast<long long>(GM::AllEnemy.size());
     if (world) {
       bodies += static_cast<long long>(world->bodyCount());
@@ -168,6 +171,10 @@ void Report(benchmark::State& state, const Run& r) {
     state.counters["spawn_frames"] = static_cast<double>(r.spawnFrames.size());
   }
   state.counters["kills"] = static_cast<double>(GM::numberKill);
+  if (!r.deathMs.empty()) {
+    state.counters["death_ms"] = Percentile(r.deathMs, 0.5);
+    state.counters["death_frames"] = static_cast<double>(r.deathMs.size());
+  }
 }
 
 // Stage 60 from its last wave: the boss and its wave arrive at the first tick (2 s), escorts

@@ -10,7 +10,9 @@ for name, what in (("BM_Stage60LastWave", "stage 60's last wave (boss 6) with it
     row(f"Simulated frame, median: {what}", f"{med:.3f} ms ({100 * med / FRAME_MS:.1f} % of the frame)",
         "<= 0.5 ms (3 %)", med <= 0.5, note)
     row(f"Simulated frame, 99th percentile: {what}", f"{p99:.2f} ms", "<= 2 ms (12 %)", p99 <= 2.0,
-        f"worst frame {counter(name, 'max_ms'):.2f} ms")
+        f"worst frame {counter(name, 'max_ms'):.2f} ms; frames with a death: median "
+        f"{counter(name, 'death_ms') or 0:.3f} ms over {counter(name, 'death_frames') or 0:.0f}; "
+        f"{counter(name, 'contacts'):.0f} Box2D contacts on average")
     spawn, r, lit = counter(name, "spawn_ms"), counter(name, "spawn/median"), counter(name, "spawn/all_median")
     if spawn is not None and r is not None:
         # Judged against frames of as many physics steps: the 0.2 s spawn gap lands on the frames
