@@ -912,6 +912,9 @@ std::size_t PhysicsWorld::BodyCountUnder(const GameObject& object) const {
 }
 std::size_t PhysicsWorld::jointCount() const { return impl_->joints.live(); }
 std::size_t PhysicsWorld::touchingPairCount() const { return impl_->pairs.size(); }
+std::size_t PhysicsWorld::contactCount() const {
+  return static_cast<std::size_t>(impl_->world.GetContactCount());
+}
 std::uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
 
 // [SECTION] Components ------------------------------------------------------------------------
