@@ -179,7 +179,7 @@ TEST(AudioClipTest, DeferredClipsRenderOneAtATimeInOrderAndDroppedOnesSkip) {
     };
   };
   std::vector<std::shared_ptr<eng::AudioClip>> clips;
-  for (int id = 0; id < 3; ++id) clips.push_back(eng::AudioClip::Deferred("c" + std::to_string(id), 1, 100, render(id)));
+  for (int id = 0; id < 3; ++id) clips.push_back(eng::AudioClip::Deferred("clip", 1, 100, render(id)));
   auto dropped = eng::AudioClip::Deferred("dropped", 1, 100, render(9));
   dropped.reset();  // waits for its own turn only to skip it
   for (auto& c : clips) EXPECT_EQ(c->samples().size(), 100u);
