@@ -14,6 +14,13 @@ constexpr std::uint32_t kOpaque = 0xff000000u;
 
 std::uint32_t Pack(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return kOpaque | r << 16 | g << 8 | b; }
 
+// The smallest integer >= v, for v already clamped to a frame's range (truncation already rounds
+// negative values up).
+int Ceil(float v) {
+  const int t = static_cast<int>(v);
+  return t + (v > static_cast<float>(t) ? 1 : 0);
+}
+
 // x / 255 rounded, for x = c * a + 128 with c, a <= 255 (exact over that range).
 std::uint32_t Div255(std::uint32_t x) { return (x + (x >> 8)) >> 8; }
 
@@ -130,11 +137,6 @@ void FrameRaster::Fill(std::uint32_t argb) {
 
 namespace {
 
-bool SameColor(const Color& a, const Color& b) {
-  return FrameRaster::Byte(a.r) == FrameRaster::Byte(b.r) && FrameRaster::Byte(a.g) == FrameRaster::Byte(b.g) &&
-         FrameRaster::Byte(a.b) == FrameRaster::Byte(b.b) && FrameRaster::Byte(a.a) == FrameRaster::Byte(b.a);
-}
-
 float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x); }
 
 }  // namespace
@@ -144,7 +146,7 @@ void FrameRaster::Triangles(std::span<const Vertex> v) {
   std::size_t i = 0;
   while (i + 2 < v.size()) {
     const std::size_t n = FlatConvexFan(v.subspan(i));
-    if (n >= 3) {
+    if (n >= 2) {
       i += 3 * n;
       continue;
     }
@@ -162,13 +164,14 @@ std::size_t FrameRaster::FlatConvexFan(std::span<const Vertex> v) {
   std::size_t n = 0;
   while (3 * n + 2 < v.size() && n < kMaxFan) {
     const Vertex* t = &v[3 * n];
-    if (!(t[0].position == centre.position) || !SameColor(t[0].color, centre.color) ||
-        !SameColor(t[1].color, centre.color) || !SameColor(t[2].color, centre.color))
+    // The painter gives a shape's vertices one colour value: exact equality finds them.
+    if (!(t[0].position == centre.position) || !(t[0].color == centre.color) || !(t[1].color == centre.color) ||
+        !(t[2].color == centre.color))
       break;
     if (n > 0 && !(t[1].position == v[3 * n - 1].position)) break;
     ++n;
   }
-  if (n < 3) return 0;
+  if (n < 2) return 0;  // two: a quad (rectangles, thick lines)
   // The outline: closed fans (the last edge ends on the first rim point) leave the centre out.
   int count = 0;
   fan_[count++] = v[1].position;
@@ -182,8 +185,8 @@ std::size_t FrameRaster::FlatConvexFan(std::span<const Vertex> v) {
   float sign = 0;
   int xTurns = 0, yTurns = 0;
   float lastDx = 0, lastDy = 0;
-  for (int k = 0; k < count; ++k) {
-    const Vec2 a = fan_[k], b = fan_[(k + 1) % count], c = fan_[(k + 2) % count];
+  for (int k = 0, k1 = 1, k2 = 2 % count; k < count; ++k, k1 = k1 + 1 == count ? 0 : k1 + 1, k2 = k2 + 1 == count ? 0 : k2 + 1) {
+    const Vec2 a = fan_[k], b = fan_[k1], c = fan_[k2];
     const float turn = Turn(a, b, c);
     if (turn != 0) {
       if (sign == 0) sign = turn;
@@ -224,37 +227,40 @@ void FrameRaster::ConvexPolygon(int count, Color color) {
   const std::uint32_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
   if (ca == 0) return;
   const std::uint32_t solid = Pack(cr, cg, cb);
-  // The two chains from the top vertex down to the bottom one, each at its edge under the row.
+  // The two chains from the top vertex down to the bottom one, each at its edge under the row:
+  // from its upper end `at` to the next vertex, with the slope worked out as the triangles do.
   struct Chain {
     int at, step;
-    float x0, y0, slope;
+    float x0, y0, slope, downY;
   };
-  const auto next = [&](int k, int step) { return (k + step + count) % count; };
-  Chain chains[2] = {{top, 1, 0, 0, 0}, {top, -1, 0, 0, 0}};
+  const auto next = [count](int k, int step) {
+    k += step;
+    return k == count ? 0 : k < 0 ? count - 1 : k;
+  };
   const auto settle = [&](Chain& c, float yc) {
     for (int guard = 0; guard < count && c.at != bottom && fan_[next(c.at, c.step)].y <= yc; ++guard)
       c.at = next(c.at, c.step);
     const Vec2 up = fan_[c.at], down = fan_[next(c.at, c.step)];
-    c.x0 = up.x, c.y0 = up.y;
+    c.x0 = up.x, c.y0 = up.y, c.downY = down.y;
     c.slope = down.y > up.y ? (down.x - up.x) / (down.y - up.y) : 0.0f;
   };
+  Chain chains[2] = {{top, 1, 0, 0, 0, 0}, {top, -1, 0, 0, 0, 0}};
+  const float firstRow = static_cast<float>(y0) + 0.5f;
+  settle(chains[0], firstRow);
+  settle(chains[1], firstRow);
   const float w = static_cast<float>(width_);
-  int settledAt[2] = {-1, -1};
   for (int y = y0; y < y1; ++y) {
     const float yc = static_cast<float>(y) + 0.5f;
     float x[2];
     for (int k = 0; k < 2; ++k) {
       Chain& c = chains[k];
-      if (settledAt[k] != c.at || fan_[next(c.at, c.step)].y <= yc) {
-        settle(c, yc);
-        settledAt[k] = c.at;
-      }
+      if (c.downY <= yc) settle(c, yc);
       x[k] = c.x0 + (yc - c.y0) * c.slope;
     }
     const float left = std::clamp(std::min(x[0], x[1]) - 0.5f, -1.0f, w);
     const float right = std::clamp(std::max(x[0], x[1]) - 0.5f, -1.0f, w);
-    const int x0 = std::max(0, static_cast<int>(std::ceil(left)));
-    const int x1 = std::min(width_, static_cast<int>(std::ceil(right)));
+    const int x0 = std::max(0, Ceil(left));
+    const int x1 = std::min(width_, Ceil(right));
     if (x0 >= x1) continue;
     std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + x0;
     written_ += static_cast<std::uint64_t>(x1 - x0);
@@ -314,8 +320,8 @@ void FrameRaster::Triangle(const Vertex& va, const Vertex& vb, const Vertex& vc)
     const float xShort = yc < m.y ? t.x + (yc - t.y) * topSlope : m.x + (yc - m.y) * bottomSlope;
     const float left = std::clamp((longOnLeft ? xLong : xShort) - 0.5f, -1.0f, w);
     const float right = std::clamp((longOnLeft ? xShort : xLong) - 0.5f, -1.0f, w);
-    const int x0 = std::max(0, static_cast<int>(std::ceil(left)));
-    const int x1 = std::min(width_, static_cast<int>(std::ceil(right)));
+    const int x0 = std::max(0, Ceil(left));
+    const int x1 = std::min(width_, Ceil(right));
     if (x0 >= x1) continue;
     std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + x0;
     const int n = x1 - x0;
