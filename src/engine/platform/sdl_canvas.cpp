@@ -197,8 +197,18 @@ std::unique_ptr<SdlCanvas> SdlCanvas::Create(SDL_Renderer* renderer, const FontP
 }
 
 void SdlCanvas::Triangles(std::span<const Vertex> vertices) {
-  if (vertices.size() < 3 || !impl_->Begin(size_, vertices)) return;
-  impl_->raster.Triangles(vertices);
+  Impl& s = *impl_;
+  const bool opening = !s.open;
+  if (vertices.size() < 3 || !s.Begin(size_, vertices)) return;
+  if (opening && CoversOpaque(vertices, size_.x, size_.y) &&
+      std::all_of(vertices.begin(), vertices.begin() + 6, [&](const Vertex& v) { return v.color == vertices[0].color; })) {
+    // The background: each row is filled only if the sky and the rest leave some of it showing.
+    const Color& c = vertices[0].color;
+    s.raster.Clear(static_cast<std::uint32_t>(FrameRaster::Byte(c.r)) << 16 |
+                   static_cast<std::uint32_t>(FrameRaster::Byte(c.g)) << 8 | FrameRaster::Byte(c.b));
+    vertices = vertices.subspan(6);
+  }
+  s.raster.Triangles(vertices);
 }
 
 void SdlCanvas::Text(std::string_view utf8, Vec2 anchor, float pixelHeight, Color color, TextAlign align, bool bold,
@@ -228,6 +238,7 @@ Vec2 SdlCanvas::MeasureText(std::string_view utf8, float pixelHeight, bool bold)
 void SdlCanvas::EndFrame() {
   Impl& s = *impl_;
   if (!s.open) return;
+  s.raster.Resolve();
   s.lastWritten = s.raster.pixelsWritten();
   s.raster.Detach();
   SDL_UnlockTexture(s.frame);

@@ -121,6 +121,28 @@ void FrameRaster::Attach(std::uint32_t* pixels, int width, int height, int pitch
   pitch_ = pitch;
   rowLo_ = 0;
   rowHi_ = height;
+  anyPending_ = false;
+}
+
+void FrameRaster::Clear(std::uint32_t argb) {
+  if (!pixels_) return;
+  pending_.assign(static_cast<std::size_t>(height_), 1);
+  clear_ = argb | kOpaque;
+  anyPending_ = true;
+}
+
+void FrameRaster::Settle(int y, int x0, int x1, bool opaque) {
+  pending_[static_cast<std::size_t>(y)] = 0;
+  if (opaque && x0 <= 0 && x1 >= width_) return;
+  std::fill_n(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_, width_, clear_);
+  written_ += static_cast<std::uint64_t>(width_);
+}
+
+void FrameRaster::Resolve() {
+  if (!anyPending_ || !pixels_) return;
+  for (int y = 0; y < height_; ++y)
+    if (pending_[static_cast<std::size_t>(y)]) Settle(y, 0, 0, false);
+  anyPending_ = false;
 }
 
 void FrameRaster::SetRows(int y0, int y1) {
@@ -130,6 +152,7 @@ void FrameRaster::SetRows(int y0, int y1) {
 
 void FrameRaster::Fill(std::uint32_t argb) {
   if (!pixels_) return;
+  anyPending_ = false;
   for (int y = rowLo_; y < rowHi_; ++y)
     std::fill_n(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_, width_, argb | kOpaque);
   written_ += static_cast<std::uint64_t>(width_) * static_cast<std::uint64_t>(rowHi_ - rowLo_);
@@ -244,19 +267,19 @@ void FrameRaster::ConvexPolygon(int count, Color color) {
     c.x0 = up.x, c.y0 = up.y, c.downY = down.y;
     c.slope = down.y > up.y ? (down.x - up.x) / (down.y - up.y) : 0.0f;
   };
-  Chain chains[2] = {{top, 1, 0, 0, 0, 0}, {top, -1, 0, 0, 0, 0}};
+  Chain a{top, 1, 0, 0, 0, 0}, b{top, -1, 0, 0, 0, 0};
   const float firstRow = static_cast<float>(y0) + 0.5f;
-  settle(chains[0], firstRow);
-  settle(chains[1], firstRow);
-  const float w = static_cast<float>(width_);
-  for (int y = y0; y < y1; ++y) {
+  settle(a, firstRow);
+  settle(b, firstRow);
+  const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+  for (int y = y0, end = y0; y < y1; ++y) {
     const float yc = static_cast<float>(y) + 0.5f;
-    float x[2];
-    for (int k = 0; k < 2; ++k) {
-      Chain& c = chains[k];
-      if (c.downY <= yc) settle(c, yc);
-      x[k] = c.x0 + (yc - c.y0) * c.slope;
+    if (y == end) {  // a vertex passed: the runs of rows between vertices need no checks
+      if (a.downY <= yc) settle(a, yc);
+      if (b.downY <= yc) settle(b, yc);
+      end = std::min(y1, std::max(y + 1, Ceil(std::clamp(std::min(a.downY, b.downY) - 0.5f, -1.0f, h))));
     }
+    const float x[2] = {a.x0 + (yc - a.y0) * a.slope, b.x0 + (yc - b.y0) * b.slope};
     const float left = std::clamp(std::min(x[0], x[1]) - 0.5f, -1.0f, w);
     const float right = std::clamp(std::max(x[0], x[1]) - 0.5f, -1.0f, w);
     const int x0 = std::max(0, Ceil(left));
@@ -264,6 +287,7 @@ void FrameRaster::ConvexPolygon(int count, Color color) {
     if (x0 >= x1) continue;
     std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + x0;
     written_ += static_cast<std::uint64_t>(x1 - x0);
+    Touch(y, x0, x1, ca == 255);
     if (ca == 255)
       std::fill_n(row, x1 - x0, solid);
     else
@@ -313,6 +337,7 @@ void FrameRaster::Triangle(const Vertex& va, const Vertex& vb, const Vertex& vc)
              cb = static_cast<std::uint32_t>(t.c[2]), ca = static_cast<std::uint32_t>(t.c[3]);
   const std::uint32_t solid = Pack(cr, cg, cb);
   const float w = static_cast<float>(width_);
+  const bool opaque = t.c[3] == 255 && m.c[3] == 255 && b.c[3] == 255;
 
   for (int y = y0; y < y1; ++y) {
     const float yc = static_cast<float>(y) + 0.5f;
@@ -326,6 +351,7 @@ void FrameRaster::Triangle(const Vertex& va, const Vertex& vb, const Vertex& vc)
     std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + x0;
     const int n = x1 - x0;
     written_ += static_cast<std::uint64_t>(n);
+    Touch(y, x0, x1, opaque);
     if (flat) {
       if (ca == 255)
         std::fill_n(row, n, solid);
@@ -378,6 +404,7 @@ void FrameRaster::Mask(const std::uint8_t* mask, int w, int h, int stride, Rect 
       const int v = std::min(h - 1, static_cast<int>((static_cast<float>(y) + 0.5f - dst.y) * sv));
       const std::uint8_t* src = mask + static_cast<std::ptrdiff_t>(v) * stride;
       std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_;
+      Touch(y, x0, x1, false);
       // Columns in 16.16 fixed point; most of a line's box is bare, so empty coverage is skipped.
       std::int64_t u = static_cast<std::int64_t>((static_cast<float>(x0) + 0.5f - dst.x) * su * 65536.0f);
       const auto du = static_cast<std::int64_t>(su * 65536.0f);
@@ -403,6 +430,7 @@ void FrameRaster::Mask(const std::uint8_t* mask, int w, int h, int stride, Rect 
   const int y1 = std::min(rowHi_, static_cast<int>(std::ceil(clampY(hy))));
   for (int y = y0; y < y1; ++y) {
     std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_;
+    Touch(y, x0, x1, false);
     for (int x = x0; x < x1; ++x) {
       const float px = static_cast<float>(x) + 0.5f - pivot.x, py = static_cast<float>(y) + 0.5f - pivot.y;
       const float qx = pivot.x + px * cs - py * sn - dst.x, qy = pivot.y + px * sn + py * cs - dst.y;

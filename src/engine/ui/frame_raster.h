@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/core/canvas.h"
 #include "engine/core/math.h"
@@ -30,6 +31,11 @@ class FrameRaster {
 
   /// Every pixel set to `argb` (its alpha forced opaque).
   void Fill(std::uint32_t argb);
+  /// Like Fill, but each row is filled only when something first draws on it without covering
+  /// it whole and opaque, or at Resolve: a sky that covers the background saves the fill.
+  void Clear(std::uint32_t argb);
+  /// Fills the rows Clear left that nothing has drawn on; call before reading the pixels.
+  void Resolve();
   /// Fills every group of three vertices (positions in pixels, colours interpolated), in order.
   void Triangles(std::span<const Vertex> vertices);
   /// Blends `color` through an 8-bit coverage mask of `w` x `h` (rows `stride` bytes apart)
@@ -57,6 +63,16 @@ class FrameRaster {
   int width_ = 0, height_ = 0, pitch_ = 0;
   int rowLo_ = 0, rowHi_ = 0;  // the rows drawn into
   std::uint64_t written_ = 0;
+  std::vector<std::uint8_t> pending_;  // per row: still owes the Clear colour
+  std::uint32_t clear_ = 0;
+  bool anyPending_ = false;
+
+  /// Before drawing [x0, x1) of row y: pays the row's pending Clear unless the span is opaque
+  /// and covers the whole row.
+  void Touch(int y, int x0, int x1, bool opaque) {
+    if (anyPending_ && pending_[static_cast<std::size_t>(y)]) Settle(y, x0, x1, opaque);
+  }
+  void Settle(int y, int x0, int x1, bool opaque);
 };
 
 }  // namespace eng
