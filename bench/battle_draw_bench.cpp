@@ -72,7 +72,6 @@ class CountingCanvas : public eng::Canvas {
     return target_.MeasureText(utf8, h, bold);
   }
   void EndFrame() override { target_.EndFrame(); }
-  void Reset() { calls = texts = translucent = 0, pixels = 0; }
   long long calls = 0, texts = 0;
   double pixels = 0;  // area of every triangle, off-screen parts included
   long long translucent = 0;
@@ -189,33 +188,34 @@ int LiveEnemies() {
   return n;
 }
 
-/// Times `canvas` drawing the frames of `step`, after ten warming frames.
+/// Times `canvas` drawing the frames of `step`, after ten warming frames; the counters come from
+/// one more frame, drawn through a counting canvas outside the timing.
 template <class Step>
 void Measure(benchmark::State& state, Window& w, eng::Engine& engine, eng::Canvas& canvas, Step step) {
   eng::Renderer renderer;
-  CountingCanvas counting(canvas);
-  const auto frame = [&] {
+  const auto frame = [&](eng::Canvas& target) {
     SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
     SDL_RenderClear(w.renderer);
-    renderer.Render(engine, counting);
+    renderer.Render(engine, target);
     SDL_RenderPresent(w.renderer);  // SDL runs its queue here
   };
   for (int i = 0; i < 10; ++i) {  // warm the text cache and the buffers
     step();
-    frame();
+    frame(canvas);
   }
   long long allocs = 0, frames = 0;
   for (auto _ : state) {
     step();
-    counting.Reset();
     const long long before = g_allocations;
     const auto t0 = std::chrono::steady_clock::now();
-    frame();
+    frame(canvas);
     const auto t1 = std::chrono::steady_clock::now();
     allocs += g_allocations - before;
     ++frames;
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
   }
+  CountingCanvas counting(canvas);
+  frame(counting);
   state.counters["triangles"] = static_cast<double>(renderer.triangleCount());
   state.counters["draw_calls"] = static_cast<double>(counting.calls);
   state.counters["texts"] = static_cast<double>(counting.texts);

@@ -123,6 +123,26 @@ TEST(FrameRaster, FansGiveThePixelsOfTheirTriangles) {
   EXPECT_GT(f.Red(10, 6), f.Red(10, 4));
 }
 
+// Clear fills a row only when something leaves part of it showing: whatever the buffer held
+// before must never show, and translucent shapes blend over the background colour.
+TEST(FrameRaster, TheLazyBackgroundShowsWhereverNothingCoversIt) {
+  Frame f(8, 8);
+  std::fill(f.px.begin(), f.px.end(), 0xff123456u);  // last frame's leftovers
+  f.raster.Clear(0x000080u);
+  f.raster.Triangles(Quad(-1, 1, 9, 3, Color::Hex(0x00ff00)));            // rows 1, 2 whole
+  f.raster.Triangles(Quad(2, 4, 5, 5, Color{1, 0, 0, 0.5f}));            // part of row 4
+  f.raster.Triangles(Quad(0, 6, 8, 7, Color::Hex(0xffffff, 0.5f)));      // row 6 whole, translucent
+  f.raster.Resolve();
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      std::uint32_t want = 0xff000080u;
+      if (y == 1 || y == 2) want = 0xff00ff00u;
+      if (y == 4 && x >= 2 && x < 5) want = 0xff800040u;
+      if (y == 6) want = 0xff8080c0u;
+      EXPECT_EQ(f.At(x, y), want) << x << "," << y;
+    }
+}
+
 // Through the SDL canvas: text sits between the triangles drawn before and after it, and a
 // frame that does not cover the view starts from what the renderer showed.
 TEST(FrameRaster, TheSdlCanvasKeepsTextInItsPlaceInTheOrder) {

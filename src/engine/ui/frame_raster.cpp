@@ -21,6 +21,9 @@ int Ceil(float v) {
   return t + (v > static_cast<float>(t) ? 1 : 0);
 }
 
+// An opaque span.
+void FillSpan(std::uint32_t* p, int n, std::uint32_t argb) { std::fill_n(p, n, argb); }
+
 // x / 255 rounded, for x = c * a + 128 with c, a <= 255 (exact over that range).
 std::uint32_t Div255(std::uint32_t x) { return (x + (x >> 8)) >> 8; }
 
@@ -134,7 +137,7 @@ void FrameRaster::Clear(std::uint32_t argb) {
 void FrameRaster::Settle(int y, int x0, int x1, bool opaque) {
   pending_[static_cast<std::size_t>(y)] = 0;
   if (opaque && x0 <= 0 && x1 >= width_) return;
-  std::fill_n(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_, width_, clear_);
+  FillSpan(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_, width_, clear_);
   written_ += static_cast<std::uint64_t>(width_);
 }
 
@@ -154,7 +157,7 @@ void FrameRaster::Fill(std::uint32_t argb) {
   if (!pixels_) return;
   anyPending_ = false;
   for (int y = rowLo_; y < rowHi_; ++y)
-    std::fill_n(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_, width_, argb | kOpaque);
+    FillSpan(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_, width_, argb | kOpaque);
   written_ += static_cast<std::uint64_t>(width_) * static_cast<std::uint64_t>(rowHi_ - rowLo_);
 }
 
@@ -203,34 +206,30 @@ std::size_t FrameRaster::FlatConvexFan(std::span<const Vertex> v) {
     --count;
   else
     fan_[count++] = centre.position;
-  // Convex and simple: every turn one way (or straight), every fan triangle the same way round,
-  // and x and y each reverse only twice around the outline.
+  // Convex and simple: every turn one way (or straight), y reversing only twice around the
+  // outline (a star or a doubled loop turns one way too), and every fan triangle the same way
+  // round (the centre inside).
   float sign = 0;
-  int xTurns = 0, yTurns = 0;
-  float lastDx = 0, lastDy = 0;
-  for (int k = 0, k1 = 1, k2 = 2 % count; k < count; ++k, k1 = k1 + 1 == count ? 0 : k1 + 1, k2 = k2 + 1 == count ? 0 : k2 + 1) {
+  const auto agrees = [&sign](float turn) {
+    if (turn == 0) return true;
+    if (sign == 0) sign = turn;
+    return (turn > 0) == (sign > 0);
+  };
+  int yTurns = 0;
+  float lastDy = 0;
+  const Vec2 c0 = centre.position;
+  for (int k = 0, k1 = 1, k2 = 2 % count; k < count;
+       ++k, k1 = k1 + 1 == count ? 0 : k1 + 1, k2 = k2 + 1 == count ? 0 : k2 + 1) {
     const Vec2 a = fan_[k], b = fan_[k1], c = fan_[k2];
-    const float turn = Turn(a, b, c);
-    if (turn != 0) {
-      if (sign == 0) sign = turn;
-      if ((turn > 0) != (sign > 0)) return 0;
-    }
-    const float dx = b.x - a.x, dy = b.y - a.y;
-    if (dx != 0) {
-      if (lastDx != 0 && (dx > 0) != (lastDx > 0)) ++xTurns;
-      lastDx = dx;
-    }
+    if (!agrees(Turn(a, b, c))) return 0;
+    if (static_cast<std::size_t>(k) < n && !agrees(Turn(c0, a, b))) return 0;  // fan triangle k
+    const float dy = b.y - a.y;
     if (dy != 0) {
       if (lastDy != 0 && (dy > 0) != (lastDy > 0)) ++yTurns;
       lastDy = dy;
     }
   }
-  if (sign == 0 || xTurns > 2 || yTurns > 2) return 0;
-  for (std::size_t k = 0; k < n; ++k) {
-    const Vertex* t = &v[3 * k];
-    const float c = Turn(t[0].position, t[1].position, t[2].position);
-    if (c != 0 && (c > 0) != (sign > 0)) return 0;
-  }
+  if (sign == 0 || yTurns > 2) return 0;
   ConvexPolygon(count, centre.color);
   return n;
 }
@@ -289,7 +288,7 @@ void FrameRaster::ConvexPolygon(int count, Color color) {
     written_ += static_cast<std::uint64_t>(x1 - x0);
     Touch(y, x0, x1, ca == 255);
     if (ca == 255)
-      std::fill_n(row, x1 - x0, solid);
+      FillSpan(row, x1 - x0, solid);
     else
       BlendSpan(row, x1 - x0, cr, cg, cb, ca);
   }
@@ -354,7 +353,7 @@ void FrameRaster::Triangle(const Vertex& va, const Vertex& vb, const Vertex& vc)
     Touch(y, x0, x1, opaque);
     if (flat) {
       if (ca == 255)
-        std::fill_n(row, n, solid);
+        FillSpan(row, n, solid);
       else
         BlendSpan(row, n, cr, cg, cb, ca);
       continue;
@@ -370,7 +369,7 @@ void FrameRaster::Triangle(const Vertex& va, const Vertex& vb, const Vertex& vc)
     if (even) {
       const auto v = [&](int ch) { return static_cast<std::uint32_t>(ramp[ch].value >> 16); };
       if (v(3) == 255)
-        std::fill_n(row, n, Pack(v(0), v(1), v(2)));
+        FillSpan(row, n, Pack(v(0), v(1), v(2)));
       else if (v(3) > 0)
         BlendSpan(row, n, v(0), v(1), v(2), v(3));
       continue;
