@@ -61,8 +61,13 @@ struct SdlCanvas::Impl {
   SDL_Renderer* renderer = nullptr;
   FontPaths paths;
   std::unordered_map<int, TTF_Font*> fonts;  // key: size * 2 + bold
-  std::list<TextEntry> lru;                  // most recent first
-  std::unordered_map<std::uint64_t, std::list<TextEntry>::iterator> byHash;
+  // Entries and map nodes are recycled, never freed while the canvas lives, so new lines (the
+  // damage numbers of every hit) cost no heap allocation once the cache has been full.
+  using Map = std::unordered_map<std::uint64_t, std::list<TextEntry>::iterator>;
+  std::list<TextEntry> lru;    // most recent first
+  std::list<TextEntry> spare;  // dropped entries, their buffers kept
+  Map byHash;
+  std::vector<Map::node_type> spareNodes;
   std::string scratch;  // a NUL-terminated copy for SDL_ttf, reused
   std::size_t rasterised = 0;
 
@@ -103,16 +108,23 @@ struct SdlCanvas::Impl {
         return &lru.front();
       }
       // A hash collision: the newcomer takes the slot.
-      lru.erase(it->second);
-      byHash.erase(it);
+      Drop(it);
     }
     TTF_Font* font = Font(fontSize, bold);
     if (!font) return nullptr;
-    const std::string text(utf8);
+    scratch.assign(utf8);
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, scratch.c_str(), white);
     if (!surface) return nullptr;
-    TextEntry e{h, text, fontSize, bold, {}, surface->w, surface->h};
+    if (spare.empty()) spare.emplace_back();
+    lru.splice(lru.begin(), spare, spare.begin());
+    TextEntry& e = lru.front();
+    e.hash = h;
+    e.text.assign(utf8);
+    e.fontSize = fontSize;
+    e.bold = bold;
+    e.w = surface->w, e.h = surface->h;
+    e.mask.clear();
     if (SDL_LockSurface(surface) == 0) {
       // Blended text is white with its coverage in alpha: keep the alpha alone.
       const SDL_PixelFormat* f = surface->format;
@@ -125,19 +137,40 @@ struct SdlCanvas::Impl {
       SDL_UnlockSurface(surface);
     }
     SDL_FreeSurface(surface);
-    if (e.mask.empty()) return nullptr;
+    if (e.mask.empty()) {
+      spare.splice(spare.begin(), lru, lru.begin());
+      return nullptr;
+    }
     ++rasterised;
-    lru.push_front(std::move(e));
-    byHash[h] = lru.begin();
+    if (spareNodes.empty()) {
+      byHash.emplace(h, lru.begin());
+    } else {
+      Map::node_type node = std::move(spareNodes.back());
+      spareNodes.pop_back();
+      node.key() = h;
+      node.mapped() = lru.begin();
+      byHash.insert(std::move(node));
+    }
     Trim();
     return &lru.front();
   }
 
+  void Drop(Map::iterator it) {
+    spare.splice(spare.begin(), lru, it->second);
+    spareNodes.push_back(byHash.extract(it));
+  }
+
   void Trim() {
-    while (lru.size() > kTextCacheCapacity) {
-      byHash.erase(lru.back().hash);
-      lru.pop_back();
-    }
+    while (lru.size() > kTextCacheCapacity) Drop(byHash.find(lru.back().hash));
+  }
+
+  /// Makes the entries and map nodes of a full cache up front.
+  void Reserve() {
+    byHash.reserve(2 * kTextCacheCapacity);
+    spareNodes.reserve(2 * kTextCacheCapacity);
+    spare.resize(kTextCacheCapacity);
+    for (std::size_t i = 0; i < kTextCacheCapacity; ++i) byHash.emplace(i, lru.end());
+    for (std::size_t i = 0; i < kTextCacheCapacity; ++i) spareNodes.push_back(byHash.extract(i));
   }
 
   /// Opens the frame if it is not: the texture locked and the raster on it. `first` is the
@@ -190,6 +223,7 @@ std::unique_ptr<SdlCanvas> SdlCanvas::Create(SDL_Renderer* renderer, const FontP
     }
     TTF_CloseFont(probe);
   }
+  impl->Reserve();
   // A window without alpha takes RGB888 frames as a straight copy; ARGB8888 would be converted.
   if (SDL_Window* window = SDL_RenderGetWindow(renderer))
     if (SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888) impl->format = SDL_PIXELFORMAT_RGB888;
