@@ -64,6 +64,12 @@ TEST(FrameRaster, CoversThePixelsWhoseCentresAreInside) {
       {"just past the centres", 2.51f, 3.51f, 6.49f, 5.49f, 3, 4, 6, 5},
       {"over every border", -30, -20, 40, 50, 0, 0, 16, 12},
       {"thinner than a row, between centres", 1, 4.6f, 9, 5.4f, 0, 0, 0, 0},
+      // Spans of every short length, filled by their ends.
+      {"one pixel", 7, 2, 8, 3, 7, 2, 8, 3},
+      {"two pixels", 7, 2, 9, 3, 7, 2, 9, 3},
+      {"three pixels", 7, 2, 10, 3, 7, 2, 10, 3},
+      {"five pixels", 7, 2, 12, 3, 7, 2, 12, 3},
+      {"nine pixels", 3, 2, 12, 4, 3, 2, 12, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -21,8 +21,25 @@ int Ceil(float v) {
   return t + (v > static_cast<float>(t) ? 1 : 0);
 }
 
-// An opaque span.
-void FillSpan(std::uint32_t* p, int n, std::uint32_t argb) { std::fill_n(p, n, argb); }
+// An opaque span. Most are a few dozen pixels of random length, where a general fill spends
+// more on mispredicted loop ends than on storing: here the ends are two overlapping stores.
+void FillSpan(std::uint32_t* p, int n, std::uint32_t argb) {
+#if defined(__SSE2__)
+  if (n < 4) {
+    if (n <= 0) return;
+    p[0] = argb;  // with the next two, every index of 1..3 pixels
+    p[n - 1] = argb;
+    p[n >> 1] = argb;
+    return;
+  }
+  const __m128i v = _mm_set1_epi32(static_cast<int>(argb));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 4), v);
+  for (int i = 4; i < n - 4; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v);
+#else
+  std::fill_n(p, n, argb);
+#endif
+}
 
 // x / 255 rounded, for x = c * a + 128 with c, a <= 255 (exact over that range).
 std::uint32_t Div255(std::uint32_t x) { return (x + (x >> 8)) >> 8; }
@@ -45,13 +62,16 @@ void BlendSpan(std::uint32_t* p, int n, std::uint32_t r, std::uint32_t g, std::u
   const __m128i vinv = _mm_set1_epi16(lane(inv));
   const __m128i vs = _mm_setr_epi16(lane(sb), lane(sg), lane(sr), 0, lane(sb), lane(sg), lane(sr), 0);
   const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
-  for (; i + 4 <= n; i += 4) {
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+  const auto blend = [&](__m128i d) {
     __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), vinv), vs);
     __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), vinv), vs);
     lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
     hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+    return _mm_or_si128(_mm_packus_epi16(lo, hi), opaque);
+  };
+  for (; i + 4 <= n; i += 4) {
+    __m128i* q = reinterpret_cast<__m128i*>(p + i);
+    _mm_storeu_si128(q, blend(_mm_loadu_si128(q)));
   }
 #endif
   for (; i < n; ++i) p[i] = BlendPixel(p[i], sr, sg, sb, inv);
