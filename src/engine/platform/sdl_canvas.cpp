@@ -164,11 +164,16 @@ struct SdlCanvas::Impl {
     while (lru.size() > kTextCacheCapacity) Drop(byHash.find(lru.back().hash));
   }
 
+  static constexpr std::size_t kMaskReserve = 8 * 1024;  // bytes
+
   /// Makes the entries and map nodes of a full cache up front.
   void Reserve() {
     byHash.reserve(2 * kTextCacheCapacity);
     spareNodes.reserve(2 * kTextCacheCapacity);
     spare.resize(kTextCacheCapacity);
+    // Room for a line of a damage number or a HUD label (a 48-pixel font, a few digits) in each
+    // entry: 4 MB, and no entry's first line allocates.
+    for (TextEntry& e : spare) e.mask.reserve(kMaskReserve);
     for (std::size_t i = 0; i < kTextCacheCapacity; ++i) byHash.emplace(i, lru.end());
     for (std::size_t i = 0; i < kTextCacheCapacity; ++i) spareNodes.push_back(byHash.extract(i));
   }
