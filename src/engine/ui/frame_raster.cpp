@@ -142,8 +142,6 @@ void FrameRaster::Attach(std::uint32_t* pixels, int width, int height, int pitch
   width_ = width;
   height_ = height;
   pitch_ = pitch;
-  rowLo_ = 0;
-  rowHi_ = height;
   anyPending_ = false;
 }
 
@@ -168,17 +166,13 @@ void FrameRaster::Resolve() {
   anyPending_ = false;
 }
 
-void FrameRaster::SetRows(int y0, int y1) {
-  rowLo_ = std::clamp(y0, 0, height_);
-  rowHi_ = std::clamp(y1, rowLo_, height_);
-}
 
 void FrameRaster::Fill(std::uint32_t argb) {
   if (!pixels_) return;
   anyPending_ = false;
-  for (int y = rowLo_; y < rowHi_; ++y)
+  for (int y = 0; y < height_; ++y)
     FillSpan(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_, width_, argb | kOpaque);
-  written_ += static_cast<std::uint64_t>(width_) * static_cast<std::uint64_t>(rowHi_ - rowLo_);
+  written_ += static_cast<std::uint64_t>(width_) * static_cast<std::uint64_t>(height_);
 }
 
 namespace {
@@ -263,8 +257,8 @@ void FrameRaster::ConvexPolygon(int count, Color color) {
   for (int k = 0; k < count; ++k)
     if (!std::isfinite(fan_[k].x) || !std::isfinite(fan_[k].y)) return;
   const float yTop = fan_[top].y, yBottom = fan_[bottom].y;
-  const int y0 = std::max(rowLo_, static_cast<int>(std::ceil(std::max(yTop - 0.5f, -1.0f))));
-  const int y1 = std::min(rowHi_, static_cast<int>(std::ceil(std::min(yBottom - 0.5f, static_cast<float>(height_)))));
+  const int y0 = std::max(0, static_cast<int>(std::ceil(std::max(yTop - 0.5f, -1.0f))));
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(std::min(yBottom - 0.5f, static_cast<float>(height_)))));
   if (y0 >= y1) return;
   const std::uint32_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
   if (ca == 0) return;
@@ -333,8 +327,8 @@ void FrameRaster::Triangle(const Vertex& va, const Vertex& vb, const Vertex& vc)
   const Corner &t = k[0], &m = k[1], &b = k[2];
   const float cross = (m.x - t.x) * (b.y - t.y) - (m.y - t.y) * (b.x - t.x);
   if (!(std::fabs(cross) > 1e-6f)) return;
-  const int y0 = std::max(rowLo_, static_cast<int>(std::ceil(std::max(t.y - 0.5f, -1.0f))));
-  const int y1 = std::min(rowHi_, static_cast<int>(std::ceil(std::min(b.y - 0.5f, static_cast<float>(height_)))));
+  const int y0 = std::max(0, static_cast<int>(std::ceil(std::max(t.y - 0.5f, -1.0f))));
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(std::min(b.y - 0.5f, static_cast<float>(height_)))));
   if (y0 >= y1) return;
   // An edge's x at a row centre is always worked out from its upper end with the same slope,
   // so the two triangles that share it agree on it to the bit.
@@ -417,8 +411,8 @@ void FrameRaster::Mask(const std::uint8_t* mask, int w, int h, int stride, Rect 
   if (std::fabs(degrees) < 0.01f) {
     const int x0 = std::max(0, static_cast<int>(std::ceil(clampX(dst.x - 0.5f))));
     const int x1 = std::min(width_, static_cast<int>(std::ceil(clampX(dst.x + dst.w - 0.5f))));
-    const int y0 = std::max(rowLo_, static_cast<int>(std::ceil(clampY(dst.y - 0.5f))));
-    const int y1 = std::min(rowHi_, static_cast<int>(std::ceil(clampY(dst.y + dst.h - 0.5f))));
+    const int y0 = std::max(0, static_cast<int>(std::ceil(clampY(dst.y - 0.5f))));
+    const int y1 = std::min(height_, static_cast<int>(std::ceil(clampY(dst.y + dst.h - 0.5f))));
     for (int y = y0; y < y1; ++y) {
       const int v = std::min(h - 1, static_cast<int>((static_cast<float>(y) + 0.5f - dst.y) * sv));
       const std::uint8_t* src = mask + static_cast<std::ptrdiff_t>(v) * stride;
@@ -445,8 +439,8 @@ void FrameRaster::Mask(const std::uint8_t* mask, int w, int h, int stride, Rect 
   for (const Vec2& c : corners) lx = std::min(lx, c.x), hx = std::max(hx, c.x), ly = std::min(ly, c.y), hy = std::max(hy, c.y);
   const int x0 = std::max(0, static_cast<int>(std::floor(clampX(lx))));
   const int x1 = std::min(width_, static_cast<int>(std::ceil(clampX(hx))));
-  const int y0 = std::max(rowLo_, static_cast<int>(std::floor(clampY(ly))));
-  const int y1 = std::min(rowHi_, static_cast<int>(std::ceil(clampY(hy))));
+  const int y0 = std::max(0, static_cast<int>(std::floor(clampY(ly))));
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(clampY(hy))));
   for (int y = y0; y < y1; ++y) {
     std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_;
     Touch(y, x0, x1, false);

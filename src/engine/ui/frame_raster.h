@@ -8,6 +8,9 @@
 // gap. Opaque spans of one colour are plain fills; translucent ones blend in 8-bit integers
 // (dst = src * a + dst * (1 - a)); colours and alpha are interpolated across the triangle.
 // The frame's own alpha stays opaque: it is the picture the window shows.
+//
+// Most of a battle frame is fans of thin triangles (every circle, capsule limb and rounded
+// button); one colour and convex, a fan is drawn as its outline polygon, one span a row.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,9 +27,6 @@ class FrameRaster {
   /// Draws into `pixels` (not owned): `width` x `height`, rows `pitch` pixels apart.
   void Attach(std::uint32_t* pixels, int width, int height, int pitch);
   void Detach() { pixels_ = nullptr; }
-  /// Limits drawing to rows [y0, y1) until the next call or Attach: drawing a frame a band of
-  /// rows at a time keeps the band in the cache while every shape over it is drawn.
-  void SetRows(int y0, int y1);
   bool attached() const { return pixels_ != nullptr; }
 
   /// Every pixel set to `argb` (its alpha forced opaque).
@@ -61,7 +61,6 @@ class FrameRaster {
   Vec2 fan_[kMaxFan + 2];
   std::uint32_t* pixels_ = nullptr;
   int width_ = 0, height_ = 0, pitch_ = 0;
-  int rowLo_ = 0, rowHi_ = 0;  // the rows drawn into
   std::uint64_t written_ = 0;
   std::vector<std::uint8_t> pending_;  // per row: still owes the Clear colour
   std::uint32_t clear_ = 0;
