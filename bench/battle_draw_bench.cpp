@@ -252,6 +252,7 @@ void BM_BattleDrawHeaviestSdlGeometry(benchmark::State& state) {
   eng::Engine engine;
   Heaviest field(engine, static_cast<int>(state.range(0)));
   Measure(state, w, engine, *canvas, [&] { field.Step(); });
+  state.counters.erase("allocs/frame");  // the old way's own, not a budget any more
 }
 BENCHMARK(BM_BattleDrawHeaviestSdlGeometry)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
