@@ -201,7 +201,8 @@ int SdlApp::Run() {
       }
     }
     if (WindowLost()) {
-      log::Warn("the window was destroyed from outside the game: saving and quitting");
+      log::Warn("the X server refused a request on the window (error ", LostWindowError(), ", request ",
+                LostWindowRequest(), "), it was likely destroyed from outside: saving and quitting");
       running = false;
     }
     if (!running) break;

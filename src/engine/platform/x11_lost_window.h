@@ -1,16 +1,20 @@
 #pragma once
-// A window destroyed from outside the game (a tool or a crashed window manager destroying it
-// rather than asking it to close) makes every later X request on it fail, and Xlib's default
-// handler ends the process on the first failure, so the quit save never ran. This catches those
-// failures and turns them into a request to quit.
+// A window destroyed from outside the game (a tool, or a window manager destroying it rather than
+// asking it to close) makes every later X request on it fail, and Xlib's default handler ends the
+// process on the first failure, so the quit save never ran. This catches failed X requests and
+// turns them into a request to quit, which saves like a close does.
 
 namespace eng {
 
-/// Starts catching X errors about vanished windows; harmless when SDL does not use X11.
-/// Call before SDL starts its video.
+/// Starts catching failed X requests; harmless when SDL does not use X11.
+/// Call before SDL starts its video: SDL chains its own handler to this one.
 void WatchForLostWindow();
 
-/// True once an X request failed because the game's window or its drawable is gone.
+/// True once an X request failed (the window, its drawable or its GL surface gone).
 bool WindowLost();
+
+/// The X error code and request code of the first failure, for the log line.
+int LostWindowError();
+int LostWindowRequest();
 
 }  // namespace eng
