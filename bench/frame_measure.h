@@ -1,12 +1,15 @@
 #pragma once
 // Steady frames of a loaded scene, timed by Google Benchmark with their heap allocations counted:
 // logic only, or logic plus drawing onto a recording canvas. Include after allocation_counter.h.
+// WB_ALLOC_TRACE=1 lists where the drawn frames allocate (allocation_trace.h).
 
 #include <benchmark/benchmark.h>
 
 #include "engine/core/engine.h"
 #include "engine/ui/recording_canvas.h"
 #include "engine/ui/renderer.h"
+
+#include "allocation_trace.h"
 
 namespace bench {
 
@@ -39,10 +42,12 @@ inline void MeasureDrawnFrames(benchmark::State& state, eng::Engine& engine) {
   for (int i = 0; i < 5; ++i) frame();
   const long long before = g_allocations;
   long long frames = 0;
+  AllocationTrace::Start();
   for (auto _ : state) {
     frame();
     ++frames;
   }
+  AllocationTrace::Stop(frames);
   SetAllocationsPerFrame(state, before, frames);
   state.counters["triangles"] = static_cast<double>(renderer.triangleCount());
 }

@@ -4,7 +4,10 @@
 // Goal: the battle scene below 0.2 ms per 0.02 s step on one core.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <vector>
+
+#include <valgrind/callgrind.h>
 
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider_2d.h"
@@ -83,9 +86,7 @@ void BM_BattlePhysicsOnly(benchmark::State& state) {
 BENCHMARK(BM_BattlePhysicsOnly)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 // Box2D's pyramid: 100 boxes at the base, 5050 in all, 1/60 s steps, 8 and 3 iterations, no sleep.
-void BM_Pyramid(benchmark::State& state) {
-  eng::Engine engine;
-  auto& world = eng::PhysicsWorld::Get(engine);
+void BuildPyramid(eng::PhysicsWorld& world) {
   eng::BodyDef groundDef;
   groundDef.type = eng::BodyType::Static;
   const eng::BodyId ground = world.CreateBody(groundDef);
@@ -109,10 +110,30 @@ void BM_Pyramid(benchmark::State& state) {
   }
   world.setIterations(8, 3);
   for (int i = 0; i < 10; ++i) world.FixedStep(1.0f / 60.0f);
+}
+
+void BM_Pyramid(benchmark::State& state) {
+  eng::Engine engine;
+  auto& world = eng::PhysicsWorld::Get(engine);
+  BuildPyramid(world);
   for (auto _ : state) world.FixedStep(1.0f / 60.0f);
   state.counters["bodies"] = static_cast<double>(world.bodyCount());
 }
 BENCHMARK(BM_Pyramid)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// A few pyramid steps with callgrind's instrumentation on around them only
+// (scripts/bench_steps/40_physics_callgrind.sh); natively the macros do nothing.
+void BM_PyramidCallgrindSteps(benchmark::State& state) {
+  eng::Engine engine;
+  auto& world = eng::PhysicsWorld::Get(engine);
+  BuildPyramid(world);
+  const std::uint64_t before = world.stepCount();
+  CALLGRIND_START_INSTRUMENTATION;
+  for (auto _ : state) world.FixedStep(1.0f / 60.0f);
+  CALLGRIND_STOP_INSTRUMENTATION;
+  state.counters["steps"] = static_cast<double>(world.stepCount() - before);
+}
+BENCHMARK(BM_PyramidCallgrindSteps)->Iterations(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

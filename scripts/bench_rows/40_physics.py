@@ -10,9 +10,9 @@ try:
     with open(os.path.join(out, "physics_ir.txt")) as f:
         a_ir, p_ir = (float(x) for x in f.read().split())
     r = 100 * a_ir / p_ir
-    row("60-body battle physics step vs the pyramid step (instructions, callgrind)", f"{r:.2f} %", "<= 5 %",
-        r <= 5, f"{a_ir:.0f} vs {p_ir:.0f} instructions per step")
+    row("Heaviest battle's physics step (endless turn of 31 with boss 3 and the ragdolls of the dead) vs the "
+        "pyramid step (instructions, callgrind)", f"{r:.2f} %", "<= 5 %", r <= 5,
+        f"{a_ir:.0f} vs {p_ir:.0f} instructions per step")
 except (OSError, ValueError):
-    missing("60-body physics step vs pyramid (instructions)", "<= 5 %",
-            "run with WB_BENCH_CALLGRIND=1 (valgrind, slow)")
-
+    missing("Heaviest battle's physics step vs pyramid (instructions)", "<= 5 %",
+            "valgrind missing or the callgrind step did not run")

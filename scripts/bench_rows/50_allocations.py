@@ -7,5 +7,11 @@ for name in sorted(runs):
         continue
     row(f"Heap allocations per steady frame: {short(name)}", f"{v:.4g}", "0 (< 0.01: one-offs only)", v < 0.01,
         "" if v == 0 else "a few one-off allocations over the whole run" if v < 0.01 else "allocates every frame")
-missing("Heap allocations per steady frame with the bot playing", "0", "the bot is not on this branch yet")
+for name in ("BM_Stage60LastWave", "BM_EndlessTurn31"):
+    v = counter(name, "allocs/frame")
+    if v is None:
+        missing(f"Heap allocations per frame with the bot playing: {name}", "0", "simulation_bench did not run")
+    else:
+        row(f"Heap allocations per frame with the bot playing: {name}", f"{v:.3g}", "0", v == 0,
+            "spawns, deaths, drops, splashes and shots included")
 

@@ -69,7 +69,10 @@ std::vector<std::string> CurrentSettings() {
   for (const IntField& f : kIntFields) out.push_back(std::string(f.name) + "=" + std::to_string(*f.value));
   for (const ArrayField& f : kArrayFields) {
     std::string values;
-    for (const int v : *f.values) values += (values.empty() ? "" : ",") + std::to_string(v);
+    for (const int v : *f.values) {
+      if (!values.empty()) values += ',';
+      values += std::to_string(v);
+    }
     out.push_back(std::string(f.name) + "=" + values);
   }
   return out;

@@ -341,4 +341,16 @@ TEST_F(WindowStress, ClosingTheWindowInEverySceneEndsWithZeroAndSavesEveryKey) {
   }
 }
 
+TEST_F(WindowStress, AWindowDestroyedFromOutsideStillEndsWithTheQuitSave) {
+  Launch("GamePlay");
+  ASSERT_FALSE(HasFatalFailure());
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(Alive()) << ReadFile(dir / "stderr.txt");
+  EmptySave();
+  x.Disconnect();
+  Xdo("windowclose " + window);  // XDestroyWindow: no close request, the window is just gone
+  EXPECT_EQ(WaitExit(), 0) << ReadFile(dir / "stderr.txt");
+  EXPECT_EQ(SavedKeys(), kSavedKeys) << "the quit did not save every key";
+}
+
 }  // namespace

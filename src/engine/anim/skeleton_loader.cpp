@@ -22,7 +22,13 @@ struct Refusal {
 
 [[noreturn]] void Refuse(std::string field, std::string message) { throw Refusal{std::move(field), std::move(message)}; }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) {
+  // Built in one buffer: g++ 12 misreads the inlined "\"" + std::string(s) as an overlapping copy.
+  std::string q;
+  q.reserve(s.size() + 2);
+  q.append(1, '"').append(s).append(1, '"');
+  return q;
+}
 std::string Member(const std::string& path, std::string_view key) {
   return path.empty() ? std::string(key) : path + "." + std::string(key);
 }

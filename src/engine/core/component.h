@@ -91,6 +91,7 @@ class Component : public Object {
                    std::size_t size);
 
   GameObject* gameObject_ = nullptr;
+  std::size_t behaviourSlot_ = 0;  // its place in the engine's list of components
   bool enabled_ = true;
   bool awoken_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet

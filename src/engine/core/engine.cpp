@@ -84,6 +84,7 @@ void Engine::OnObjectCreated(GameObject& object) {
 }
 
 void Engine::OnComponentAttached(Component& c) {
+  c.behaviourSlot_ = behaviours_.size();
   behaviours_.push_back(&c);
   GameObject& o = c.gameObject();
   if (buildDepth_ > 0) {
@@ -166,10 +167,20 @@ void Engine::Destroy(GameObject& object, float delay) {
     delayedDestroys_.push_back({Handle<GameObject>(object), time_.time() + delay});
     return;
   }
-  std::vector<GameObject*> tree;
-  CollectSubtree(object, tree);
-  for (GameObject* o : tree) o->destroying_ = true;
+  MarkDestroying(object);
   destroyQueue_.push_back(&object);
+}
+
+void Engine::MarkDestroying(GameObject& root) {
+  root.destroying_ = true;
+  for (GameObject* child : root.children()) MarkDestroying(*child);
+}
+
+void Engine::ForgetBehaviour(Component& c) {
+  if (c.behaviourSlot_ < behaviours_.size() && behaviours_[c.behaviourSlot_] == &c) {
+    behaviours_[c.behaviourSlot_] = nullptr;
+    behavioursDirty_ = true;
+  }
 }
 
 void Engine::Destroy(Component& component) {
@@ -406,24 +417,24 @@ void Engine::EndOfFrame() {
 
   // Single components first, then whole objects; OnDestroy may queue more, so loop until empty.
   while (!componentDestroyQueue_.empty() || !destroyQueue_.empty()) {
-    std::vector<Component*> comps;
-    comps.swap(componentDestroyQueue_);
-    for (Component* c : comps) {
+    destroyingComponents_.swap(componentDestroyQueue_);
+    for (Component* c : destroyingComponents_) {
       GameObject& o = c->gameObject();
       if (o.destroying_) continue;  // goes with its object below
       DisableComponent(*c);
       if (c->awoken_) c->OnDestroy();
       CancelInvokes(*c, {}, true);
       StopRoutines(*c, {}, true);
-      std::replace(behaviours_.begin(), behaviours_.end(), c, static_cast<Component*>(nullptr));
+      ForgetBehaviour(*c);
       std::replace(startQueue_.begin(), startQueue_.end(), c, static_cast<Component*>(nullptr));
       behavioursDirty_ = true;
       auto& list = o.components_;
       list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
     }
-    std::vector<GameObject*> objects;
-    objects.swap(destroyQueue_);
-    for (GameObject* o : objects) DestroyNow(*o);
+    destroyingComponents_.clear();
+    destroying_.swap(destroyQueue_);
+    for (GameObject* o : destroying_) DestroyNow(*o);
+    destroying_.clear();
   }
 
   SweepComponents();
@@ -438,6 +449,10 @@ void Engine::EndOfFrame() {
 
 void Engine::DestroyNow(GameObject& root) {
   std::vector<GameObject*> tree;
+  if (!spareTrees_.empty()) {
+    tree = std::move(spareTrees_.back());
+    spareTrees_.pop_back();
+  }
   CollectSubtree(root, tree);
   for (GameObject* o : tree) o->destroying_ = true;
   // Disable the whole tree, then destroy it, as a player would see it vanish at once.
@@ -461,7 +476,7 @@ void Engine::DestroyNow(GameObject& root) {
   }
   for (GameObject* o : tree) {
     for (auto& cp : o->components_) {
-      std::replace(behaviours_.begin(), behaviours_.end(), cp.get(), static_cast<Component*>(nullptr));
+      ForgetBehaviour(*cp);
       if (cp->startQueued_ && !cp->started_)
         std::replace(startQueue_.begin(), startQueue_.end(), cp.get(), static_cast<Component*>(nullptr));
     }
@@ -487,11 +502,14 @@ void Engine::DestroyNow(GameObject& root) {
     o->parent_ = nullptr;
     owned.reset();
   }
+  tree.clear();
+  spareTrees_.push_back(std::move(tree));
 }
 
 void Engine::SweepComponents() {
   if (!behavioursDirty_) return;
   behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourSlot_ = i;
   startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), nullptr), startQueue_.end());
   behavioursDirty_ = false;
 }

@@ -203,6 +203,9 @@ class Engine {
   void ResumeRoutine(RoutineEntry& entry);
   void EndOfFrame();
   void DestroyNow(GameObject& object);
+  void MarkDestroying(GameObject& root);
+  /// Takes `c` out of the list of components that get callbacks (its slot goes null).
+  void ForgetBehaviour(Component& c);
   void DestroyTree(GameObject& object);
   void ApplySceneLoad();
   void SweepComponents();
@@ -220,6 +223,11 @@ class Engine {
   std::vector<GameObject*> pendingActivation_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
+  // The other halves of the two queues while they are worked through, and the object trees of
+  // teardowns: kept so that their room is reused, frame after frame.
+  std::vector<GameObject*> destroying_;
+  std::vector<Component*> destroyingComponents_;
+  std::vector<std::vector<GameObject*>> spareTrees_;
   std::vector<DelayedDestroy> delayedDestroys_;
   std::map<std::string, std::vector<GameObject*>, std::less<>> tagIndex_;
   std::map<std::string, std::vector<GameObject*>, std::less<>> nameIndex_;

@@ -13,6 +13,7 @@
 // is suspended in) when its component is disabled, deactivated or destroyed, or by StopRoutine.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -33,6 +34,11 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
+
+    /// Frames are kept by size when a routine ends and handed to the next one of that size,
+    /// so a routine started on every hit costs no heap allocation once the battle has warmed.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
   };
   using Handle = std::coroutine_handle<promise_type>;
 

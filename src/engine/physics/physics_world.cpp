@@ -898,6 +898,9 @@ void PhysicsWorld::DebugDraw(Painter& painter, float lineWidth) const {
 std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.live(); }
 std::size_t PhysicsWorld::jointCount() const { return impl_->joints.live(); }
 std::size_t PhysicsWorld::touchingPairCount() const { return impl_->pairs.size(); }
+std::size_t PhysicsWorld::contactCount() const {
+  return static_cast<std::size_t>(impl_->world.GetContactCount());
+}
 std::uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
 
 // [SECTION] Components ------------------------------------------------------------------------

@@ -131,6 +131,8 @@ class PhysicsWorld final : public EngineService, public EngineSystem {
   std::size_t jointCount() const;
   /// Pairs of objects touching now, trigger and solid contacts counted apart.
   std::size_t touchingPairCount() const;
+  /// Box2D's contacts: pairs whose boxes overlap and may touch, touching or not.
+  std::size_t contactCount() const;
   /// Fixed steps run so far.
   std::uint64_t stepCount() const;
 

@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/sdl_canvas.h"
 #include "engine/platform/sdl_input.h"
+#include "engine/platform/x11_lost_window.h"
 #include "engine/ui/button_input.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/renderer.h"
@@ -113,6 +114,7 @@ int SdlApp::Run() {
   Impl& s = *impl_;
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is pointer 0, not a finger
   ChooseVideoDrivers();
+  WatchForLostWindow();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     SayNoDisplay("video");
     return 1;
@@ -197,6 +199,10 @@ int SdlApp::Run() {
       } else {
         s.input->Handle(e);
       }
+    }
+    if (WindowLost()) {
+      log::Warn("the window was destroyed from outside the game: saving and quitting");
+      running = false;
     }
     if (!running) break;
     if (paused) {

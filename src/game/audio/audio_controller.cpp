@@ -21,21 +21,49 @@ void AudioController::Awake() {
 
 void AudioController::Cue(const eng::AudioClipRef& clip) {
   if (GameManager::key_sound != 1) return;
-  StartRoutine("PlaySound", PlaySound(clip));
+  PlaySound(clip);
 }
 
-eng::Routine AudioController::PlaySound(eng::AudioClipRef clip) {
+void AudioController::PlaySound(const eng::AudioClipRef& clip) {
   if (!clip) {
     eng::log::Error("audio: a cue has no clip on \"", gameObject().name(), "\"");
-    co_return;
+    return;
   }
-  eng::GameObject& holder = engine().CreateObject("Audio: " + clip->name());
-  eng::AudioSource& source = holder.AddComponent<eng::AudioSource>();
-  source.clip = clip;
-  source.PlayOneShot(clip);
-  const eng::Handle<eng::GameObject> alive(holder);
-  co_await eng::Wait(clip->length());
-  if (eng::GameObject* o = alive.get()) engine().Destroy(*o);
+  Voice* voice = nullptr;
+  for (Voice& v : voices_) {
+    if (v.sounding || v.clip != clip.get() || !v.holder || !v.source) continue;  // a scene load took it
+    voice = &v;
+    break;
+  }
+  if (!voice) {
+    eng::GameObject& holder = engine().CreateObject("Audio: " + clip->name());
+    eng::AudioSource& source = holder.AddComponent<eng::AudioSource>();
+    // Objects of a scene that went are dropped here rather than kept as dead entries.
+    std::erase_if(voices_, [](const Voice& v) { return !v.holder || !v.source; });
+    voice = &voices_.emplace_back(Voice{eng::Handle<eng::GameObject>(holder), eng::Handle<eng::AudioSource>(&source),
+                                        clip.get()});
+  } else {
+    voice->holder->SetActive(true);
+  }
+  voice->source->clip = clip;
+  voice->source->PlayOneShot(clip);
+  voice->secondsLeft = clip->length();
+  voice->sounding = true;
+}
+
+void AudioController::Update() {
+  const float dt = engine().time().deltaTime();
+  for (Voice& v : voices_) {
+    if (!v.sounding) continue;
+    if (!v.holder || !v.source) {
+      v.sounding = false;
+      continue;
+    }
+    v.secondsLeft -= dt;
+    if (v.secondsLeft > 0) continue;
+    v.sounding = false;
+    v.holder->SetActive(false);  // stops the voice, as destroying the object did
+  }
 }
 
 }  // namespace game

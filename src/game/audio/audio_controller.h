@@ -7,12 +7,12 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-#include "engine/core/routine.h"
 
 namespace game {
 
@@ -76,15 +76,27 @@ class AudioController final : public eng::Component {
   void SoundPlayerAxe() { Cue(PlayerAxe); }
   void SoundPlayerKich() { Cue(PlayerKich); }
 
-  /// The routine behind every cue: a new object "Audio: <clip name>" plays `clip` once and is
-  /// destroyed after the clip's length in game time (so the time scale stretches or cuts it).
-  eng::Routine PlaySound(eng::AudioClipRef clip);
+  /// Behind every cue: an object "Audio: <clip name>" plays `clip` once and goes after the
+  /// clip's length in game time (so the time scale stretches or cuts it). The object is one
+  /// kept from an earlier cue of the same clip when one is idle, so a busy battle makes none.
+  void PlaySound(const eng::AudioClipRef& clip);
 
  protected:
   void Awake() override;
+  void Update() override;
 
  private:
   void Cue(const eng::AudioClipRef& clip);
+
+  // A cue's object: active while its clip sounds, then hidden until the clip is cued again.
+  struct Voice {
+    eng::Handle<eng::GameObject> holder;
+    eng::Handle<eng::AudioSource> source;
+    const eng::AudioClip* clip = nullptr;
+    float secondsLeft = 0;  // game time
+    bool sounding = false;
+  };
+  std::vector<Voice> voices_;
 
   static inline eng::Handle<AudioController> instance_;
 };

@@ -43,6 +43,7 @@ EnemyController::~EnemyController() = default;
 void EnemyController::OnEnable() {
   Init();
   isdeath = false;
+  leftAllEnemy_ = false;
   distanceAttack += eng::Random::Range(-0.1f, 0.21f);
   ComputeStats();
   if (startedOnce_) SubscribeSkeleton();  // back from the pool
@@ -141,6 +142,9 @@ bool EnemyController::LeftOfTarget() const {
 }
 
 void EnemyController::RemoveFromAllEnemy() {
+  // A dead enemy asks every frame while it fades; the list is searched only the first time.
+  if (leftAllEnemy_) return;
+  leftAllEnemy_ = true;
   auto& all = GM::AllEnemy;
   const eng::Handle<eng::GameObject> self(gameObject());
   all.erase(std::remove(all.begin(), all.end(), self), all.end());

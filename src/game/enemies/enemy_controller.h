@@ -168,6 +168,7 @@ class EnemyController : public eng::Component {
   int completeSub_ = 0, eventSub_ = 0;
   bool subscribed_ = false;
   bool startedOnce_ = false;
+  bool leftAllEnemy_ = false;  // dead and out of AllEnemy since the last enable
   double bcLazeExpire_ = 0;  // game time at which the laser impact goes, re-armed on contact
 };
 

@@ -49,8 +49,9 @@ int LevelOf(int weapon) {
 
 /// Price of the next step of `weapon`: buying at -1, upgrading at 0..4, 0 past level 5.
 int NextPrice(int weapon) {
+  if (weapon < 0 || weapon >= kWeapons) return 0;
   const int level = LevelOf(weapon);
-  if (level >= kMaxLevel) return 0;
+  if (level < -1 || level >= kMaxLevel) return 0;
   return numberUpgradeWeapon[static_cast<std::size_t>(weapon)][static_cast<std::size_t>(level + 1)];
 }
 

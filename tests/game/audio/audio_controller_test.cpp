@@ -39,10 +39,11 @@ AudioController& BuildAudioObject(eng::Engine& engine) {
   return controller;
 }
 
+// Cue objects sounding now: an idle one is hidden, kept for the next cue of its clip.
 std::size_t CountNamed(const eng::Engine& engine, const std::string& name) {
   std::size_t n = 0;
   for (const eng::GameObject* o : engine.objects())
-    if (o->name() == name && !o->isDestroying()) ++n;
+    if (o->name() == name && !o->isDestroying() && o->activeInHierarchy()) ++n;
   return n;
 }
 
