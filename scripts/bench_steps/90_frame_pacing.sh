@@ -9,7 +9,10 @@ if [ -x "$rel/src/app/wavebreaker" ] && command -v Xvfb >/dev/null; then
   pacing_home=$(mktemp -d)
   n=150
   while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  "${pin2[@]}" Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp >"$out/frame_pacing_xvfb.log" 2>&1 &
+  # The X server gets a core of its own beside the game's two, so the two do not take turns.
+  pacing_xpin=()
+  if [ "${#pin2[@]}" -gt 0 ] && [ "${cpu:-0}" -ge 2 ]; then pacing_xpin=(taskset -c "$((cpu - 2))"); fi
+  "${pacing_xpin[@]}" Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp >"$out/frame_pacing_xvfb.log" 2>&1 &
   pacing_x=$!
   for _ in $(seq 1 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
   env -u SDL_VIDEODRIVER DISPLAY=":$n" SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
