@@ -13,6 +13,7 @@
 #include "app/asset_check.h"
 #include "app/asset_root.h"
 #include "app/battle_watch.h"
+#include "app/frame_times.h"
 #include "app/bot/battle_bot.h"
 #include "app/input_recorder.h"
 #include "app/input_tape.h"
@@ -48,9 +49,9 @@ struct DroppedArg {
   std::string_view name;
   int words;
 };
-constexpr DroppedArg kNotReplayed[] = {{"--record", 2},     {"--save", 2},   {"--screenshot", 2}, {"--frames", 2},
-                                       {"--fullscreen", 1}, {"--config", 2}, {"--fonts", 2},      {"--assets", 2},
-                                       {"--verbose", 1},    {"-v", 1}};
+constexpr DroppedArg kNotReplayed[] = {{"--record", 2},  {"--save", 2},        {"--screenshot", 2}, {"--frames", 2},
+                                       {"--frame-times", 2}, {"--fullscreen", 1}, {"--config", 2},     {"--fonts", 2},
+                                       {"--assets", 2},   {"--verbose", 1},     {"-v", 1}};
 
 std::string FirstScene(eng::Engine& engine) {
   for (const char* name : kFirstScenes)
@@ -276,12 +277,19 @@ int RunGame(RunPlan& run) {
       if (tape) recorder.emplace(engine, *tape);
       std::optional<BattleBot> bot;
       if (o.bot) bot.emplace(engine);
+      std::optional<FrameTimes> frameTimes;
+      if (!o.frameTimesPath.empty()) frameTimes.emplace();
       window.beforeFrame = [&](std::uint64_t frames) {
+        if (frameTimes) frameTimes->Mark();
         if (recorder) recorder->BeginFrame(frames);
         if (bot) bot->Think();
       };
       eng::SdlApp app(engine, window);
       code = app.Run();
+      if (frameTimes && !frameTimes->Write(o.frameTimesPath)) {
+        std::fprintf(stderr, "wavebreaker: cannot write the frame times %s\n", o.frameTimesPath.c_str());
+        code = kExitBadFile;
+      }
       if (tape) {
         recorder->Finish(app.framesRun());
         BattleSummary s;

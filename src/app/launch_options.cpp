@@ -84,6 +84,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   cli.add_option("--soak-log", o.soakLogPath, "Headless: append a line per wave and per game minute (bodies, memory)");
   cli.add_option("--write-icon", o.iconPath, "Draw the desktop icon (the logo emblem) to this PNG and exit");
   auto* fullscreen = cli.add_flag("--fullscreen", o.window.fullscreen, "Start fullscreen (F11 toggles)");
+  auto* frameTimes = cli.add_option("--frame-times", o.frameTimesPath,
+                                    "Window: write the seconds of every frame to this file, one a line, at exit")
+                         ->check(kNotAFolder);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -109,11 +112,12 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     o.window.fonts.regular = fontsDir + "/DejaVuSans.ttf";
     o.window.fonts.bold = fontsDir + "/DejaVuSans-Bold.ttf";
   }
-  o.windowAsked = scene->count() || shot->count() || fullscreen->count() || config->count() || fonts->count();
+  o.windowAsked = scene->count() || shot->count() || fullscreen->count() || config->count() || fonts->count() ||
+                  frameTimes->count();
   if (o.headless && o.windowAsked) {
     std::fprintf(stderr,
-                 "wavebreaker: --headless cannot be combined with --scene, --screenshot, --fullscreen, --config or "
-                 "--fonts\n");
+                 "wavebreaker: --headless cannot be combined with --scene, --screenshot, --fullscreen, --config, "
+                 "--fonts or --frame-times\n");
     return {std::nullopt, kExitBadArgument};
   }
   if (frames->count() && !o.headless) o.windowAsked = true;

@@ -38,6 +38,8 @@ struct LaunchOptions {
   std::string iconPath;
   /// --assets DIR: the game's data files (rigs); empty: the folder the build knows.
   std::string assetsDir;
+  /// --frame-times PATH: a window run writes the seconds of every frame there, one a line.
+  std::string frameTimesPath;
   eng::AppOptions window;
   bool windowAsked = false;  // a window-only option was given
 };

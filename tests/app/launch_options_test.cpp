@@ -49,7 +49,8 @@ TEST(LaunchOptions, BadArgumentsExitWithTwo) {
       {"--weapon", "10"},   {"--weapon", "-1"},         {"--upgrade", "6"},
       {"--level", "0"},     {"--level", "91"},          {"--set"},
       {"--replay", "a.replay", "--stage", "2"},         {"--replay", "a", "--record", "b"},
-      {"--replay", "a", "--bot"},
+      {"--replay", "a", "--bot"},                       {"--headless", "--frame-times", "t.txt"},
+      {"--replay", "a", "--frame-times", "t.txt"},
       {"--seconds", "nan"}, {"--seed", "-1"},           {"--seed", "99999999999999999999"},
   };
   for (const auto& args : bad) {

@@ -136,7 +136,8 @@ void ScreenBackdrop::DrawMenu(eng::Painter& p) {
 
 void ScreenBackdrop::DrawLoading(eng::Painter& p) {
   p.FillRectGradient(kView, Color::Hex(0x2a1838), Color::Hex(0xd86a4a));
-  p.FillCircle({4.5f, 1.8f}, 1.3f, Color::Hex(0xffd890, 0.9f));
+  // Low on the right, under the tip line: the longest tip reaches x 5 at height 2.2..2.6.
+  p.FillCircle({6.3f, 0.7f}, 1.3f, Color::Hex(0xffd890, 0.9f));
   Ridge(p, -0.6f, 0.8f, 0.5f, clock_ * 0.3f, Color::Hex(0x7a3a5a));
   Ridge(p, -1.5f, 0.5f, 0.8f, clock_ * 0.9f, Color::Hex(0x4a2040));
   // The ground the figure runs on, with marks streaming past.

@@ -99,6 +99,11 @@ eng::TextLabel& Label(eng::Engine& e, std::string name, eng::GameObject* parent,
 eng::Clickable& Button(eng::GameObject& object, eng::Vec2 size, std::function<void(eng::GameObject&)> onClick) {
   auto& clickable = object.AddComponent<eng::Clickable>();
   clickable.SetBox(size);
+  // A button with no picture of its own (a list row, a tab, the preview stand) ranks with the
+  // shop's own pictures, under the dialogs: left on the clickable's default HUD space it would
+  // outrank every dialog and take the presses meant for their buttons.
+  clickable.space = eng::DrawSpace::World;
+  clickable.sortingLayer = sorting::kHud;
   clickable.onClick = std::move(onClick);
   return clickable;
 }

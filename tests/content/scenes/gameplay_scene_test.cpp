@@ -17,6 +17,7 @@
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/sprite_atlas.h"
 #include "engine/ui/sprite_renderer.h"
+#include "content/scenes/locked_look.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/view.h"
 #include "game/battle/game_play_controller.h"
@@ -148,6 +149,16 @@ TEST_F(GamePlaySceneTest, TheFirstBattleLocksItsButtonsAndKeysFollowTheLock) {
   eng::ButtonInput::Get(engine).KeyDown("Escape");
   eng::ButtonInput::Get(engine).KeyUp("Escape");
   EXPECT_EQ(engine.time().timeScale(), 1) << "the locked pause button stays locked for Esc";
+
+  // A locked button looks locked, and lights up on the frame after the lesson unlocks it.
+  auto alpha = [&](std::string_view name) { return engine.Find(name)->GetComponent<eng::SpriteRenderer>()->alpha(); };
+  engine.Step(kFrame);
+  for (std::string_view locked : {"Skill1", "Skill2", "HelpHealth", "Pause", "Slide"})
+    EXPECT_FLOAT_EQ(alpha(locked), content::LockedLook::kLockedAlpha) << locked;
+  EXPECT_FLOAT_EQ(alpha("HelpBigHealth"), 1.0f);
+  engine.Find("Skill1")->GetComponent<eng::Clickable>()->colliderEnabled = true;
+  engine.Step(kFrame);
+  EXPECT_FLOAT_EQ(alpha("Skill1"), 1.0f);
 }
 
 TEST_F(GamePlaySceneTest, EscPausesAndContinuesAndThePauseButtonAndSpeedButtonTakeTaps) {

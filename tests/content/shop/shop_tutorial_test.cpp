@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/shop/shop_test_fixture.h"
+#include "engine/ui/view.h"
 
 namespace shop_test {
 namespace {
@@ -102,6 +103,47 @@ TEST_F(ShopTutorial, BuyLessonWaitsFor9000CoinsAndAFailedBuyKeepsTheLesson) {
   ASSERT_TRUE(TapWeaponRow(1));
   ASSERT_TRUE(Tap(shop->btnBuyWeapon.get()));
   EXPECT_EQ(GM::Tutorial, 4);
+}
+
+// The same lessons pressed where a finger lands: at the pixel under each button's centre, so the
+// press goes to whatever is topmost there. A row, a tab or the preview stand carries no picture
+// of its own and once outranked the dialogs; the stand then swallowed the dialog's close button.
+TEST_F(ShopTutorial, EveryLessonButtonAnswersAFingerOnItsPixel) {
+  GM::Tutorial = 1;
+  Open(false);
+  auto pressAt = [&](eng::GameObject* target) -> eng::GameObject* {
+    auto& input = eng::PointerInput::Get(engine);
+    const eng::Vec2 at = target->transform().position();
+    const eng::Vec2 pixel = eng::ComputeView(engine, eng::DrawSpace::World, input.canvasSize()).toCanvas.Apply(at);
+    eng::GameObject* picked = input.Pick(pixel);
+    input.Press(0, pixel);
+    input.Release(0);
+    Frame();
+    return picked;
+  };
+  eng::GameObject* upgrade = engine.Find("Upgradebtn");
+  EXPECT_EQ(pressAt(upgrade), upgrade);
+  eng::GameObject* dialogUpgrade = shop->SystemUpgrade->FindChild("btnUpgrade");
+  EXPECT_EQ(pressAt(dialogUpgrade), dialogUpgrade);
+  EXPECT_EQ(shop->tutorialShop, 2);
+  // The dialog covers the list and the stand: its panel stops presses meant for them.
+  EXPECT_EQ(pressAt(shop->WeaponUp[2]->parent())->parent(), shop->SystemUpgrade.get());
+  eng::GameObject* close = shop->SystemUpgrade->FindChild("btnClose");
+  EXPECT_EQ(pressAt(close), close);
+  EXPECT_EQ(GM::Tutorial, 2);
+  eng::GameObject* back = engine.Find("btn-back");
+  EXPECT_EQ(pressAt(back), back);
+
+  GM::ResetToInitialValues();
+  GM::Tutorial = 3;
+  GM::TotalCoin = 9000;
+  Open(false);
+  eng::GameObject* staff = shop->WeaponUp[1]->parent();
+  EXPECT_EQ(pressAt(staff), staff);
+  EXPECT_EQ(pressAt(shop->btnBuyWeapon.get()), shop->btnBuyWeapon.get());
+  EXPECT_EQ(GM::Tutorial, 4);
+  EXPECT_EQ(pressAt(shop->btnQuipWeapon.get()), shop->btnQuipWeapon.get());
+  EXPECT_EQ(GM::Tutorial, 5);
 }
 
 TEST_F(ShopTutorial, NoLessonOutsideItsPhase) {

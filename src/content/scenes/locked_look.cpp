@@ -1,0 +1,23 @@
+#include "content/scenes/locked_look.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/clickable.h"
+#include "engine/ui/sprite_renderer.h"
+
+namespace content {
+
+void LockedLook::LateUpdate() {
+  const auto* click = gameObject().GetComponent<eng::Clickable>();
+  auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>();
+  if (!click || !sprite) return;
+  const bool locked = !click->colliderEnabled;
+  // Only a change of the lock sets the look, so whoever locked the button may dim it its own way.
+  if (seen_ && locked == locked_) return;
+  seen_ = true;
+  locked_ = locked;
+  eng::Color tint = sprite->tint;
+  tint.a = locked ? kLockedAlpha : 1.0f;
+  sprite->setColor(tint);
+}
+
+}  // namespace content
