@@ -720,25 +720,33 @@ void PhysicsWorld::AddShape(BodyId body, const ShapeDef& shape) {
       break;
     }
     case ShapeKind::Capsule: {
-      // Along its longer axis: a box between two round ends, which overlap it by half and so
-      // weigh half.
+      // Along its longer axis, one eight-sided shape: each round end is four points on its
+      // half circle. One fixture rather than a box and two circles keeps the contacts of a pile of
+      // pieces to a ninth.
       const bool vertical = half.y >= half.x;
       const float r2 = vertical ? half.x : half.y;
       const float straight = (vertical ? half.y : half.x) - r2;
-      const Vec2 axis = Rotate(vertical ? Vec2{0, 1} : Vec2{1, 0}, shape.angle);
-      b2CircleShape c;
-      c.m_radius = r2;
-      c.m_p = ToB2(shape.offset + axis * straight);
       if (straight <= kMinExtent) {
+        b2CircleShape c;
+        c.m_radius = r2;
+        c.m_p = ToB2(shape.offset);
         addPiece(c);
-      } else {
-        addPiece(c, 0.5f);
-        c.m_p = ToB2(shape.offset - axis * straight);
-        addPiece(c, 0.5f);
-        b2PolygonShape p;
-        p.SetAsBox(vertical ? r2 : straight, vertical ? straight : r2, ToB2(shape.offset), angle);
-        addPiece(p);
+        break;
       }
+      const float axisAngle = shape.angle + (vertical ? 90.0f : 0.0f);
+      constexpr float kCap[4] = {-90.0f, -30.0f, 30.0f, 90.0f};  // degrees from the axis
+      b2Vec2 points[8];
+      for (int end = 0; end < 2; ++end) {
+        const float along = end == 0 ? straight : -straight;
+        const float turn = end == 0 ? 0.0f : 180.0f;
+        for (int k = 0; k < 4; ++k) {
+          const Vec2 local = Vec2{along, 0} + Rotate(Vec2{r2, 0}, kCap[k] + turn);
+          points[end * 4 + k] = ToB2(shape.offset + Rotate(local, axisAngle));
+        }
+      }
+      b2PolygonShape p;
+      p.Set(points, 8);
+      addPiece(p);
       break;
     }
   }
@@ -900,6 +908,12 @@ std::size_t PhysicsWorld::jointCount() const { return impl_->joints.live(); }
 std::size_t PhysicsWorld::touchingPairCount() const { return impl_->pairs.size(); }
 std::size_t PhysicsWorld::contactCount() const {
   return static_cast<std::size_t>(impl_->world.GetContactCount());
+}
+std::size_t PhysicsWorld::awakeBodyCount() const {
+  std::size_t n = 0;
+  for (const b2Body* b = impl_->world.GetBodyList(); b; b = b->GetNext())
+    if (b->GetType() == b2_dynamicBody && b->IsAwake()) ++n;
+  return n;
 }
 std::uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
 
