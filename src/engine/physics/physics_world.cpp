@@ -86,6 +86,29 @@ bool SamePiece(const ColliderPiece& a, const ColliderPiece& b) {
          near(a.angle, b.angle);
 }
 
+// A capsule as one eight-sided polygon: `straight` is half the flat part's length, along
+// `axisDegrees`, `radius` the round ends'. Each end is the two corners of the flat sides and two
+// points at 30 degrees either side of the axis, pushed out so that the edge between them touches
+// the round end's tip: the shape rests, and reaches, as far as the capsule. One fixture rather than
+// a box and two circles makes a ninth of the broad-phase pairs and contacts among many of them.
+b2PolygonShape CapsulePolygon(Vec2 center, float straight, float radius, float axisDegrees) {
+  constexpr float kCap[4] = {-90.0f, -30.0f, 30.0f, 90.0f};  // degrees from the axis
+  constexpr float kTip = 1.1547005f;                          // 1 / cos(30 degrees)
+  b2Vec2 points[8];
+  for (int end = 0; end < 2; ++end) {
+    const float along = end == 0 ? straight : -straight;
+    const float turn = end == 0 ? 0.0f : 180.0f;
+    for (int k = 0; k < 4; ++k) {
+      const float reach = (k == 1 || k == 2) ? radius * kTip : radius;
+      const Vec2 local = Vec2{along, 0} + Rotate(Vec2{reach, 0}, kCap[k] + turn);
+      points[end * 4 + k] = ToB2(center + Rotate(local, axisDegrees));
+    }
+  }
+  b2PolygonShape p;
+  p.Set(points, 8);
+  return p;
+}
+
 // [SECTION] Records ---------------------------------------------------------------------------
 
 // A free list through unused slots; slot 0 is never handed out so that a zero id is null.
@@ -389,10 +412,22 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     if (p.kind == ColliderPiece::Kind::Circle) {
       circle.m_p = ToB2(p.center);
       circle.m_radius = std::max(p.radius, kMinExtent);
+    } else if (p.kind == ColliderPiece::Kind::Capsule) {
+      poly = CapsulePolygon(p.center, p.halfExtents.x, std::max(p.radius, kMinExtent), p.angle);
     } else {
       poly.SetAsBox(std::max(p.halfExtents.x, kMinExtent), std::max(p.halfExtents.y, kMinExtent), ToB2(p.center),
                     p.angle * kDegToRad);
     }
+  }
+
+  // A capsule's polygon weighs what the round capsule would.
+  static float AreaScale(const ColliderPiece& p, const b2PolygonShape& poly) {
+    if (p.kind != ColliderPiece::Kind::Capsule) return 1;
+    b2MassData md;
+    poly.ComputeMass(&md, 1);
+    const float r = std::max(p.radius, kMinExtent);
+    const float round = 3.14159265f * r * r + 4 * r * p.halfExtents.x;
+    return md.mass > 0 ? round / md.mass : 1;
   }
 
   void CreateFixtures(std::uint32_t index, const Collider2D& c, const ColliderPiece* pieces, int n) {
@@ -404,7 +439,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
       ShapeFor(pieces[i], poly, circle);
       b2FixtureDef fd;
       fd.shape = pieces[i].kind == ColliderPiece::Kind::Circle ? static_cast<b2Shape*>(&circle) : &poly;
-      fd.density = pieces[i].density;
+      fd.density = pieces[i].density * AreaScale(pieces[i], poly);
       fd.friction = c.friction();
       fd.restitution = c.bounciness();
       fd.isSensor = c.isTrigger();
@@ -462,6 +497,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
           *static_cast<b2CircleShape*>(shape) = circle;
         else
           *static_cast<b2PolygonShape*>(shape) = poly;
+        if (pieces[i].kind == ColliderPiece::Kind::Capsule)
+          rec.fixtures[static_cast<std::size_t>(i)]->SetDensity(pieces[i].density * AreaScale(pieces[i], poly));
         rec.pieces[static_cast<std::size_t>(i)] = pieces[i];
       }
       // Same pose again: refreshes the broad-phase boxes of the changed shapes.
@@ -720,9 +757,7 @@ void PhysicsWorld::AddShape(BodyId body, const ShapeDef& shape) {
       break;
     }
     case ShapeKind::Capsule: {
-      // Along its longer axis, one eight-sided shape: each round end is four points on its
-      // half circle. One fixture rather than a box and two circles keeps the contacts of a pile of
-      // pieces to a ninth.
+      // Along its longer axis.
       const bool vertical = half.y >= half.x;
       const float r2 = vertical ? half.x : half.y;
       const float straight = (vertical ? half.y : half.x) - r2;
@@ -733,20 +768,7 @@ void PhysicsWorld::AddShape(BodyId body, const ShapeDef& shape) {
         addPiece(c);
         break;
       }
-      const float axisAngle = shape.angle + (vertical ? 90.0f : 0.0f);
-      constexpr float kCap[4] = {-90.0f, -30.0f, 30.0f, 90.0f};  // degrees from the axis
-      b2Vec2 points[8];
-      for (int end = 0; end < 2; ++end) {
-        const float along = end == 0 ? straight : -straight;
-        const float turn = end == 0 ? 0.0f : 180.0f;
-        for (int k = 0; k < 4; ++k) {
-          const Vec2 local = Vec2{along, 0} + Rotate(Vec2{r2, 0}, kCap[k] + turn);
-          points[end * 4 + k] = ToB2(shape.offset + Rotate(local, axisAngle));
-        }
-      }
-      b2PolygonShape p;
-      p.Set(points, 8);
-      addPiece(p);
+      addPiece(CapsulePolygon(shape.offset, straight, r2, shape.angle + (vertical ? 90.0f : 0.0f)));
       break;
     }
   }

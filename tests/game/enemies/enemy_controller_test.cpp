@@ -326,3 +326,29 @@ TEST_F(EnemyTest, TintSlotsBlueOrangeOrNone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A splash on every hit: the next hit after one has run its course takes the same object back,
+// shown again as it was built rather than faded and grown.
+TEST_F(EnemyTest, BloodSplashesAreTakenBackAndReusedAsBuilt) {
+  auto& e = Spawn(0, 1);
+  e.HealthMaxEnemy = e.localHealthEnemy = 1e9f;
+  e.Hit_Player(10, false, 0);
+  ASSERT_EQ(spawned[6], 1);
+  eng::GameObject* splash = engine.Find("test/item6");
+  ASSERT_NE(splash, nullptr);
+  EXPECT_TRUE(splash->activeSelf());
+  e.Hit_Player(10, false, 0);  // while the first still shows: a second copy
+  EXPECT_EQ(spawned[6], 2);
+  splash->transform().setLocalScale({3, 3});
+  for (int i = 0; i < 60; ++i) Frame();  // past the 0.8 s of a splash
+  EXPECT_FALSE(splash->activeSelf());
+  e.Hit_Player(10, false, 0);
+  e.Hit_Player(10, false, 0);
+  EXPECT_EQ(spawned[6], 2);
+  EXPECT_TRUE(splash->activeSelf());
+  EXPECT_EQ(splash->transform().localScale(), (eng::Vec2{1, 1}));
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// EffectPool: the short-lived effects of a battle (blood splashes on every hit) taken from one
+// ObjectPool and handed back when their time is up, so that a hit builds no object once warm.
+// One per engine; the pool's object is made again if a scene change took it away.
+#include "engine/core/component.h"
+#include "engine/core/engine.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/pool.h"
+
+namespace game {
+
+class EffectPool : public eng::EngineService {
+ public:
+  static EffectPool& Get(eng::Engine& engine);
+
+  /// A copy of `tmpl` at `position` (world units), back in the pool after `life` seconds.
+  eng::GameObject& Spawn(const eng::Template& tmpl, eng::Vec2 position, float life);
+
+  explicit EffectPool(eng::Engine& engine) : engine_(&engine) {}
+
+ private:
+  eng::Engine* engine_;
+  eng::Handle<eng::ObjectPool> pool_;
+};
+
+// On a pooled effect: counts its life down and despawns it; a reused copy starts again with the
+// scale and alpha it was built with.
+class PooledLifetime : public eng::Component {
+ public:
+  float remaining = 0;  // seconds
+  eng::Handle<eng::ObjectPool> pool;
+  eng::Vec2 builtScale{1, 1};
+  float builtAlpha = 1;
+
+  /// Scale, rotation and alpha as built; `life` seconds from now.
+  void Restart(float life);
+
+ protected:
+  void Update() override;
+};
+
+}  // namespace game
