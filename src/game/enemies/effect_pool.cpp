@@ -32,15 +32,17 @@ eng::GameObject& EffectPool::Spawn(const eng::Template& tmpl, eng::Vec2 position
 }
 
 void PooledLifetime::Restart(float life) {
-  remaining = life;
+  due = engine().time().time() + life;
   transform().setLocalScale(builtScale);
   transform().setLocalRotation(0);
   if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->setAlpha(builtAlpha);
 }
 
 void PooledLifetime::Update() {
-  remaining -= engine().time().deltaTime();
-  if (remaining > 0) return;
+  if (engine().time().time() >= due) Expire();
+}
+
+void PooledLifetime::Expire() {
   if (eng::ObjectPool* p = pool.get())
     p->Despawn(gameObject());
   else

@@ -24,17 +24,19 @@ class EffectPool : public eng::EngineService {
   eng::Handle<eng::ObjectPool> pool_;
 };
 
-// On a pooled effect: counts its life down and despawns it; a reused copy starts again with the
-// scale and alpha it was built with.
+// On a pooled effect: despawns it when its life is over, at the same frame a delayed Destroy
+// would have taken it; a reused copy starts again with the scale and alpha it was built with.
 class PooledLifetime : public eng::Component {
  public:
-  float remaining = 0;  // seconds
+  double due = 0;  // the engine's time() at which it goes back
   eng::Handle<eng::ObjectPool> pool;
   eng::Vec2 builtScale{1, 1};
   float builtAlpha = 1;
 
   /// Scale, rotation and alpha as built; `life` seconds from now.
   void Restart(float life);
+  /// Back to the pool now (contact callbacks may call it: they run after the step).
+  void Expire();
 
  protected:
   void Update() override;

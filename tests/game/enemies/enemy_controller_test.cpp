@@ -307,6 +307,15 @@ TEST_F(EnemyTest, ArcherShootsFromItsAttackPointTowardsTheFighter) {
   ASSERT_FALSE(physics.forces.empty());
   EXPECT_EQ(physics.forces[0].force, (eng::Vec2{-400, 0})) << "right of the fighter: shoots left";
   EXPECT_TRUE(fighterLink.hits.empty()) << "an archer's blow is its arrow";
+
+  // Arrows are pooled: once the first has flown its 1.5 s, later shots take it back.
+  eng::GameObject* arrow = engine.Find("test/item3");
+  ASSERT_NE(arrow, nullptr);
+  Run(6);
+  const auto shots = static_cast<int>(physics.forces.size());
+  EXPECT_GT(shots, 6) << "it kept shooting";
+  EXPECT_LT(spawned[3], shots / 2) << "arrows are reused, not made per shot";
+  EXPECT_FALSE(arrow->isDestroying());
 }
 
 TEST_F(EnemyTest, TintSlotsBlueOrangeOrNone) {
