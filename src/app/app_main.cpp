@@ -18,6 +18,7 @@
 #include "app/input_tape.h"
 #include "app/launch_options.h"
 #include "app/settable_fields.h"
+#include "app/soak_probe.h"
 #include "content/game_content.h"
 #include "engine/anim/skeleton_cache.h"
 #include "engine/audio/audio_service.h"
@@ -126,6 +127,13 @@ BattleSummary RunHeadless(eng::Engine& engine, RunPlan& run, const std::string& 
   std::optional<BattleBot> bot;
   if (o.bot && !run.replay) bot.emplace(engine);
   BattleWatch watch(engine);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> soakFile(nullptr, &std::fclose);
+  std::optional<SoakProbe> soak;
+  if (!o.soakLogPath.empty()) {
+    soakFile.reset(std::fopen(o.soakLogPath.c_str(), "a"));
+    if (!soakFile) std::fprintf(stderr, "wavebreaker: cannot write the soak log %s\n", o.soakLogPath.c_str());
+    soak.emplace(engine, soakFile.get());
+  }
 
   std::uint64_t limit = 0;  // frames; 0: none
   if (run.replay) limit = run.replay->end->frames;
@@ -143,6 +151,7 @@ BattleSummary RunHeadless(eng::Engine& engine, RunPlan& run, const std::string& 
     if (run.script && *run.script) (*run.script)(engine, frames);
     engine.Step(replayer ? replayer->FrameSeconds(frames) : eng::HeadlessApp::kFrameSeconds);
     ++frames;
+    if (soak) soak->AfterFrame();
     if (battle && watch.AfterFrame(frames) && !run.replay) {
       ended = true;
       break;
@@ -155,6 +164,7 @@ BattleSummary RunHeadless(eng::Engine& engine, RunPlan& run, const std::string& 
   s.gameSeconds = engine.time().unscaledTime();
   s.msPerFrame = frames > 0 ? ms / static_cast<double>(frames) : 0;
   BattleWatch::Fill(engine, s);
+  if (soak) soak->Finish(s.result);
   if (bot) bot->ReleaseAll();
   if (tape) tape->end = TapeEnd{frames, s.kills, s.coins, s.health, s.fighterX, s.result};
   engine.NotifyApplicationQuit();

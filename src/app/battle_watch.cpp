@@ -1,5 +1,6 @@
 #include "app/battle_watch.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/engine.h"
@@ -55,7 +56,9 @@ void BattleWatch::Fill(eng::Engine& engine, BattleSummary& s) {
   s.hasHealth = false;
   if (const auto* p = Fighter(engine)) {
     s.hasHealth = true;
-    s.health = static_cast<double>(p->HealthMaxPlayer);  // the current health, as the fighter names it
+    // The current health, as the fighter names it; the killing blow takes it below zero, but
+    // what is left is nothing.
+    s.health = std::max(0.0, static_cast<double>(p->HealthMaxPlayer));
     s.healthMax = static_cast<double>(p->healthLocal);
     s.fighterX = p->gameObject().transform().position().x;
   }

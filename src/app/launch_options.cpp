@@ -81,6 +81,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       cli.add_option("--screenshot", o.window.screenshotPath, "Write frame --frames (default 1) as a PNG and exit");
   auto* frames = cli.add_option("--frames", o.window.frames, "Frames to run (with --screenshot: the frame to capture)")
                      ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{1} << 40));
+  cli.add_option("--soak-log", o.soakLogPath, "Headless: append a line per wave and per game minute (bodies, memory)");
   cli.add_option("--write-icon", o.iconPath, "Draw the desktop icon (the logo emblem) to this PNG and exit");
   auto* fullscreen = cli.add_flag("--fullscreen", o.window.fullscreen, "Start fullscreen (F11 toggles)");
   try {

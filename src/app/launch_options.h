@@ -31,6 +31,9 @@ struct LaunchOptions {
   std::optional<std::uint64_t> seed;
   /// The save file; empty: the player's own save in a window, memory only headless.
   std::string savePath;
+  /// --soak-log FILE: headless, a line per wave (live bodies against the battle's start) and per
+  /// game minute (resident memory, live objects) appended to FILE.
+  std::string soakLogPath;
   /// --write-icon PATH: draw the desktop icon to this PNG and exit.
   std::string iconPath;
   /// --assets DIR: the game's data files (rigs); empty: the folder the build knows.

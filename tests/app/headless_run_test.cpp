@@ -66,6 +66,15 @@ TEST(HeadlessRun, StageOnePrintsOneLineWithEveryField) {
   }
 }
 
+TEST(HeadlessRun, ALossReportsNoHealthLeftNeverANegativeOne) {
+  // Bare fists at level 1 fall to stage 50's first blows within seconds, well over their health.
+  const Outcome r = RunArgs({"--headless", "--stage", "50", "--bot", "--seconds", "60", "--set", "Tutorial=5"});
+  ASSERT_EQ(r.code, 0);
+  ASSERT_EQ(r.line["result"], "loss");
+  EXPECT_EQ(r.line["health"].get<double>(), 0.0);
+  EXPECT_GT(r.line["health_max"].get<double>(), 0.0);
+}
+
 TEST(HeadlessRun, ModesFollowTheStageAndHard) {
   EXPECT_EQ(RunArgs({"--headless", "--stage", "3", "--hard", "--seconds", "0.1"}).line["mode"], "hard");
   EXPECT_EQ(RunArgs({"--headless", "--stage", "61", "--seconds", "0.1"}).line["mode"], "endless");

@@ -71,6 +71,7 @@ void DrawSheet(eng::SpriteAtlas& atlas, const std::string& path, std::span<const
       painter.Text(s.name, {cx, static_cast<float>(row * kCellH + kArtH + 14)}, 13, eng::Color::Hex(0xe8ecf4));
     }
   }
+  sheet.canvas->EndFrame();  // the canvas draws into its own frame until then
   SDL_RenderPresent(sheet.renderer);
   // Every cell got a picture, however small (the fists at phone size cover about 1% of a cell).
   for (std::size_t i = 0; i < sprites.size(); ++i) {
@@ -157,6 +158,7 @@ TEST(SpriteSheet, BattleHudMockUp) {
     put("pickup_attack", {-1.0f, -2.0f});
     put("muyeshengfeng01", {2.2f, -2.0f});
   }
+  sheet.canvas->EndFrame();  // the canvas draws into its own frame until then
   SDL_RenderPresent(sheet.renderer);
   ASSERT_EQ(IMG_SavePNG(sheet.surface, (dir / "hud_mock.png").string().c_str()), 0) << IMG_GetError();
 }

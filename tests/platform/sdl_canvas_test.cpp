@@ -36,9 +36,17 @@ class SdlCanvasTest : public ::testing::Test {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
   }
-  Uint8 Red(int x, int y) const { return static_cast<const Uint8*>(surface->pixels)[y * surface->pitch + x * 4]; }
+  /// The frame shown: the canvas draws into its own buffer until EndFrame.
+  void Finish() {
+    canvas->EndFrame();
+    SDL_RenderFlush(renderer);
+  }
+  Uint8 Red(int x, int y) {
+    Finish();
+    return static_cast<const Uint8*>(surface->pixels)[y * surface->pitch + x * 4];
+  }
   // Rows [top, bottom] that hold any lit pixel.
-  std::pair<int, int> InkRows() const {
+  std::pair<int, int> InkRows() {
     int top = -1, bottom = -1;
     for (int y = 0; y < surface->h; ++y)
       for (int x = 0; x < surface->w; ++x)
@@ -54,9 +62,9 @@ class SdlCanvasTest : public ::testing::Test {
   std::unique_ptr<eng::SdlCanvas> canvas;
 };
 
-// Axis-aligned rectangles go to the renderer as rows of one colour; the pixels must be those the
-// same two triangles give when the renderer fills them itself.
-TEST_F(SdlCanvasTest, RectanglesFilledAsRowsMatchTheTrianglesPixelForPixel) {
+// A rectangle drawn in one call or as two separate triangles gives the same pixels, over what
+// the renderer showed before (the frame starts from it when it does not cover the view).
+TEST_F(SdlCanvasTest, RectanglesInOneCallOrTwoGiveTheSamePixels) {
   struct Case {
     const char* what;
     float x0, y0, x1, y1;
@@ -84,7 +92,7 @@ TEST_F(SdlCanvasTest, RectanglesFilledAsRowsMatchTheTrianglesPixelForPixel) {
         canvas->Triangles(std::span(v).subspan(0, 3));
         canvas->Triangles(std::span(v).subspan(3, 3));
       }
-      SDL_RenderFlush(renderer);
+      Finish();
       const auto* px = static_cast<const Uint8*>(surface->pixels);
       return std::vector<Uint8>(px, px + surface->pitch * surface->h);
     };
@@ -162,10 +170,11 @@ TEST_F(SdlCanvasTest, TextIsAnchoredByItsAlignment) {
 TEST_F(SdlCanvasTest, SteadyFramesReuseTextAndTheCacheStaysBounded) {
   for (int frame = 0; frame < 3; ++frame) {
     canvas->Text("x2", {50, 50}, 24, Color::White(), eng::TextAlign::Center, true, 0);
-    canvas->Text("x2", {50, 50}, 24, Color{1, 0, 0, 1}, eng::TextAlign::Center, true, 0);  // its own colour
+    canvas->Text("x2", {50, 50}, 24, Color{1, 0, 0, 1}, eng::TextAlign::Center, true, 0);  // colour: same mask
     canvas->Text("x2", {50, 50}, 24, Color::White(), eng::TextAlign::Center, false, 0);   // regular weight
+    Finish();
   }
-  EXPECT_EQ(canvas->textRasterCount(), 3u);
+  EXPECT_EQ(canvas->textRasterCount(), 2u);
   for (int i = 0; i < 700; ++i)
     canvas->Text(std::to_string(i), {50, 50}, 20, Color::White(), eng::TextAlign::Center, false, 0);
   EXPECT_EQ(canvas->cachedTextCount(), eng::SdlCanvas::kTextCacheCapacity);

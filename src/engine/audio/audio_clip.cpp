@@ -4,6 +4,8 @@
 #include <cassert>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 
 #if defined(__linux__)
 #include <sys/resource.h>
@@ -14,10 +16,24 @@ namespace {
 
 std::atomic<std::uint64_t> g_nextSerial{1};
 
+// Rendering a music loop needs several times its finished size in float buffers; three at once
+// took the game's start-up past 120 MB resident. Workers take turns by ticket, oldest first.
+std::mutex g_renderMutex;
+std::condition_variable g_renderTurn;
+std::uint64_t g_nextTicket = 0, g_nowServing = 0;
+
 std::vector<std::int16_t> Convert(std::span<const float> samples) {
   std::vector<std::int16_t> out(samples.size());
   for (std::size_t i = 0; i < samples.size(); ++i) out[i] = AudioClip::ToInt16(samples[i]);
   return out;
+}
+
+void NextTurn() {
+  {
+    const std::lock_guard lock(g_renderMutex);
+    ++g_nowServing;
+  }
+  g_renderTurn.notify_all();
 }
 
 }  // namespace
@@ -29,6 +45,7 @@ AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::size_t
 }
 
 AudioClip::~AudioClip() {
+  if (dropped_) dropped_->store(true);
   if (pending_.valid()) pending_.wait();  // the worker writes into nothing of ours, but let it end
 }
 
@@ -58,14 +75,37 @@ std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int channels, s
   auto clip = std::make_shared<AudioClip>(std::move(name), channels, sampleRate, frames);
   const std::size_t count = frames * static_cast<std::size_t>(channels);
   clip->ready_ = false;
-  clip->pending_ = std::async(std::launch::async, [render = std::move(render), count] {
+  std::uint64_t ticket = 0;
+  {
+    const std::lock_guard lock(g_renderMutex);
+    ticket = g_nextTicket++;
+  }
+  clip->dropped_ = std::make_shared<std::atomic<bool>>(false);
+  clip->pending_ = std::async(std::launch::async, [render = std::move(render), count, ticket,
+                                                   dropped = clip->dropped_] {
 #if defined(__linux__)
     // Linux nice is per thread: the game's own thread keeps the core while this one renders.
     (void)setpriority(PRIO_PROCESS, 0, 10);
 #endif
-    std::vector<float> samples = render();
-    samples.resize(count, 0.0f);
-    return Convert(samples);
+    {
+      std::unique_lock lock(g_renderMutex);
+      g_renderTurn.wait(lock, [ticket] { return g_nowServing == ticket; });
+    }
+    std::vector<std::int16_t> pcm;
+    if (dropped->load()) {
+      NextTurn();
+      return pcm;
+    }
+    try {
+      std::vector<float> samples = render();
+      samples.resize(count, 0.0f);
+      pcm = Convert(samples);
+    } catch (...) {
+      NextTurn();
+      throw;
+    }
+    NextTurn();
+    return pcm;
   });
   return clip;
 }

@@ -5,6 +5,7 @@
 // play them and the backend's voices each keep one alive. A deferred clip knows its length at once
 // and gets its samples from a worker thread; the first read of the samples waits for them.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -27,7 +28,8 @@ class AudioClip {
   static std::shared_ptr<AudioClip> FromInt16(std::string name, int channels, std::vector<std::int16_t> samples,
                                               int sampleRate = kSampleRate);
   /// A clip of `frames` frames whose float samples `render` makes on a worker thread, started now.
-  /// `render` must return frames x channels samples.
+  /// `render` must return frames x channels samples. Deferred clips render one at a time, in the
+  /// order they were asked for, so the working buffers of long clips never pile up.
   static std::shared_ptr<AudioClip> Deferred(std::string name, int channels, std::size_t frames,
                                              std::function<std::vector<float>()> render,
                                              int sampleRate = kSampleRate);
@@ -66,6 +68,8 @@ class AudioClip {
   mutable std::vector<std::int16_t> pcm_;
   mutable std::future<std::vector<std::int16_t>> pending_;
   mutable bool ready_ = true;
+  // Set when the clip goes before its turn to render came: the worker then skips the work.
+  std::shared_ptr<std::atomic<bool>> dropped_;
 };
 
 using AudioClipRef = std::shared_ptr<const AudioClip>;

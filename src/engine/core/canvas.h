@@ -30,6 +30,9 @@ class Canvas {
                     float rotation) = 0;
   /// Width and height in pixels that Text would cover.
   virtual Vec2 MeasureText(std::string_view utf8, float pixelHeight, bool bold) = 0;
+  /// The frame drawn since the last call is complete: a back end that draws into a buffer of its
+  /// own shows it now. The renderer calls it after every frame.
+  virtual void EndFrame() {}
 };
 
 }  // namespace eng

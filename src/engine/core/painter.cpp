@@ -4,6 +4,39 @@
 #include <cmath>
 
 namespace eng {
+namespace {
+
+// cos and sin of 2 pi i / n for every segment count a circle gets (SegmentsFor), made once with
+// the very expressions the shapes used to evaluate per vertex, so every vertex stays the same to
+// the bit while a frame of fans costs no trigonometry. A capsule's half circle of h segments is
+// the first half of the n = 2h circle: (2 pi i) / (2 h) rounds exactly as (pi i) / h.
+constexpr int kMaxCircle = 64;
+
+class UnitCircles {
+ public:
+  UnitCircles() {
+    for (int n = 1; n <= kMaxCircle; ++n) {
+      start_[n] = static_cast<int>(points_.size());
+      for (int i = 0; i <= n; ++i) {
+        const float ang = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(n);
+        points_.push_back({std::cos(ang), std::sin(ang)});
+      }
+    }
+  }
+  /// Points 0..n of the circle of n segments (n in 1..kMaxCircle).
+  const Vec2* operator[](int n) const { return &points_[static_cast<std::size_t>(start_[n])]; }
+
+ private:
+  std::vector<Vec2> points_;
+  int start_[kMaxCircle + 1]{};
+};
+
+const UnitCircles& Circles() {
+  static const UnitCircles circles;
+  return circles;
+}
+
+}  // namespace
 
 // [SECTION] Affine ----------------------------------------------------------------------------
 
@@ -177,11 +210,11 @@ void Painter::FillRadialGradient(Vec2 center, float radius, Color inner, Color o
   const Vertex vc = V(center, inner);
   const Vertex first = V(center + Vec2{radius, 0}, outer);
   Vertex prev = first;
+  const Vec2* unit = Circles()[seg];
   for (int i = 1; i <= seg; ++i) {
-    const float ang = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(seg);
     // The fan closes on its very first vertex: a rounded-off copy leaves a sliver that the SDL
     // software renderer paints twice, a visible line through every translucent glow.
-    const Vertex next = i == seg ? first : V(center + Vec2{std::cos(ang), std::sin(ang)} * radius, outer);
+    const Vertex next = i == seg ? first : V(center + unit[i] * radius, outer);
     Emit(vc, prev, next);
     prev = next;
   }
@@ -190,10 +223,9 @@ void Painter::FillRadialGradient(Vec2 center, float radius, Color inner, Color o
 void Painter::StrokeCircle(Vec2 center, float radius, float width, Color color) {
   const int seg = SegmentsFor(radius + width);
   const float r0 = std::max(0.0f, radius - width / 2), r1 = radius + width / 2;
+  const Vec2* unit = Circles()[seg];
   for (int i = 0; i < seg; ++i) {
-    const float a0 = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(seg);
-    const float a1 = i + 1 == seg ? 0.0f : 2.0f * 3.14159265f * static_cast<float>(i + 1) / static_cast<float>(seg);
-    const Vec2 d0{std::cos(a0), std::sin(a0)}, d1{std::cos(a1), std::sin(a1)};
+    const Vec2 d0 = unit[i], d1 = unit[i + 1 == seg ? 0 : i + 1];
     const Vertex p0 = V(center + d0 * r0, color), p1 = V(center + d0 * r1, color);
     const Vertex p2 = V(center + d1 * r1, color), p3 = V(center + d1 * r0, color);
     Emit(p0, p1, p2);
@@ -220,14 +252,14 @@ void Painter::Capsule(Vec2 a, Vec2 b, float radius, Color color) {
   const int half = std::max(4, (SegmentsFor(radius) + 1) / 2);
   const Vertex mid = V((a + b) * 0.5f, color);
   const Vertex first = V(b + n * radius, color);
+  const Vec2* unit = Circles()[2 * half];
   Vertex prev = first;
   for (int cap = 0; cap < 2; ++cap) {
     const Vec2 c = cap == 0 ? b : a;
     const float sign = cap == 0 ? 1.0f : -1.0f;
     for (int i = cap == 0 ? 1 : 0; i <= half; ++i) {
       if (cap == 1 && i == half) break;  // the closing vertex is `first`
-      const float t = 3.14159265f * static_cast<float>(i) / static_cast<float>(half);
-      const Vertex next = V(c + (n * std::cos(t) + d * std::sin(t)) * (sign * radius), color);
+      const Vertex next = V(c + (n * unit[i].x + d * unit[i].y) * (sign * radius), color);
       Emit(mid, prev, next);
       prev = next;
     }

@@ -152,6 +152,7 @@ class SlotTable {
     return const_cast<SlotTable*>(this)->Get(index, generation);
   }
   R& At(std::uint32_t index) { return slots_[index]; }
+  const R& At(std::uint32_t index) const { return slots_[index]; }
   std::uint32_t size() const { return static_cast<std::uint32_t>(slots_.size()); }
   std::size_t live() const { return live_; }
 
@@ -926,6 +927,19 @@ void PhysicsWorld::DebugDraw(Painter& painter, float lineWidth) const {
 }
 
 std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.live(); }
+std::size_t PhysicsWorld::BodyCountUnder(const GameObject& object) const {
+  std::size_t n = 0;
+  for (std::uint32_t i = 1; i < impl_->bodies.size(); ++i) {
+    const BodyRecord& r = impl_->bodies.At(i);
+    if (!r.live) continue;
+    for (const GameObject* o = r.object.get(); o; o = o->parent())
+      if (o == &object) {
+        ++n;
+        break;
+      }
+  }
+  return n;
+}
 std::size_t PhysicsWorld::jointCount() const { return impl_->joints.live(); }
 std::size_t PhysicsWorld::touchingPairCount() const { return impl_->pairs.size(); }
 std::size_t PhysicsWorld::contactCount() const {

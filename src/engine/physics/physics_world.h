@@ -128,6 +128,9 @@ class PhysicsWorld final : public EngineService, public EngineSystem {
 
   // --- Counts (tests, benchmarks, tools) ---------------------------------------------------
   std::size_t bodyCount() const;
+  /// Live bodies that belong to `object` or to any object under it: its Rigidbody2D's, those of
+  /// its static colliders and the ones made from code that it owns (ragdoll bones).
+  std::size_t BodyCountUnder(const GameObject& object) const;
   std::size_t jointCount() const;
   /// Pairs of objects touching now, trigger and solid contacts counted apart.
   std::size_t touchingPairCount() const;

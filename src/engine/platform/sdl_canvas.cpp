@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ui/frame_raster.h"
+
 namespace eng {
 namespace {
 
@@ -23,9 +25,26 @@ int LadderSize(float pixelHeight) {
   return kFontLadder.back();
 }
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 0x100000001b3ull; }
+
+// True when the first two triangles of `v` are one opaque rectangle over the whole w x h frame,
+// which leaves nothing of what was there before.
+bool CoversOpaque(std::span<const Vertex> v, float w, float h) {
+  if (v.size() < 6) return false;
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (int i = 0; i < 6; ++i) {
+    if (FrameRaster::Byte(v[i].color.a) != 255) return false;
+    x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+  }
+  if (x0 > 0 || y0 > 0 || x1 < w || y1 < h) return false;
+  const auto area = [&](int i) {
+    const Vec2 a = v[i].position, b = v[i + 1].position, c = v[i + 2].position;
+    return std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  };
+  const float whole = (x1 - x0) * (y1 - y0);
+  return std::fabs(area(0) + area(3) - whole) <= whole * 1e-4f && area(0) > 0 && area(3) > 0;
+}
 
 }  // namespace
 
@@ -35,23 +54,35 @@ struct SdlCanvas::Impl {
     std::string text;
     int fontSize = 0;
     bool bold = false;
-    Uint32 rgba = 0;
-    SDL_Texture* texture = nullptr;
+    std::vector<std::uint8_t> mask;  // coverage, w x h
     int w = 0, h = 0;
   };
 
   SDL_Renderer* renderer = nullptr;
   FontPaths paths;
   std::unordered_map<int, TTF_Font*> fonts;  // key: size * 2 + bold
-  std::list<TextEntry> lru;                  // most recent first
-  std::unordered_map<std::uint64_t, std::list<TextEntry>::iterator> byHash;
-  std::vector<SDL_Vertex> vertices;
+  // Entries and map nodes are recycled, never freed while the canvas lives, so new lines (the
+  // damage numbers of every hit) cost no heap allocation once the cache has been full.
+  using Map = std::unordered_map<std::uint64_t, std::list<TextEntry>::iterator>;
+  std::list<TextEntry> lru;    // most recent first
+  std::list<TextEntry> spare;  // dropped entries, their buffers kept
+  Map byHash;
+  std::vector<Map::node_type> spareNodes;
   std::string scratch;  // a NUL-terminated copy for SDL_ttf, reused
   std::size_t rasterised = 0;
 
+  FrameRaster raster;
+  SDL_Texture* frame = nullptr;
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;  // or RGB888: the same 0xAARRGGBB words
+  int frameW = 0, frameH = 0;
+  bool open = false;
+  std::uint64_t lastWritten = 0;
+
   ~Impl() {
-    for (auto& e : lru)
-      if (e.texture) SDL_DestroyTexture(e.texture);
+    if (frame) {
+      if (open) SDL_UnlockTexture(frame);
+      SDL_DestroyTexture(frame);
+    }
     for (auto& [key, font] : fonts) TTF_CloseFont(font);
     TTF_Quit();
   }
@@ -66,45 +97,115 @@ struct SdlCanvas::Impl {
     return f;
   }
 
-  const TextEntry* Raster(std::string_view utf8, int fontSize, bool bold, Uint32 rgba) {
+  const TextEntry* Raster(std::string_view utf8, int fontSize, bool bold) {
     std::uint64_t h = 0xcbf29ce484222325ull;
     for (unsigned char c : utf8) h = Mix(h, c);
-    h = Mix(Mix(Mix(h, static_cast<std::uint64_t>(fontSize)), bold ? 1 : 0), rgba);
+    h = Mix(Mix(h, static_cast<std::uint64_t>(fontSize)), bold ? 1 : 0);
     if (auto it = byHash.find(h); it != byHash.end()) {
       TextEntry& e = *it->second;
-      if (e.text == utf8 && e.fontSize == fontSize && e.bold == bold && e.rgba == rgba) {
+      if (e.text == utf8 && e.fontSize == fontSize && e.bold == bold) {
         lru.splice(lru.begin(), lru, it->second);
         return &lru.front();
       }
       // A hash collision: the newcomer takes the slot.
-      if (e.texture) SDL_DestroyTexture(e.texture);
-      lru.erase(it->second);
-      byHash.erase(it);
+      Drop(it);
     }
     TTF_Font* font = Font(fontSize, bold);
     if (!font) return nullptr;
-    const std::string text(utf8);
+    scratch.assign(utf8);
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, scratch.c_str(), white);
     if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    TextEntry e{h, text, fontSize, bold, rgba, texture, surface->w, surface->h};
-    SDL_FreeSurface(surface);
-    if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
-                           static_cast<Uint8>(rgba >> 8));
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(rgba));
-    ++rasterised;
-    lru.push_front(std::move(e));
-    byHash[h] = lru.begin();
-    while (lru.size() > kTextCacheCapacity) {
-      TextEntry& old = lru.back();
-      if (old.texture) SDL_DestroyTexture(old.texture);
-      byHash.erase(old.hash);
-      lru.pop_back();
+    if (spare.empty()) spare.emplace_back();
+    lru.splice(lru.begin(), spare, spare.begin());
+    TextEntry& e = lru.front();
+    e.hash = h;
+    e.text.assign(utf8);
+    e.fontSize = fontSize;
+    e.bold = bold;
+    e.w = surface->w, e.h = surface->h;
+    e.mask.clear();
+    if (SDL_LockSurface(surface) == 0) {
+      // Blended text is white with its coverage in alpha: keep the alpha alone.
+      const SDL_PixelFormat* f = surface->format;
+      e.mask.resize(static_cast<std::size_t>(e.w) * static_cast<std::size_t>(e.h));
+      for (int y = 0; y < e.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < e.w; ++x)
+          e.mask[static_cast<std::size_t>(y * e.w + x)] = static_cast<std::uint8_t>((row[x] & f->Amask) >> f->Ashift);
+      }
+      SDL_UnlockSurface(surface);
     }
+    SDL_FreeSurface(surface);
+    if (e.mask.empty()) {
+      spare.splice(spare.begin(), lru, lru.begin());
+      return nullptr;
+    }
+    ++rasterised;
+    if (spareNodes.empty()) {
+      byHash.emplace(h, lru.begin());
+    } else {
+      Map::node_type node = std::move(spareNodes.back());
+      spareNodes.pop_back();
+      node.key() = h;
+      node.mapped() = lru.begin();
+      byHash.insert(std::move(node));
+    }
+    Trim();
     return &lru.front();
+  }
+
+  void Drop(Map::iterator it) {
+    spare.splice(spare.begin(), lru, it->second);
+    spareNodes.push_back(byHash.extract(it));
+  }
+
+  void Trim() {
+    while (lru.size() > kTextCacheCapacity) Drop(byHash.find(lru.back().hash));
+  }
+
+  static constexpr std::size_t kMaskReserve = 8 * 1024;  // bytes
+
+  /// Makes the entries and map nodes of a full cache up front.
+  void Reserve() {
+    byHash.reserve(2 * kTextCacheCapacity);
+    spareNodes.reserve(2 * kTextCacheCapacity);
+    spare.resize(kTextCacheCapacity);
+    // Room for a line of a damage number or a HUD label (a 48-pixel font, a few digits) in each
+    // entry: 4 MB, and no entry's first line allocates.
+    for (TextEntry& e : spare) e.mask.reserve(kMaskReserve);
+    for (std::size_t i = 0; i < kTextCacheCapacity; ++i) byHash.emplace(i, lru.end());
+    for (std::size_t i = 0; i < kTextCacheCapacity; ++i) spareNodes.push_back(byHash.extract(i));
+  }
+
+  /// Opens the frame if it is not: the texture locked and the raster on it. `first` is the
+  /// frame's first triangles (empty for text), which may make reading the old picture needless.
+  bool Begin(Vec2 size, std::span<const Vertex> first) {
+    if (open) return true;
+    const int w = static_cast<int>(std::lround(size.x)), h = static_cast<int>(std::lround(size.y));
+    if (w <= 0 || h <= 0) return false;
+    if (!frame || frameW != w || frameH != h) {
+      if (frame) SDL_DestroyTexture(frame);
+      frame = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+      if (!frame) return false;
+      SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+      frameW = w, frameH = h;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(frame, nullptr, &pixels, &pitch) != 0) return false;
+    raster.Attach(static_cast<std::uint32_t*>(pixels), w, h, pitch / 4);
+    raster.ResetStats();
+    open = true;
+    if (!CoversOpaque(first, size.x, size.y)) {
+      SDL_Rect viewport{};
+      SDL_RenderGetViewport(renderer, &viewport);
+      const SDL_Rect all{0, 0, w, h};
+      const bool read = viewport.w == w && viewport.h == h &&
+                        SDL_RenderReadPixels(renderer, &all, format, pixels, pitch) == 0;
+      if (!read) raster.Fill(0xff000000u);
+    }
+    return true;
   }
 };
 
@@ -127,144 +228,38 @@ std::unique_ptr<SdlCanvas> SdlCanvas::Create(SDL_Renderer* renderer, const FontP
     }
     TTF_CloseFont(probe);
   }
-  impl->vertices.reserve(3 * 4096);
+  impl->Reserve();
+  // A window without alpha takes RGB888 frames as a straight copy; ARGB8888 would be converted.
+  if (SDL_Window* window = SDL_RenderGetWindow(renderer))
+    if (SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888) impl->format = SDL_PIXELFORMAT_RGB888;
   return std::unique_ptr<SdlCanvas>(new SdlCanvas(std::move(impl)));
 }
 
-namespace {
-
-SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
-bool Same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
-// Two triangles that make an axis-aligned rectangle whose colour changes only with y (what
-// FillRect and FillRectGradient give): its corners, and the colours at its top and bottom.
-struct BandedRect {
-  float x0, x1, y0, y1;
-  Color top, bottom;
-};
-
-bool AsBandedRect(const Vertex* v, BandedRect& out) {
-  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-  for (int i = 1; i < 6; ++i) {
-    x0 = std::min(x0, v[i].position.x);
-    x1 = std::max(x1, v[i].position.x);
-    y0 = std::min(y0, v[i].position.y);
-    y1 = std::max(y1, v[i].position.y);
-  }
-  if (!(x1 > x0 && y1 > y0)) return false;
-  bool haveTop = false, haveBottom = false;
-  int corners = 0;
-  for (int i = 0; i < 6; ++i) {
-    const Vec2 p = v[i].position;
-    const bool onX = p.x == x0 || p.x == x1, onY = p.y == y0 || p.y == y1;
-    if (!onX || !onY) return false;
-    Color& slot = p.y == y0 ? out.top : out.bottom;
-    bool& have = p.y == y0 ? haveTop : haveBottom;
-    if (have && !(slot == v[i].color)) return false;
-    slot = v[i].color;
-    have = true;
-    ++corners;
-  }
-  // Both triangles must cover half the rectangle each, not overlap: their areas add up to it.
-  const auto area = [](const Vertex* t) {
-    return std::fabs((t[1].position.x - t[0].position.x) * (t[2].position.y - t[0].position.y) -
-                     (t[2].position.x - t[0].position.x) * (t[1].position.y - t[0].position.y)) / 2;
-  };
-  const float whole = (x1 - x0) * (y1 - y0);
-  if (std::fabs(area(v) - whole / 2) > whole * 1e-4f || std::fabs(area(v + 3) - whole / 2) > whole * 1e-4f)
-    return false;
-  out.x0 = x0, out.x1 = x1, out.y0 = y0, out.y1 = y1;
-  return corners == 6 && haveTop && haveBottom;
-}
-
-void FillBands(SDL_Renderer* renderer, const BandedRect& r) {
-  // The pixels the software renderer gives the two triangles: it cuts their corners to whole
-  // pixels (toward zero) and fills [x0, x1) x [y0, y1); one colour per row, as its interpolation
-  // gives, and rows of one 8-bit colour merged, so a gradient sky costs a few fills.
-  const int left = static_cast<int>(r.x0), right = static_cast<int>(r.x1);
-  const int top = static_cast<int>(r.y0), bottom = static_cast<int>(r.y1);
-  if (right <= left || bottom <= top) return;
-  const float span = static_cast<float>(bottom - top);
-  SDL_Color run{};
-  int runStart = top;
-  const auto fill = [&](int from, int to, SDL_Color c) {
-    if (to <= from || c.a == 0) return;
-    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-    const SDL_Rect rect{left, from, right - left, to - from};
-    SDL_RenderFillRect(renderer, &rect);
-  };
-  for (int y = top; y < bottom; ++y) {
-    const float t = std::clamp((static_cast<float>(y - top) + 0.5f) / span, 0.0f, 1.0f);
-    const SDL_Color c = ToSdl({r.top.r + (r.bottom.r - r.top.r) * t, r.top.g + (r.bottom.g - r.top.g) * t,
-                               r.top.b + (r.bottom.b - r.top.b) * t, r.top.a + (r.bottom.a - r.top.a) * t});
-    if (y == top) {
-      run = c;
-    } else if (!Same(c, run)) {
-      fill(runStart, y, run);
-      run = c;
-      runStart = y;
-    }
-  }
-  fill(runStart, bottom, run);
-}
-
-}  // namespace
-
 void SdlCanvas::Triangles(std::span<const Vertex> vertices) {
-  // Runs of opaque triangles are drawn without blending, which the software renderer does about
-  // twice as fast; translucent runs blend. Axis-aligned rectangles (skies, bars, veils) are
-  // filled as rows instead, which the software renderer does many times faster than triangles.
-  // Everything keeps the order of the triangles.
-  auto& out = impl_->vertices;
-  bool runOpaque = true;
-  out.clear();
-  const auto flush = [&] {
-    if (out.empty()) return;
-    SDL_SetRenderDrawBlendMode(impl_->renderer, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(impl_->renderer, nullptr, out.data(), static_cast<int>(out.size()), nullptr, 0);
-    out.clear();
-  };
-  std::size_t t = 0;
-  while (t + 2 < vertices.size()) {
-    BandedRect rect{};
-    if (t + 5 < vertices.size() && AsBandedRect(&vertices[t], rect)) {
-      flush();
-      FillBands(impl_->renderer, rect);
-      t += 6;
-      continue;
-    }
-    const bool opaque = Byte(vertices[t].color.a) == 255 && Byte(vertices[t + 1].color.a) == 255 &&
-                        Byte(vertices[t + 2].color.a) == 255;
-    if (opaque != runOpaque) flush();
-    runOpaque = opaque;
-    for (std::size_t k = t; k < t + 3; ++k) {
-      const Vertex& v = vertices[k];
-      out.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {0, 0}});
-    }
-    t += 3;
+  Impl& s = *impl_;
+  const bool opening = !s.open;
+  if (vertices.size() < 3 || !s.Begin(size_, vertices)) return;
+  if (opening && CoversOpaque(vertices, size_.x, size_.y) &&
+      std::all_of(vertices.begin(), vertices.begin() + 6, [&](const Vertex& v) { return v.color == vertices[0].color; })) {
+    // The background: each row is filled only if the sky and the rest leave some of it showing.
+    const Color& c = vertices[0].color;
+    s.raster.Clear(static_cast<std::uint32_t>(FrameRaster::Byte(c.r)) << 16 |
+                   static_cast<std::uint32_t>(FrameRaster::Byte(c.g)) << 8 | FrameRaster::Byte(c.b));
+    vertices = vertices.subspan(6);
   }
-  flush();
+  s.raster.Triangles(vertices);
 }
 
 void SdlCanvas::Text(std::string_view utf8, Vec2 anchor, float pixelHeight, Color color, TextAlign align, bool bold,
                      float rotation) {
   if (utf8.empty() || pixelHeight < 1 || color.a <= 0) return;
   const int fontSize = LadderSize(pixelHeight);
-  const Uint32 rgba = (static_cast<Uint32>(Byte(color.r)) << 24) | (static_cast<Uint32>(Byte(color.g)) << 16) |
-                      (static_cast<Uint32>(Byte(color.b)) << 8) | Byte(color.a);
-  const Impl::TextEntry* e = impl_->Raster(utf8, fontSize, bold, rgba);
-  if (!e) return;
+  const Impl::TextEntry* e = impl_->Raster(utf8, fontSize, bold);
+  if (!e || !impl_->Begin(size_, {})) return;
   const float k = pixelHeight / static_cast<float>(fontSize);
   const float w = static_cast<float>(e->w) * k, h = static_cast<float>(e->h) * k;
   const float left = align == TextAlign::Left ? anchor.x : align == TextAlign::Right ? anchor.x - w : anchor.x - w / 2;
-  const SDL_FRect dst{left, anchor.y - h / 2, w, h};
-  if (std::fabs(rotation) < 0.01f) {
-    SDL_RenderCopyF(impl_->renderer, e->texture, nullptr, &dst);
-  } else {
-    const SDL_FPoint pivot{anchor.x - dst.x, anchor.y - dst.y};
-    SDL_RenderCopyExF(impl_->renderer, e->texture, nullptr, &dst, -rotation, &pivot, SDL_FLIP_NONE);
-  }
+  impl_->raster.Mask(e->mask.data(), e->w, e->h, e->w, {left, anchor.y - h / 2, w, h}, color, rotation, anchor);
 }
 
 Vec2 SdlCanvas::MeasureText(std::string_view utf8, float pixelHeight, bool bold) {
@@ -279,7 +274,19 @@ Vec2 SdlCanvas::MeasureText(std::string_view utf8, float pixelHeight, bool bold)
   return {static_cast<float>(w) * k, static_cast<float>(h) * k};
 }
 
+void SdlCanvas::EndFrame() {
+  Impl& s = *impl_;
+  if (!s.open) return;
+  s.raster.Resolve();
+  s.lastWritten = s.raster.pixelsWritten();
+  s.raster.Detach();
+  SDL_UnlockTexture(s.frame);
+  s.open = false;
+  SDL_RenderCopy(s.renderer, s.frame, nullptr, nullptr);
+}
+
 std::size_t SdlCanvas::cachedTextCount() const { return impl_->lru.size(); }
 std::size_t SdlCanvas::textRasterCount() const { return impl_->rasterised; }
+std::uint64_t SdlCanvas::pixelsWritten() const { return impl_->lastWritten; }
 
 }  // namespace eng

@@ -1,12 +1,22 @@
 #pragma once
-// The SDL back end of the canvas: triangles through SDL_RenderGeometry, text through SDL2_ttf
-// with the DejaVu fonts (UTF-8, Vietnamese included).
+// The SDL back end of the canvas. A frame is drawn by our own FrameRaster into a streaming
+// texture (triangles as scanline spans, text as coverage masks made by SDL2_ttf with the DejaVu
+// fonts, UTF-8 and Vietnamese included), then copied into the renderer's viewport once, at
+// EndFrame. SDL's software renderer blends triangles pixel by pixel through a general path many
+// times slower than our spans, and this way the whole frame costs it a single copy.
 //
-// Rendered lines are kept as textures, keyed by (text, size, bold, colour), the least recently
-// used dropped past kTextCacheCapacity, so steady frames rasterise no text at all. Font sizes
-// are rounded up to a short ladder and the texture scaled down to the size asked for, so a
-// label that grows in a tween reuses a few textures instead of making one per frame.
+// A frame opens at the first drawing call after EndFrame. If that call does not cover the whole
+// view with an opaque rectangle (the renderer's background always does), the frame starts from
+// what the renderer's viewport already shows, so drawing over a cleared renderer works as before.
+// While a frame is open, draw into that viewport only through the canvas.
+//
+// Rendered lines are kept as masks, keyed by (text, size, bold), the least recently used dropped
+// past kTextCacheCapacity, so steady frames rasterise no text at all; colour is applied as the
+// mask is blended. Font sizes are rounded up to a short ladder and the mask scaled down to the
+// size asked for, so a label that grows in a tween reuses a few masks instead of making one per
+// frame.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -39,10 +49,14 @@ class SdlCanvas : public Canvas {
   void Text(std::string_view utf8, Vec2 anchor, float pixelHeight, Color color, TextAlign align, bool bold,
             float rotation) override;
   Vec2 MeasureText(std::string_view utf8, float pixelHeight, bool bold) override;
+  /// Copies the frame into the renderer's current viewport (queued like any SDL draw call).
+  void EndFrame() override;
 
   std::size_t cachedTextCount() const;
-  /// Text textures made so far (a steady frame makes none).
+  /// Text lines rasterised so far (a steady frame makes none).
   std::size_t textRasterCount() const;
+  /// Pixels written by the last frame (overdraw: 1 screen = size().x * size().y).
+  std::uint64_t pixelsWritten() const;
 
  private:
   struct Impl;

@@ -73,6 +73,7 @@ void Renderer::Render(Engine& engine, Canvas& canvas) {
   painter_.Flush();
   triangles_ = painter_.triangleCount() - trianglesBefore;
   forward_.SetTarget(nullptr);
+  canvas.EndFrame();
 }
 
 }  // namespace eng

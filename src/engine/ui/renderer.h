@@ -6,6 +6,7 @@
 // 3. sort: world before HUD, then sorting layer, order in layer, creation
 // 4. for each: the painter's transform = view * the object's world transform, tint * its tint,
 //    then Draw
+// 5. the canvas's EndFrame
 //
 // Nothing here needs SDL: tests render onto a RecordingCanvas and read pixels back.
 
@@ -34,6 +35,9 @@ class ForwardingCanvas : public Canvas {
   }
   Vec2 MeasureText(std::string_view utf8, float pixelHeight, bool bold) override {
     return target_ ? target_->MeasureText(utf8, pixelHeight, bold) : Vec2{};
+  }
+  void EndFrame() override {
+    if (target_) target_->EndFrame();
   }
 
  private:

@@ -69,6 +69,9 @@ void EnemyController::LazeContact(float dt) {
   }
   if (!isEff) {
     isEff = true;
+    // The last shot's impact may still linger (it outlives the shot's 1 s by 0.2 s): it goes now
+    // rather than being left behind for good.
+    if (bcLaze) engine().Destroy(*bcLaze);
     if (effHitlaze) bcLaze = &engine().Instantiate(*effHitlaze, hit->point, 0);
   }
   if (bcLaze) {

@@ -85,6 +85,12 @@ void EnemyController::SubscribeSkeleton() {
 }
 
 void EnemyController::OnDisable() {
+  // Only a live boss times out its laser's impact and lines; a boss that leaves (killed between
+  // aiming and firing, say) takes them with it.
+  for (eng::Handle<eng::GameObject>* made : {&bcLaze, &lazeBoss3, &childLazeBoss3}) {
+    if (*made) engine().Destroy(**made);
+    made->Reset();
+  }
   // Both callbacks go, so an enemy back from the pool is not wired twice.
   if (skeletonAnimationHead && subscribed_) {
     skeletonAnimationHead->Complete.Unsubscribe(completeSub_);

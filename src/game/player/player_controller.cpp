@@ -183,7 +183,10 @@ void PlayerController::AnimationComplete(const eng::TrackEntry& entry) {
 // [SECTION] Buttons ---------------------------------------------------------------------------
 
 void PlayerController::OnclickAttack() {
-  if (!isSlide && !isAtk4) {
+  // A skill running or waiting (held back by a knock-back) ignores the tap: its completion would
+  // clear the tap anyway, and a waiting skill needs isComplete to start; taking that away left the
+  // fighter frozen for good.
+  if (!isSlide && !isAtk4 && !skill1 && !skill2) {
     attack = true;
     ports::SetVelocity(gameObject(), {});
     isComplete = false;

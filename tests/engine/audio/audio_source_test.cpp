@@ -1,6 +1,12 @@
 // Audio sources on the silent backend: play, one-shots, stop, mute, volumes, real-time progress.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_service.h"
@@ -151,6 +157,37 @@ TEST(AudioClip, ConvertsClampsAndDefersToAWorker) {
   EXPECT_TRUE(deferred->ready());
   EXPECT_EQ(deferred->samples()[1000], 16384);
   EXPECT_NE(deferred->serial(), stereo->serial());
+}
+
+// Long clips render one at a time, oldest first, so their working buffers never pile up; a clip
+// dropped before its turn skips the work (the game's exit does not wait for music nobody hears).
+TEST(AudioClipTest, DeferredClipsRenderOneAtATimeInOrderAndDroppedOnesSkip) {
+  std::atomic<int> busy{0}, most{0}, renders{0};
+  std::mutex m;
+  std::vector<int> order;
+  auto render = [&](int id) {
+    return [&, id] {
+      most = std::max(most.load(), ++busy);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      {
+        const std::lock_guard lock(m);
+        order.push_back(id);
+      }
+      ++renders;
+      --busy;
+      return std::vector<float>(100, 0.25f);
+    };
+  };
+  std::vector<std::shared_ptr<eng::AudioClip>> clips;
+  for (int id = 0; id < 3; ++id) clips.push_back(eng::AudioClip::Deferred("clip", 1, 100, render(id)));
+  auto dropped = eng::AudioClip::Deferred("dropped", 1, 100, render(9));
+  dropped.reset();  // waits for its own turn only to skip it
+  for (auto& c : clips) EXPECT_EQ(c->samples().size(), 100u);
+  EXPECT_EQ(most.load(), 1);
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(renders.load(), 3);
+  auto after = eng::AudioClip::Deferred("after", 1, 100, render(3));  // the queue goes on after a skip
+  EXPECT_EQ(after->samples().size(), 100u);
 }
 
 }  // namespace

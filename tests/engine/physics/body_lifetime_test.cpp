@@ -164,5 +164,22 @@ TEST_F(PhysicsTest, CodeBodiesGoWithTheirOwner) {
   EXPECT_EQ(world.jointCount(), 0u);
 }
 
+TEST_F(PhysicsTest, BodiesAreCountedUnderTheObjectsTheyBelongTo) {
+  auto& ground = MakeGround();
+  auto& fighter = MakeFighter({0, 0});
+  auto& enemy = engine.CreateObject("enemy");
+  auto& bone = engine.CreateObject("bone", &enemy);
+  eng::BodyDef piece;
+  piece.owner = &bone;
+  for (int i = 0; i < 3; ++i) world.CreateBody(piece);
+  world.CreateBody({});  // nobody's
+  engine.Step(kFrame);
+  EXPECT_EQ(world.BodyCountUnder(enemy), 3u);  // through its child
+  EXPECT_EQ(world.BodyCountUnder(bone), 3u);
+  EXPECT_EQ(world.BodyCountUnder(fighter), 1u);
+  EXPECT_EQ(world.BodyCountUnder(ground), 1u);
+  EXPECT_EQ(world.bodyCount(), 6u);
+}
+
 }  // namespace
 }  // namespace physics_test

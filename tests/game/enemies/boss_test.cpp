@@ -2,6 +2,7 @@
 // push, boss 5's wait and alternation, boss 1's reach.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,44 @@ TEST_F(BossTest, LaserBurnsOnlyWhileLiveAndOnlyThePlayer) {
   physics.rayHit = &wall;
   Run(0.2f);
   EXPECT_EQ(fighterLink.total, burning) << "a ray stopped by something else hurts nobody";
+}
+
+// The impact outlives a shot by 0.2 s: the next shot's impact must replace it, and a boss that
+// goes must take its impact along, or one is left in the battle for good.
+TEST_F(BossTest, LaserImpactsNeverOutliveTheirShotOrTheBoss) {
+  boss = &Spawn(27, 20);
+  physics.rayHit = fighter;
+  physics.rayPoint = {0, 0.5f};
+  const auto impacts = [this] {
+    return std::count_if(engine.objects().begin(), engine.objects().end(),
+                         [](const eng::GameObject* o) { return o->name() == "test/item7"; });
+  };
+  long most = 0;
+  for (int i = 0; i < 60 * 12; ++i) {
+    Frame();
+    most = std::max(most, static_cast<long>(impacts()));
+  }
+  ASSERT_GE(spawned[7], 3) << "several shots";
+  EXPECT_EQ(most, 1);
+  engine.Destroy(boss->gameObject());
+  GM::AllEnemy.clear();
+  Frame();
+  EXPECT_EQ(impacts(), 0);
+}
+
+TEST_F(BossTest, ABossKilledBetweenAimingAndFiringTakesItsLasersLinesAlong) {
+  boss = &Spawn(27, 20);
+  boss->Laze = templates[5];
+  boss->childLaze = templates[6];
+  physics.rayHit = fighter;
+  Run(0.3f);  // aimed at 0.2 s, fires at 0.4 s
+  ASSERT_TRUE(boss->lazeBoss3 && boss->childLazeBoss3);
+  const eng::Handle<eng::GameObject> aim = boss->lazeBoss3, beam = boss->childLazeBoss3;
+  engine.Destroy(boss->gameObject());
+  GM::AllEnemy.clear();
+  Frame();
+  EXPECT_FALSE(aim);
+  EXPECT_FALSE(beam);
 }
 
 TEST_F(BossTest, LaserDamageIsTheSameAtEveryFrameRate) {

@@ -306,4 +306,23 @@ TEST_F(Fighter, AKnockBackHoldsBackWalkingAndSkillsButNotTheirCooldowns) {
   EXPECT_EQ(Clip(), "skill1");
 }
 
+// A skill asked for during a knock-back waits for its end; an attack tap meanwhile must not take
+// that start away, or the fighter stays frozen (and unhurt) for good, with nothing to free it.
+TEST_F(Fighter, AnAttackTapDuringAKnockBackDoesNotStrandAWaitingSkill) {
+  auto& p = Spawn(0);
+  p.isBanra = true;
+  p.OnclickSkill1();
+  p.OnclickAttack();
+  Frames(3);
+  p.isBanra = false;
+  Frames(1);
+  EXPECT_EQ(Clip(), "skill1");
+  Run(1.1f);
+  EXPECT_EQ(Clip(), "idle");
+  EXPECT_FALSE(p.skill1 || p.attack);
+  p.Playergoright();
+  Frames(2);
+  EXPECT_EQ(Clip(), "walk") << "the fighter answers again";
+}
+
 }  // namespace

@@ -1,0 +1,458 @@
+#include "engine/ui/frame_raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace eng {
+namespace {
+
+constexpr std::uint32_t kOpaque = 0xff000000u;
+
+std::uint32_t Pack(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return kOpaque | r << 16 | g << 8 | b; }
+
+// The smallest integer >= v, for v already clamped to a frame's range (truncation already rounds
+// negative values up).
+int Ceil(float v) {
+  const int t = static_cast<int>(v);
+  return t + (v > static_cast<float>(t) ? 1 : 0);
+}
+
+// An opaque span. Most are a few dozen pixels of random length, where a general fill spends
+// more on mispredicted loop ends than on storing: here the ends are two overlapping stores.
+void FillSpan(std::uint32_t* p, int n, std::uint32_t argb) {
+#if defined(__SSE2__)
+  if (n < 4) {
+    if (n <= 0) return;
+    p[0] = argb;  // with the next two, every index of 1..3 pixels
+    p[n - 1] = argb;
+    p[n >> 1] = argb;
+    return;
+  }
+  const __m128i v = _mm_set1_epi32(static_cast<int>(argb));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 4), v);
+  for (int i = 4; i < n - 4; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), v);
+#else
+  std::fill_n(p, n, argb);
+#endif
+}
+
+// x / 255 rounded, for x = c * a + 128 with c, a <= 255 (exact over that range).
+std::uint32_t Div255(std::uint32_t x) { return (x + (x >> 8)) >> 8; }
+
+// One destination pixel under a source already multiplied by its alpha (plus 128): the three
+// channels are d * (255 - a) + s * a, rounded by 255.
+std::uint32_t BlendPixel(std::uint32_t d, std::uint32_t sr, std::uint32_t sg, std::uint32_t sb, std::uint32_t inv) {
+  const std::uint32_t r = Div255(((d >> 16) & 255) * inv + sr);
+  const std::uint32_t g = Div255(((d >> 8) & 255) * inv + sg);
+  const std::uint32_t b = Div255((d & 255) * inv + sb);
+  return Pack(r, g, b);
+}
+
+void BlendSpan(std::uint32_t* p, int n, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
+  const std::uint32_t inv = 255 - a, sr = r * a + 128, sg = g * a + 128, sb = b * a + 128;
+  int i = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time in 16-bit lanes (B, G, R, A per pixel, as ARGB8888 sits in memory).
+  const auto lane = [](std::uint32_t v) { return static_cast<short>(static_cast<std::uint16_t>(v)); };
+  const __m128i vinv = _mm_set1_epi16(lane(inv));
+  const __m128i vs = _mm_setr_epi16(lane(sb), lane(sg), lane(sr), 0, lane(sb), lane(sg), lane(sr), 0);
+  const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+  const auto blend = [&](__m128i d) {
+    __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), vinv), vs);
+    __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), vinv), vs);
+    lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+    hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+    return _mm_or_si128(_mm_packus_epi16(lo, hi), opaque);
+  };
+  for (; i + 4 <= n; i += 4) {
+    __m128i* q = reinterpret_cast<__m128i*>(p + i);
+    _mm_storeu_si128(q, blend(_mm_loadu_si128(q)));
+  }
+#endif
+  for (; i < n; ++i) p[i] = BlendPixel(p[i], sr, sg, sb, inv);
+}
+
+// A colour channel across a span in 16.16 fixed point, from its value at the first pixel
+// centre to its value at the last, both clamped to 0..255 so the steps in between stay in range.
+struct Ramp {
+  std::int32_t value, step;
+};
+
+Ramp MakeRamp(float first, float last, int n) {
+  const float f = std::clamp(first, 0.0f, 255.0f), l = std::clamp(last, 0.0f, 255.0f);
+  const float step = n > 1 ? (l - f) / static_cast<float>(n - 1) : 0.0f;
+  return {static_cast<std::int32_t>(f * 65536.0f), static_cast<std::int32_t>(step * 65536.0f)};
+}
+
+void GradientSpan(std::uint32_t* p, int n, Ramp r, Ramp g, Ramp b, Ramp a) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Two pixels a step, each as B, G, R, A in 16-bit lanes of 8.8 fixed point; the source's own
+  // alpha weighs it: d * (255 - a) + s * a, rounded by 255, exact as in BlendPixel.
+  const auto lane = [](std::int32_t v) { return static_cast<short>(static_cast<std::uint16_t>(v >> 8)); };
+  __m128i value = _mm_setr_epi16(lane(b.value), lane(g.value), lane(r.value), lane(a.value), lane(b.value + b.step),
+                                 lane(g.value + g.step), lane(r.value + r.step), lane(a.value + a.step));
+  const __m128i step = _mm_setr_epi16(lane(2 * b.step), lane(2 * g.step), lane(2 * r.step), lane(2 * a.step),
+                                      lane(2 * b.step), lane(2 * g.step), lane(2 * r.step), lane(2 * a.step));
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), round = _mm_set1_epi16(128);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+  for (; i + 2 <= n; i += 2) {
+    const __m128i s = _mm_srli_epi16(value, 8);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
+    const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + i)), zero);
+    __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s, alpha), _mm_mullo_epi16(d, _mm_sub_epi16(full, alpha))),
+                              round);
+    x = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(p + i), _mm_or_si128(_mm_packus_epi16(x, zero), opaque));
+    value = _mm_add_epi16(value, step);
+  }
+  const std::int32_t done = i;
+  r.value += r.step * done, g.value += g.step * done, b.value += b.step * done, a.value += a.step * done;
+#endif
+  for (; i < n; ++i) {
+    const auto ai = static_cast<std::uint32_t>(a.value >> 16);
+    const auto ri = static_cast<std::uint32_t>(r.value >> 16), gi = static_cast<std::uint32_t>(g.value >> 16),
+               bi = static_cast<std::uint32_t>(b.value >> 16);
+    if (ai >= 255)
+      p[i] = Pack(ri, gi, bi);
+    else if (ai > 0)
+      p[i] = BlendPixel(p[i], ri * ai + 128, gi * ai + 128, bi * ai + 128, 255 - ai);
+    r.value += r.step, g.value += g.step, b.value += b.step, a.value += a.step;
+  }
+}
+
+struct Corner {
+  float x, y;
+  float c[4];  // r, g, b, a in 0..255 steps
+};
+
+}  // namespace
+
+std::uint8_t FrameRaster::Byte(float v) {
+  return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+void FrameRaster::Attach(std::uint32_t* pixels, int width, int height, int pitch) {
+  pixels_ = pixels;
+  width_ = width;
+  height_ = height;
+  pitch_ = pitch;
+  anyPending_ = false;
+}
+
+void FrameRaster::Clear(std::uint32_t argb) {
+  if (!pixels_) return;
+  pending_.assign(static_cast<std::size_t>(height_), 1);
+  clear_ = argb | kOpaque;
+  anyPending_ = true;
+}
+
+void FrameRaster::Settle(int y, int x0, int x1, bool opaque) {
+  pending_[static_cast<std::size_t>(y)] = 0;
+  if (opaque && x0 <= 0 && x1 >= width_) return;
+  FillSpan(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_, width_, clear_);
+  written_ += static_cast<std::uint64_t>(width_);
+}
+
+void FrameRaster::Resolve() {
+  if (!anyPending_ || !pixels_) return;
+  for (int y = 0; y < height_; ++y)
+    if (pending_[static_cast<std::size_t>(y)]) Settle(y, 0, 0, false);
+  anyPending_ = false;
+}
+
+
+void FrameRaster::Fill(std::uint32_t argb) {
+  if (!pixels_) return;
+  anyPending_ = false;
+  for (int y = 0; y < height_; ++y)
+    FillSpan(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_, width_, argb | kOpaque);
+  written_ += static_cast<std::uint64_t>(width_) * static_cast<std::uint64_t>(height_);
+}
+
+namespace {
+
+float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x); }
+
+}  // namespace
+
+void FrameRaster::Triangles(std::span<const Vertex> v) {
+  if (!pixels_) return;
+  std::size_t i = 0;
+  while (i + 2 < v.size()) {
+    const std::size_t n = FlatConvexFan(v.subspan(i));
+    if (n >= 2) {
+      i += 3 * n;
+      continue;
+    }
+    Triangle(v[i], v[i + 1], v[i + 2]);
+    i += 3;
+  }
+}
+
+std::size_t FrameRaster::FlatConvexFan(std::span<const Vertex> v) {
+  // Circles, capsules and rounded boxes come as fans of thin triangles around one centre, each
+  // spanning most of the shape's rows for a few pixels. One colour and convex: their union is
+  // the outline's polygon, drawn as one span a row. Its outer edges are the fan's own, worked
+  // out the same way, so the pixels are the triangles' exactly.
+  const Vertex& centre = v[0];
+  std::size_t n = 0;
+  while (3 * n + 2 < v.size() && n < kMaxFan) {
+    const Vertex* t = &v[3 * n];
+    // The painter gives a shape's vertices one colour value: exact equality finds them.
+    if (!(t[0].position == centre.position) || !(t[0].color == centre.color) || !(t[1].color == centre.color) ||
+        !(t[2].color == centre.color))
+      break;
+    if (n > 0 && !(t[1].position == v[3 * n - 1].position)) break;
+    ++n;
+  }
+  if (n < 2) return 0;  // two: a quad (rectangles, thick lines)
+  // The outline: closed fans (the last edge ends on the first rim point) leave the centre out.
+  int count = 0;
+  fan_[count++] = v[1].position;
+  for (std::size_t k = 0; k < n; ++k) fan_[count++] = v[3 * k + 2].position;
+  if (fan_[count - 1] == fan_[0])
+    --count;
+  else
+    fan_[count++] = centre.position;
+  // Convex and simple: every turn one way (or straight), y reversing only twice around the
+  // outline (a star or a doubled loop turns one way too), and every fan triangle the same way
+  // round (the centre inside).
+  float sign = 0;
+  const auto agrees = [&sign](float turn) {
+    if (turn == 0) return true;
+    if (sign == 0) sign = turn;
+    return (turn > 0) == (sign > 0);
+  };
+  int yTurns = 0;
+  float lastDy = 0;
+  const Vec2 c0 = centre.position;
+  for (int k = 0, k1 = 1, k2 = 2 % count; k < count;
+       ++k, k1 = k1 + 1 == count ? 0 : k1 + 1, k2 = k2 + 1 == count ? 0 : k2 + 1) {
+    const Vec2 a = fan_[k], b = fan_[k1], c = fan_[k2];
+    if (!agrees(Turn(a, b, c))) return 0;
+    if (static_cast<std::size_t>(k) < n && !agrees(Turn(c0, a, b))) return 0;  // fan triangle k
+    const float dy = b.y - a.y;
+    if (dy != 0) {
+      if (lastDy != 0 && (dy > 0) != (lastDy > 0)) ++yTurns;
+      lastDy = dy;
+    }
+  }
+  if (sign == 0 || yTurns > 2) return 0;
+  ConvexPolygon(count, centre.color);
+  return n;
+}
+
+void FrameRaster::ConvexPolygon(int count, Color color) {
+  int top = 0, bottom = 0;
+  for (int k = 1; k < count; ++k) {
+    if (fan_[k].y < fan_[top].y) top = k;
+    if (fan_[k].y > fan_[bottom].y) bottom = k;
+  }
+  for (int k = 0; k < count; ++k)
+    if (!std::isfinite(fan_[k].x) || !std::isfinite(fan_[k].y)) return;
+  const float yTop = fan_[top].y, yBottom = fan_[bottom].y;
+  const int y0 = std::max(0, static_cast<int>(std::ceil(std::max(yTop - 0.5f, -1.0f))));
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(std::min(yBottom - 0.5f, static_cast<float>(height_)))));
+  if (y0 >= y1) return;
+  const std::uint32_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
+  if (ca == 0) return;
+  const std::uint32_t solid = Pack(cr, cg, cb);
+  // The two chains from the top vertex down to the bottom one, each at its edge under the row:
+  // from its upper end `at` to the next vertex, with the slope worked out as the triangles do.
+  struct Chain {
+    int at, step;
+    float x0, y0, slope, downY;
+  };
+  const auto next = [count](int k, int step) {
+    k += step;
+    return k == count ? 0 : k < 0 ? count - 1 : k;
+  };
+  const auto settle = [&](Chain& c, float yc) {
+    for (int guard = 0; guard < count && c.at != bottom && fan_[next(c.at, c.step)].y <= yc; ++guard)
+      c.at = next(c.at, c.step);
+    const Vec2 up = fan_[c.at], down = fan_[next(c.at, c.step)];
+    c.x0 = up.x, c.y0 = up.y, c.downY = down.y;
+    c.slope = down.y > up.y ? (down.x - up.x) / (down.y - up.y) : 0.0f;
+  };
+  Chain a{top, 1, 0, 0, 0, 0}, b{top, -1, 0, 0, 0, 0};
+  const float firstRow = static_cast<float>(y0) + 0.5f;
+  settle(a, firstRow);
+  settle(b, firstRow);
+  const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+  for (int y = y0, end = y0; y < y1; ++y) {
+    const float yc = static_cast<float>(y) + 0.5f;
+    if (y == end) {  // a vertex passed: the runs of rows between vertices need no checks
+      if (a.downY <= yc) settle(a, yc);
+      if (b.downY <= yc) settle(b, yc);
+      end = std::min(y1, std::max(y + 1, Ceil(std::clamp(std::min(a.downY, b.downY) - 0.5f, -1.0f, h))));
+    }
+    const float x[2] = {a.x0 + (yc - a.y0) * a.slope, b.x0 + (yc - b.y0) * b.slope};
+    const float left = std::clamp(std::min(x[0], x[1]) - 0.5f, -1.0f, w);
+    const float right = std::clamp(std::max(x[0], x[1]) - 0.5f, -1.0f, w);
+    const int x0 = std::max(0, Ceil(left));
+    const int x1 = std::min(width_, Ceil(right));
+    if (x0 >= x1) continue;
+    std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + x0;
+    written_ += static_cast<std::uint64_t>(x1 - x0);
+    Touch(y, x0, x1, ca == 255);
+    if (ca == 255)
+      FillSpan(row, x1 - x0, solid);
+    else
+      BlendSpan(row, x1 - x0, cr, cg, cb, ca);
+  }
+}
+
+void FrameRaster::Triangle(const Vertex& va, const Vertex& vb, const Vertex& vc) {
+  Corner k[3];
+  const Vertex* in[3] = {&va, &vb, &vc};
+  bool visible = false;
+  for (int i = 0; i < 3; ++i) {
+    const Vertex& v = *in[i];
+    if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return;
+    k[i] = {v.position.x, v.position.y,
+            {float(Byte(v.color.r)), float(Byte(v.color.g)), float(Byte(v.color.b)), float(Byte(v.color.a))}};
+    visible = visible || k[i].c[3] > 0;
+  }
+  if (!visible) return;
+  // Top, middle, bottom by y.
+  if (k[1].y < k[0].y) std::swap(k[0], k[1]);
+  if (k[2].y < k[1].y) std::swap(k[1], k[2]);
+  if (k[1].y < k[0].y) std::swap(k[0], k[1]);
+  const Corner &t = k[0], &m = k[1], &b = k[2];
+  const float cross = (m.x - t.x) * (b.y - t.y) - (m.y - t.y) * (b.x - t.x);
+  if (!(std::fabs(cross) > 1e-6f)) return;
+  const int y0 = std::max(0, static_cast<int>(std::ceil(std::max(t.y - 0.5f, -1.0f))));
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(std::min(b.y - 0.5f, static_cast<float>(height_)))));
+  if (y0 >= y1) return;
+  // An edge's x at a row centre is always worked out from its upper end with the same slope,
+  // so the two triangles that share it agree on it to the bit.
+  const float longSlope = (b.x - t.x) / (b.y - t.y);
+  const float topSlope = m.y > t.y ? (m.x - t.x) / (m.y - t.y) : 0.0f;
+  const float bottomSlope = b.y > m.y ? (b.x - m.x) / (b.y - m.y) : 0.0f;
+  const bool longOnLeft = cross > 0;
+
+  bool flat = true;
+  for (int ch = 0; ch < 4; ++ch) flat = flat && t.c[ch] == m.c[ch] && t.c[ch] == b.c[ch];
+  float dx[4] = {}, dy[4] = {};
+  if (!flat)
+    for (int ch = 0; ch < 4; ++ch) {
+      const float dm = m.c[ch] - t.c[ch], db = b.c[ch] - t.c[ch];
+      dx[ch] = (dm * (b.y - t.y) - db * (m.y - t.y)) / cross;
+      dy[ch] = (db * (m.x - t.x) - dm * (b.x - t.x)) / cross;
+    }
+  const auto cr = static_cast<std::uint32_t>(t.c[0]), cg = static_cast<std::uint32_t>(t.c[1]),
+             cb = static_cast<std::uint32_t>(t.c[2]), ca = static_cast<std::uint32_t>(t.c[3]);
+  const std::uint32_t solid = Pack(cr, cg, cb);
+  const float w = static_cast<float>(width_);
+  const bool opaque = t.c[3] == 255 && m.c[3] == 255 && b.c[3] == 255;
+
+  for (int y = y0; y < y1; ++y) {
+    const float yc = static_cast<float>(y) + 0.5f;
+    const float xLong = t.x + (yc - t.y) * longSlope;
+    const float xShort = yc < m.y ? t.x + (yc - t.y) * topSlope : m.x + (yc - m.y) * bottomSlope;
+    const float left = std::clamp((longOnLeft ? xLong : xShort) - 0.5f, -1.0f, w);
+    const float right = std::clamp((longOnLeft ? xShort : xLong) - 0.5f, -1.0f, w);
+    const int x0 = std::max(0, Ceil(left));
+    const int x1 = std::min(width_, Ceil(right));
+    if (x0 >= x1) continue;
+    std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + x0;
+    const int n = x1 - x0;
+    written_ += static_cast<std::uint64_t>(n);
+    Touch(y, x0, x1, opaque);
+    if (flat) {
+      if (ca == 255)
+        FillSpan(row, n, solid);
+      else
+        BlendSpan(row, n, cr, cg, cb, ca);
+      continue;
+    }
+    const float fx = static_cast<float>(x0) + 0.5f - t.x, lx = static_cast<float>(x1 - 1) + 0.5f - t.x;
+    const float fy = yc - t.y;
+    Ramp ramp[4];
+    bool even = true;  // one colour along the whole span (a vertical gradient, a short span)
+    for (int ch = 0; ch < 4; ++ch) {
+      ramp[ch] = MakeRamp(t.c[ch] + dx[ch] * fx + dy[ch] * fy, t.c[ch] + dx[ch] * lx + dy[ch] * fy, n);
+      even = even && (ramp[ch].value >> 16) == ((ramp[ch].value + ramp[ch].step * (n - 1)) >> 16);
+    }
+    if (even) {
+      const auto v = [&](int ch) { return static_cast<std::uint32_t>(ramp[ch].value >> 16); };
+      if (v(3) == 255)
+        FillSpan(row, n, Pack(v(0), v(1), v(2)));
+      else if (v(3) > 0)
+        BlendSpan(row, n, v(0), v(1), v(2), v(3));
+      continue;
+    }
+    GradientSpan(row, n, ramp[0], ramp[1], ramp[2], ramp[3]);
+  }
+}
+
+void FrameRaster::Mask(const std::uint8_t* mask, int w, int h, int stride, Rect dst, Color color, float degrees,
+                       Vec2 pivot) {
+  if (!pixels_ || !mask || w <= 0 || h <= 0 || !(dst.w > 0) || !(dst.h > 0)) return;
+  const std::uint32_t ca = Byte(color.a);
+  if (ca == 0) return;
+  const std::uint32_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b);
+  const float su = static_cast<float>(w) / dst.w, sv = static_cast<float>(h) / dst.h;
+  const auto put = [&](std::uint32_t* p, std::uint32_t m) {
+    const std::uint32_t a = Div255(m * ca + 128);
+    if (a >= 255)
+      *p = Pack(cr, cg, cb);
+    else if (a > 0)
+      *p = BlendPixel(*p, cr * a + 128, cg * a + 128, cb * a + 128, 255 - a);
+  };
+  const auto clampX = [&](float v) { return std::clamp(v, -1.0f, static_cast<float>(width_) + 1); };
+  const auto clampY = [&](float v) { return std::clamp(v, -1.0f, static_cast<float>(height_) + 1); };
+  if (std::fabs(degrees) < 0.01f) {
+    const int x0 = std::max(0, static_cast<int>(std::ceil(clampX(dst.x - 0.5f))));
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(clampX(dst.x + dst.w - 0.5f))));
+    const int y0 = std::max(0, static_cast<int>(std::ceil(clampY(dst.y - 0.5f))));
+    const int y1 = std::min(height_, static_cast<int>(std::ceil(clampY(dst.y + dst.h - 0.5f))));
+    for (int y = y0; y < y1; ++y) {
+      const int v = std::min(h - 1, static_cast<int>((static_cast<float>(y) + 0.5f - dst.y) * sv));
+      const std::uint8_t* src = mask + static_cast<std::ptrdiff_t>(v) * stride;
+      std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_;
+      Touch(y, x0, x1, false);
+      // Columns in 16.16 fixed point; most of a line's box is bare, so empty coverage is skipped.
+      std::int64_t u = static_cast<std::int64_t>((static_cast<float>(x0) + 0.5f - dst.x) * su * 65536.0f);
+      const auto du = static_cast<std::int64_t>(su * 65536.0f);
+      for (int x = x0; x < x1; ++x, u += du)
+        if (const std::uint8_t m = src[std::min<std::int64_t>(w - 1, u >> 16)]) put(row + x, m);
+      written_ += static_cast<std::uint64_t>(std::max(0, x1 - x0));
+    }
+    return;
+  }
+  // Turned: walk the box around the turned rectangle and map each pixel centre back onto it.
+  const float rad = degrees * kDegToRad, cs = std::cos(rad), sn = std::sin(rad);
+  const auto forward = [&](float x, float y) {
+    const float px = x - pivot.x, py = y - pivot.y;
+    return Vec2{pivot.x + px * cs + py * sn, pivot.y - px * sn + py * cs};
+  };
+  const Vec2 corners[4] = {forward(dst.x, dst.y), forward(dst.x + dst.w, dst.y), forward(dst.x, dst.y + dst.h),
+                           forward(dst.x + dst.w, dst.y + dst.h)};
+  float lx = corners[0].x, hx = lx, ly = corners[0].y, hy = ly;
+  for (const Vec2& c : corners) lx = std::min(lx, c.x), hx = std::max(hx, c.x), ly = std::min(ly, c.y), hy = std::max(hy, c.y);
+  const int x0 = std::max(0, static_cast<int>(std::floor(clampX(lx))));
+  const int x1 = std::min(width_, static_cast<int>(std::ceil(clampX(hx))));
+  const int y0 = std::max(0, static_cast<int>(std::floor(clampY(ly))));
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(clampY(hy))));
+  for (int y = y0; y < y1; ++y) {
+    std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_;
+    Touch(y, x0, x1, false);
+    for (int x = x0; x < x1; ++x) {
+      const float px = static_cast<float>(x) + 0.5f - pivot.x, py = static_cast<float>(y) + 0.5f - pivot.y;
+      const float qx = pivot.x + px * cs - py * sn - dst.x, qy = pivot.y + px * sn + py * cs - dst.y;
+      if (qx < 0 || qy < 0 || qx >= dst.w || qy >= dst.h) continue;
+      const int u = std::min(w - 1, static_cast<int>(qx * su)), v = std::min(h - 1, static_cast<int>(qy * sv));
+      put(row + x, mask[static_cast<std::ptrdiff_t>(v) * stride + u]);
+      ++written_;
+    }
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,77 @@
+#pragma once
+// FrameRaster: draws the canvas's triangles and text masks straight into a frame of ARGB8888
+// pixels in memory, one scanline span at a time.
+//
+// Coverage follows the usual pixel-centre rule: a pixel is filled when its centre (x + 0.5,
+// y + 0.5) lies inside the triangle, centres on a left or top edge count, on a right or bottom
+// edge do not, so triangles sharing an edge (fans, quads) never paint a pixel twice or leave a
+// gap. Opaque spans of one colour are plain fills; translucent ones blend in 8-bit integers
+// (dst = src * a + dst * (1 - a)); colours and alpha are interpolated across the triangle.
+// The frame's own alpha stays opaque: it is the picture the window shows.
+//
+// Most of a battle frame is fans of thin triangles (every circle, capsule limb and rounded
+// button); one colour and convex, a fan is drawn as its outline polygon, one span a row.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/canvas.h"
+#include "engine/core/math.h"
+
+namespace eng {
+
+class FrameRaster {
+ public:
+  /// Draws into `pixels` (not owned): `width` x `height`, rows `pitch` pixels apart.
+  void Attach(std::uint32_t* pixels, int width, int height, int pitch);
+  void Detach() { pixels_ = nullptr; }
+  bool attached() const { return pixels_ != nullptr; }
+
+  /// Every pixel set to `argb` (its alpha forced opaque).
+  void Fill(std::uint32_t argb);
+  /// Like Fill, but each row is filled only when something first draws on it without covering
+  /// it whole and opaque, or at Resolve: a sky that covers the background saves the fill.
+  void Clear(std::uint32_t argb);
+  /// Fills the rows Clear left that nothing has drawn on; call before reading the pixels.
+  void Resolve();
+  /// Fills every group of three vertices (positions in pixels, colours interpolated), in order.
+  void Triangles(std::span<const Vertex> vertices);
+  /// Blends `color` through an 8-bit coverage mask of `w` x `h` (rows `stride` bytes apart)
+  /// stretched over `dst` (pixels), turned `degrees` counter-clockwise on screen around `pivot`
+  /// (pixels); nearest sampling.
+  void Mask(const std::uint8_t* mask, int w, int h, int stride, Rect dst, Color color, float degrees, Vec2 pivot);
+
+  /// Pixels written since the last ResetStats (fills and blends; a measure of overdraw).
+  std::uint64_t pixelsWritten() const { return written_; }
+  void ResetStats() { written_ = 0; }
+
+  /// The 8-bit channel value of a colour component 0..1, as every back end rounds it.
+  static std::uint8_t Byte(float v);
+
+ private:
+  void Triangle(const Vertex& a, const Vertex& b, const Vertex& c);
+  /// Draws the fan at the start of `v` as one polygon when it is flat and convex; the number of
+  /// its triangles, or 0 (nothing drawn).
+  std::size_t FlatConvexFan(std::span<const Vertex> v);
+  void ConvexPolygon(int count, Color color);
+
+  static constexpr std::size_t kMaxFan = 160;
+  Vec2 fan_[kMaxFan + 2];
+  std::uint32_t* pixels_ = nullptr;
+  int width_ = 0, height_ = 0, pitch_ = 0;
+  std::uint64_t written_ = 0;
+  std::vector<std::uint8_t> pending_;  // per row: still owes the Clear colour
+  std::uint32_t clear_ = 0;
+  bool anyPending_ = false;
+
+  /// Before drawing [x0, x1) of row y: pays the row's pending Clear unless the span is opaque
+  /// and covers the whole row.
+  void Touch(int y, int x0, int x1, bool opaque) {
+    if (anyPending_ && pending_[static_cast<std::size_t>(y)]) Settle(y, x0, x1, opaque);
+  }
+  void Settle(int y, int x0, int x1, bool opaque);
+};
+
+}  // namespace eng

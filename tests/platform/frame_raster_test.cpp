@@ -1,0 +1,188 @@
+// The frame raster: which pixels a triangle covers, how translucent spans blend, fans drawn as
+// one polygon, and the SDL canvas keeping text in its place in the draw order.
+#include "engine/ui/frame_raster.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/platform/sdl_canvas.h"
+
+namespace {
+
+using eng::Color;
+using eng::Vertex;
+
+constexpr std::uint32_t kBlack = 0xff000000u;
+
+struct Frame {
+  int w, h;
+  std::vector<std::uint32_t> px;
+  eng::FrameRaster raster;
+  Frame(int width, int height) : w(width), h(height), px(static_cast<std::size_t>(width * height), kBlack) {
+    raster.Attach(px.data(), w, h, w);
+  }
+  std::uint32_t At(int x, int y) const { return px[static_cast<std::size_t>(y * w + x)]; }
+  int Red(int x, int y) const { return static_cast<int>((At(x, y) >> 16) & 255); }
+};
+
+std::vector<Vertex> Quad(float x0, float y0, float x1, float y1, Color c) {
+  return {{{x0, y0}, c}, {{x1, y0}, c}, {{x1, y1}, c}, {{x0, y0}, c}, {{x1, y1}, c}, {{x0, y1}, c}};
+}
+
+// A closed fan around (cx, cy), as the painter makes circles; `spikes` pushes every other rim
+// point in, which makes it a star (not convex).
+std::vector<Vertex> Fan(float cx, float cy, float r, int sides, Color c, bool spikes = false) {
+  std::vector<Vertex> v;
+  const auto rim = [&](int i) {
+    const float a = 6.2831853f * static_cast<float>(i % sides) / static_cast<float>(sides);
+    const float k = spikes && i % 2 ? 0.4f : 1.0f;
+    return Vertex{{cx + r * k * std::cos(a), cy + r * k * std::sin(a)}, c};
+  };
+  for (int i = 0; i < sides; ++i) {
+    v.push_back({{cx, cy}, c});
+    v.push_back(rim(i));
+    v.push_back(i + 1 == sides ? rim(0) : rim(i + 1));
+  }
+  return v;
+}
+
+// Pixels whose centre lies inside are drawn; centres on a left or top edge count, on a right or
+// bottom edge do not, and nothing outside the frame is touched.
+TEST(FrameRaster, CoversThePixelsWhoseCentresAreInside) {
+  struct Case {
+    const char* what;
+    float x0, y0, x1, y1;
+    int left, top, right, bottom;  // the pixels expected lit: [left, right) x [top, bottom)
+  };
+  const Case cases[] = {
+      {"on pixel corners", 2, 3, 6, 5, 2, 3, 6, 5},
+      {"centres exactly on the edges", 2.5f, 3.5f, 6.5f, 5.5f, 2, 3, 6, 5},
+      {"just past the centres", 2.51f, 3.51f, 6.49f, 5.49f, 3, 4, 6, 5},
+      {"over every border", -30, -20, 40, 50, 0, 0, 16, 12},
+      {"thinner than a row, between centres", 1, 4.6f, 9, 5.4f, 0, 0, 0, 0},
+      // Spans of every short length, filled by their ends.
+      {"one pixel", 7, 2, 8, 3, 7, 2, 8, 3},
+      {"two pixels", 7, 2, 9, 3, 7, 2, 9, 3},
+      {"three pixels", 7, 2, 10, 3, 7, 2, 10, 3},
+      {"five pixels", 7, 2, 12, 3, 7, 2, 12, 3},
+      {"nine pixels", 3, 2, 12, 4, 3, 2, 12, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Frame f(16, 12);
+    f.raster.Triangles(Quad(c.x0, c.y0, c.x1, c.y1, Color::White()));
+    for (int y = 0; y < f.h; ++y)
+      for (int x = 0; x < f.w; ++x) {
+        const bool inside = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+        EXPECT_EQ(f.At(x, y), inside ? 0xffffffffu : kBlack) << x << "," << y;
+      }
+  }
+}
+
+// Translucent shapes blend once per pixel: a quad's diagonal and a fan's spokes are shared
+// edges, painted neither twice (brighter seams) nor never (dark seams).
+TEST(FrameRaster, TranslucentShapesBlendEveryPixelOnce) {
+  const Color half{1, 1, 1, 0.5f};  // over black: 128
+  for (const auto& shape : {Quad(3.3f, 2.7f, 27.6f, 19.2f, half), Fan(15.2f, 11.7f, 9.3f, 24, half)}) {
+    Frame f(32, 24);
+    f.raster.Triangles(shape);
+    int lit = 0;
+    for (int y = 0; y < f.h; ++y)
+      for (int x = 0; x < f.w; ++x) {
+        const int r = f.Red(x, y);
+        EXPECT_TRUE(r == 0 || r == 128) << x << "," << y << " is " << r;
+        lit += r == 128;
+      }
+    EXPECT_GT(lit, 200);
+  }
+  // Over colour: dst * (1 - a) + src * a, rounded.
+  Frame f(4, 4);
+  f.raster.Triangles(Quad(0, 0, 4, 4, Color::Hex(0x204080)));
+  f.raster.Triangles(Quad(0, 0, 4, 4, Color{1, 0.5f, 0, 0.25f}));
+  EXPECT_EQ(f.At(1, 1), 0xff585060u);  // r 32 * .75 + 255 * .25, g 64 * .75 + 128 * .25, b 128 * .75
+}
+
+// Flat fans are drawn as one polygon when convex; the pixels must be those of their triangles
+// drawn one by one. A star's triangles overlap nowhere but its outline is not convex: drawn
+// as triangles too. Gradient fans (glows) interpolate across the centre.
+TEST(FrameRaster, FansGiveThePixelsOfTheirTriangles) {
+  const Color ink{0.2f, 0.6f, 0.9f, 0.6f};
+  const std::vector<Vertex> shapes[] = {Fan(20.3f, 14.6f, 11.2f, 40, ink), Fan(20, 15, 12, 10, ink, true),
+                                        Fan(-3.1f, 5.2f, 9.7f, 16, ink)};
+  for (const auto& shape : shapes) {
+    Frame whole(40, 30), apart(40, 30);
+    whole.raster.Triangles(shape);
+    for (std::size_t i = 0; i < shape.size(); i += 3) apart.raster.Triangles(std::span(shape).subspan(i, 3));
+    EXPECT_EQ(whole.px, apart.px);
+  }
+  std::vector<Vertex> glow = Fan(10, 10, 8, 24, Color{1, 1, 1, 1});
+  for (std::size_t i = 0; i < glow.size(); ++i)
+    if (i % 3) glow[i].color = Color{1, 1, 1, 0};
+  Frame f(20, 20);
+  f.raster.Triangles(glow);
+  EXPECT_GT(f.Red(10, 10), 230);
+  EXPECT_LT(f.Red(10, 3), 70);
+  EXPECT_GT(f.Red(10, 6), f.Red(10, 4));
+}
+
+// Clear fills a row only when something leaves part of it showing: whatever the buffer held
+// before must never show, and translucent shapes blend over the background colour.
+TEST(FrameRaster, TheLazyBackgroundShowsWhereverNothingCoversIt) {
+  Frame f(8, 8);
+  std::fill(f.px.begin(), f.px.end(), 0xff123456u);  // last frame's leftovers
+  f.raster.Clear(0x000080u);
+  f.raster.Triangles(Quad(-1, 1, 9, 3, Color::Hex(0x00ff00)));            // rows 1, 2 whole
+  f.raster.Triangles(Quad(2, 4, 5, 5, Color{1, 0, 0, 0.5f}));            // part of row 4
+  f.raster.Triangles(Quad(0, 6, 8, 7, Color::Hex(0xffffff, 0.5f)));      // row 6 whole, translucent
+  f.raster.Resolve();
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      std::uint32_t want = 0xff000080u;
+      if (y == 1 || y == 2) want = 0xff00ff00u;
+      if (y == 4 && x >= 2 && x < 5) want = 0xff800040u;
+      if (y == 6) want = 0xff8080c0u;
+      EXPECT_EQ(f.At(x, y), want) << x << "," << y;
+    }
+}
+
+// Through the SDL canvas: text sits between the triangles drawn before and after it, and a
+// frame that does not cover the view starts from what the renderer showed.
+TEST(FrameRaster, TheSdlCanvasKeepsTextInItsPlaceInTheOrder) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  std::string error;
+  auto canvas = eng::SdlCanvas::Create(renderer, eng::FontPaths{}, error);
+  ASSERT_NE(canvas, nullptr) << error;
+  canvas->setSize({200, 100});
+  SDL_SetRenderDrawColor(renderer, 0, 200, 0, 255);
+  SDL_RenderClear(renderer);
+  canvas->Triangles(Quad(10, 10, 190, 90, Color::Hex(0x0000ff)));
+  canvas->Text("MMMMMM", {100, 50}, 50, Color::Hex(0xff0000), eng::TextAlign::Center, true, 0);
+  canvas->Triangles(Quad(100, 0, 200, 100, Color::Hex(0xffffff)));
+  canvas->EndFrame();
+  SDL_RenderFlush(renderer);
+  const auto at = [&](int x, int y) {
+    return static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xffffffu;
+  };
+  int red = 0, whiteOverText = 0;
+  for (int y = 30; y < 70; ++y)
+    for (int x = 10; x < 190; ++x) {
+      red += x < 100 && at(x, y) == 0xff0000u;
+      whiteOverText += x >= 100 && at(x, y) == 0xffffffu;
+    }
+  EXPECT_GT(red, 300) << "the text over the blue box";
+  EXPECT_EQ(whiteOverText, 90 * 40) << "the white box over the text";
+  EXPECT_EQ(at(60, 15), 0x0000ffu);
+  EXPECT_EQ(at(5, 5), 0x00c800u) << "the renderer's green kept outside the shapes";
+  canvas.reset();
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace
