@@ -8,20 +8,31 @@
 #include "engine/core/math.h"
 #include "engine/core/pool.h"
 
+#include <vector>
+
 namespace game {
 
 class EffectPool : public eng::EngineService {
  public:
   static EffectPool& Get(eng::Engine& engine);
 
+  /// Makes the first copies of `tmpl` now, once per battle (the first enemy does, so that a
+  /// battle's objects stop growing before its first empty field).
+  void Warm(const eng::Template& tmpl);
   /// A copy of `tmpl` at `position` (world units), back in the pool after `life` seconds.
   eng::GameObject& Spawn(const eng::Template& tmpl, eng::Vec2 position, float life);
 
   explicit EffectPool(eng::Engine& engine) : engine_(&engine) {}
 
+  /// Copies of a template warmed: one splash for every enemy of the largest endless turn.
+  static constexpr int kWarmCopies = 32;
+
  private:
   eng::Engine* engine_;
+  eng::ObjectPool& Pool();
+
   eng::Handle<eng::ObjectPool> pool_;
+  std::vector<const eng::Template*> warmed_;
 };
 
 // On a pooled effect: despawns it when its life is over, at the same frame a delayed Destroy
@@ -35,7 +46,7 @@ class PooledLifetime : public eng::Component {
 
   /// Scale, rotation and alpha as built; `life` seconds from now.
   void Restart(float life);
-  /// Back to the pool now (contact callbacks may call it: they run after the step).
+  /// Back to the pool now.
   void Expire();
 
  protected:

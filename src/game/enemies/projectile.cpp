@@ -4,7 +4,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/sprite_renderer.h"
-#include "game/enemies/effect_pool.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/enemies/enemy_physics.h"
 #include "game/enemies/fighter_link.h"
@@ -36,16 +35,8 @@ EnemyController* ControllerOf(eng::GameObject& o) {
 int Projectile::WithBonus(int x) { return x + x * tangdamePlayer[Level(0)] / 100; }
 
 void Projectile::Start() {
-  // A pooled shot (the archers' arrows) is handed back by its lifetime instead.
-  if (!gameObject().GetComponent<PooledLifetime>()) engine().Destroy(gameObject(), kLifetime);
+  engine().Destroy(gameObject(), kLifetime);
   ComputeDamage();
-}
-
-void Projectile::Finish() {
-  if (auto* life = gameObject().GetComponent<PooledLifetime>())
-    life->Expire();
-  else
-    engine().Destroy(gameObject());
 }
 
 void Projectile::ComputeDamage() {
@@ -93,7 +84,7 @@ void Projectile::HitEnemy(eng::GameObject& other) {
     case 4:
       enemy->Hit_Player(dameMaxCross, false, 1);
       used_ = true;
-      Finish();
+      engine().Destroy(gameObject());
       break;
     case 5: enemy->Hit_Player(2 * dameMaxCross, true, 2); break;
     case 6: enemy->Hit_Player(dameMaxCross, true, 0); break;
@@ -111,7 +102,7 @@ void Projectile::HitBoss(eng::GameObject& other) {
     case 4:
       boss->Hit_Player(dameMaxCross, false, 0);
       used_ = true;
-      Finish();
+      engine().Destroy(gameObject());
       break;
     case 5: boss->Hit_Player(2 * dameMaxCross, true, 0); break;
     case 6: boss->Hit_Player(dameMaxCross, true, 0); break;
@@ -138,7 +129,7 @@ void Projectile::HitGround() {
     }
     KillEnemy();
     used_ = true;
-    Finish();
+    engine().Destroy(gameObject());
   }
 }
 
@@ -147,11 +138,11 @@ void Projectile::HitFighter(eng::GameObject& other) {
   if (TypeOfBullet == 7) {
     if (fighter) fighter->Hit_Enemy(other, dameArrow);
     used_ = true;
-    Finish();
+    engine().Destroy(gameObject());
   } else if (TypeOfBullet == 8) {
     if (fighter) fighter->Hit_Enemy(other, dameBullet1Boss);
     used_ = true;
-    Finish();
+    engine().Destroy(gameObject());
   } else if (TypeOfBullet == 9) {
     if (fighter) fighter->Hit_Enemy(other, dameBullet2Boss);
   }

@@ -63,15 +63,12 @@ class Projectile : public eng::Component {
 
  protected:
   void Start() override;
-  void OnEnable() override { used_ = false; }  // a pooled shot flies again
 
  private:
   void HitEnemy(eng::GameObject& other);
   void HitBoss(eng::GameObject& other);
   void HitGround();
   void HitFighter(eng::GameObject& other);
-  // Destroyed, or handed back to the pool at its lifetime's next look.
-  void Finish();
   bool used_ = false;  // destroyed by a hit: no further contacts this frame
 };
 

@@ -4,7 +4,6 @@
 
 #include "enemy_fixture.h"
 #include "game/enemies/boom_controller.h"
-#include "game/enemies/effect_pool.h"
 #include "game/enemies/projectile.h"
 #include "engine/ui/sprite_renderer.h"
 
@@ -91,31 +90,6 @@ TEST_F(ShotTest, EveryShotExpiresAfterOneAndAHalfSeconds) {
   EXPECT_TRUE(obj);
   Run(0.1f);
   EXPECT_FALSE(obj);
-}
-
-// A pooled arrow used up on the fighter goes back at once, and the next shot that takes it hits
-// again; one that misses goes back after the same 1.5 s.
-TEST_F(ShotTest, APooledArrowGoesBackWhenUsedOrExpiredAndHitsAgainWhenReused) {
-  const eng::Template& tmpl = engine.resources().Register("test/pooled arrow", [](eng::Engine& e) -> eng::GameObject& {
-    eng::GameObject& o = e.CreateObject("pooled arrow");
-    o.AddComponent<Projectile>().TypeOfBullet = 7;
-    return o;
-  });
-  auto& pool = game::EffectPool::Get(engine);
-  eng::GameObject& first = pool.Spawn(tmpl, {}, Projectile::kLifetime);
-  Frame();
-  first.GetComponent<Projectile>()->OnTriggerEnter2D(*fighter);
-  EXPECT_FALSE(first.activeSelf()) << "used up: back in the pool";
-  eng::GameObject& again = pool.Spawn(tmpl, {1, 0}, Projectile::kLifetime);
-  ASSERT_EQ(&again, &first);
-  again.GetComponent<Projectile>()->OnTriggerEnter2D(*fighter);
-  EXPECT_EQ(fighterLink.hits.size(), 2u);
-  pool.Spawn(tmpl, {}, Projectile::kLifetime);
-  Run(1.45f);
-  EXPECT_TRUE(first.activeSelf());
-  Run(0.1f);
-  EXPECT_FALSE(first.activeSelf());
-  EXPECT_FALSE(first.isDestroying()) << "kept for the next shot, not destroyed";
 }
 
 TEST_F(ShotTest, KatanaDealsTwiceItsDamageAndSticksInTheGround) {
