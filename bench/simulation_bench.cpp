@@ -126,8 +126,8 @@ Run Measure(eng::Engine& engine, int warm, int frames) {
       bodies += static_cast<long long>(world->bodyCount());
       contacts += static_cast<long long>(world->contactCount());
       if (std::getenv("WB_SIM_TRACE") && ms > 1.0)
-        std::fprintf(stderr, "frame %d %.2f ms enemies %zu (before %zu) bodies %zu contacts %zu touching %zu objects %zu\n", i, ms,
-                     GM::AllEnemy.size(), before, world->bodyCount(), world->contactCount(), world->touchingPairCount(),
+        std::fprintf(stderr, "frame %d %.2f ms enemies %zu (before %zu) bodies %zu awake %zu contacts %zu touching %zu objects %zu\n", i, ms,
+                     GM::AllEnemy.size(), before, world->bodyCount(), world->awakeBodyCount(), world->contactCount(), world->touchingPairCount(),
                      engine.objects().size());
     }
   }

@@ -30,19 +30,11 @@ int CapsuleCollider2D::BuildPieces(Vec2 scale, ColliderPiece out[kMaxPieces]) co
     out[0].center = center;
     return 1;
   }
-  out[0].density = 0.5f;
-  const Vec2 axis = vertical ? Vec2{0, straight} : Vec2{straight, 0};
-  out[0].center = center - axis;
-  out[1].kind = ColliderPiece::Kind::Circle;
-  out[1].radius = radius;
-  out[1].center = center + axis;
-  out[1].density = 0.5f;
-  out[2].kind = ColliderPiece::Kind::Box;
-  out[2].center = center;
-  out[2].halfExtents = vertical ? Vec2{radius, straight} : Vec2{straight, radius};
-  out[2].angle = 0;
-  out[2].density = 1;
-  return 3;
+  out[0].kind = ColliderPiece::Kind::Capsule;
+  out[0].center = center;
+  out[0].halfExtents = {straight, 0};
+  out[0].angle = vertical ? 90.0f : 0.0f;
+  return 1;
 }
 
 }  // namespace eng

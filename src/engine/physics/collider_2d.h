@@ -24,13 +24,13 @@ class Rigidbody2D;
 
 /// One convex piece of a collider, in its object's frame with the object's scale applied.
 struct ColliderPiece {
-  enum class Kind : std::uint8_t { Circle, Box };
+  enum class Kind : std::uint8_t { Circle, Box, Capsule };
   Kind kind = Kind::Box;
   Vec2 center{};
-  Vec2 halfExtents{};  // box
-  float radius = 0;    // circle
-  float angle = 0;     // box, degrees
-  float density = 1;   // relative: a capsule's round ends overlap its box by half, so they weigh half
+  Vec2 halfExtents{};  // box; capsule: x is half the flat part's length
+  float radius = 0;    // circle, capsule
+  float angle = 0;     // box, capsule (its axis), degrees
+  float density = 1;   // relative
 };
 
 class Collider2D : public Component {

@@ -86,6 +86,29 @@ bool SamePiece(const ColliderPiece& a, const ColliderPiece& b) {
          near(a.angle, b.angle);
 }
 
+// A capsule as one eight-sided polygon: `straight` is half the flat part's length, along
+// `axisDegrees`, `radius` the round ends'. Each end is the two corners of the flat sides and two
+// points at 30 degrees either side of the axis, pushed out so that the edge between them touches
+// the round end's tip: the shape rests, and reaches, as far as the capsule. One fixture rather than
+// a box and two circles makes a ninth of the broad-phase pairs and contacts among many of them.
+b2PolygonShape CapsulePolygon(Vec2 center, float straight, float radius, float axisDegrees) {
+  constexpr float kCap[4] = {-90.0f, -30.0f, 30.0f, 90.0f};  // degrees from the axis
+  constexpr float kTip = 1.1547005f;                          // 1 / cos(30 degrees)
+  b2Vec2 points[8];
+  for (int end = 0; end < 2; ++end) {
+    const float along = end == 0 ? straight : -straight;
+    const float turn = end == 0 ? 0.0f : 180.0f;
+    for (int k = 0; k < 4; ++k) {
+      const float reach = (k == 1 || k == 2) ? radius * kTip : radius;
+      const Vec2 local = Vec2{along, 0} + Rotate(Vec2{reach, 0}, kCap[k] + turn);
+      points[end * 4 + k] = ToB2(center + Rotate(local, axisDegrees));
+    }
+  }
+  b2PolygonShape p;
+  p.Set(points, 8);
+  return p;
+}
+
 // [SECTION] Records ---------------------------------------------------------------------------
 
 // A free list through unused slots; slot 0 is never handed out so that a zero id is null.
@@ -390,10 +413,22 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     if (p.kind == ColliderPiece::Kind::Circle) {
       circle.m_p = ToB2(p.center);
       circle.m_radius = std::max(p.radius, kMinExtent);
+    } else if (p.kind == ColliderPiece::Kind::Capsule) {
+      poly = CapsulePolygon(p.center, p.halfExtents.x, std::max(p.radius, kMinExtent), p.angle);
     } else {
       poly.SetAsBox(std::max(p.halfExtents.x, kMinExtent), std::max(p.halfExtents.y, kMinExtent), ToB2(p.center),
                     p.angle * kDegToRad);
     }
+  }
+
+  // A capsule's polygon weighs what the round capsule would.
+  static float AreaScale(const ColliderPiece& p, const b2PolygonShape& poly) {
+    if (p.kind != ColliderPiece::Kind::Capsule) return 1;
+    b2MassData md;
+    poly.ComputeMass(&md, 1);
+    const float r = std::max(p.radius, kMinExtent);
+    const float round = 3.14159265f * r * r + 4 * r * p.halfExtents.x;
+    return md.mass > 0 ? round / md.mass : 1;
   }
 
   void CreateFixtures(std::uint32_t index, const Collider2D& c, const ColliderPiece* pieces, int n) {
@@ -405,7 +440,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
       ShapeFor(pieces[i], poly, circle);
       b2FixtureDef fd;
       fd.shape = pieces[i].kind == ColliderPiece::Kind::Circle ? static_cast<b2Shape*>(&circle) : &poly;
-      fd.density = pieces[i].density;
+      fd.density = pieces[i].density * AreaScale(pieces[i], poly);
       fd.friction = c.friction();
       fd.restitution = c.bounciness();
       fd.isSensor = c.isTrigger();
@@ -463,6 +498,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
           *static_cast<b2CircleShape*>(shape) = circle;
         else
           *static_cast<b2PolygonShape*>(shape) = poly;
+        if (pieces[i].kind == ColliderPiece::Kind::Capsule)
+          rec.fixtures[static_cast<std::size_t>(i)]->SetDensity(pieces[i].density * AreaScale(pieces[i], poly));
         rec.pieces[static_cast<std::size_t>(i)] = pieces[i];
       }
       // Same pose again: refreshes the broad-phase boxes of the changed shapes.
@@ -721,25 +758,18 @@ void PhysicsWorld::AddShape(BodyId body, const ShapeDef& shape) {
       break;
     }
     case ShapeKind::Capsule: {
-      // Along its longer axis: a box between two round ends, which overlap it by half and so
-      // weigh half.
+      // Along its longer axis.
       const bool vertical = half.y >= half.x;
       const float r2 = vertical ? half.x : half.y;
       const float straight = (vertical ? half.y : half.x) - r2;
-      const Vec2 axis = Rotate(vertical ? Vec2{0, 1} : Vec2{1, 0}, shape.angle);
-      b2CircleShape c;
-      c.m_radius = r2;
-      c.m_p = ToB2(shape.offset + axis * straight);
       if (straight <= kMinExtent) {
+        b2CircleShape c;
+        c.m_radius = r2;
+        c.m_p = ToB2(shape.offset);
         addPiece(c);
-      } else {
-        addPiece(c, 0.5f);
-        c.m_p = ToB2(shape.offset - axis * straight);
-        addPiece(c, 0.5f);
-        b2PolygonShape p;
-        p.SetAsBox(vertical ? r2 : straight, vertical ? straight : r2, ToB2(shape.offset), angle);
-        addPiece(p);
+        break;
       }
+      addPiece(CapsulePolygon(shape.offset, straight, r2, shape.angle + (vertical ? 90.0f : 0.0f)));
       break;
     }
   }
@@ -914,6 +944,12 @@ std::size_t PhysicsWorld::jointCount() const { return impl_->joints.live(); }
 std::size_t PhysicsWorld::touchingPairCount() const { return impl_->pairs.size(); }
 std::size_t PhysicsWorld::contactCount() const {
   return static_cast<std::size_t>(impl_->world.GetContactCount());
+}
+std::size_t PhysicsWorld::awakeBodyCount() const {
+  std::size_t n = 0;
+  for (const b2Body* b = impl_->world.GetBodyList(); b; b = b->GetNext())
+    if (b->GetType() == b2_dynamicBody && b->IsAwake()) ++n;
+  return n;
 }
 std::uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
 

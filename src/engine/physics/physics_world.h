@@ -136,6 +136,8 @@ class PhysicsWorld final : public EngineService, public EngineSystem {
   std::size_t touchingPairCount() const;
   /// Box2D's contacts: pairs whose boxes overlap and may touch, touching or not.
   std::size_t contactCount() const;
+  /// Dynamic bodies Box2D is still simulating (not asleep).
+  std::size_t awakeBodyCount() const;
   /// Fixed steps run so far.
   std::uint64_t stepCount() const;
 

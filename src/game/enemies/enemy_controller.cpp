@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "game/audio/audio_controller.h"
 #include "game/battle/battle_feel.h"
+#include "game/enemies/effect_pool.h"
 #include "game/enemies/enemy_physics.h"
 #include "game/enemies/fighter_link.h"
 #include "game/state/game_manager.h"
@@ -66,6 +67,8 @@ void EnemyController::Start() {
   skeletonAnimationHead = gameObject().GetComponent<eng::SkeletonAnimation>();
   startedOnce_ = true;
   SubscribeSkeleton();
+  for (const eng::Template* splash : {blood, blood1})
+    if (splash) EffectPool::Get(engine()).Warm(*splash);
   if (typeOfEnemy < t::kFirstBoss) {
     const t::Tint tint = t::kTint[Kind()];
     if (tint == t::Tint::Orange) SetColor(2);
@@ -165,8 +168,11 @@ void EnemyController::HitTarget(int damage) {
 
 void EnemyController::SpawnAt(const eng::Template* tmpl, eng::Vec2 position, float destroyAfter) {
   if (!tmpl) return;
-  eng::GameObject& copy = engine().Instantiate(*tmpl, position, 0);
-  if (destroyAfter > 0) engine().Destroy(copy, destroyAfter);
+  if (destroyAfter > 0) {
+    EffectPool::Get(engine()).Spawn(*tmpl, position, destroyAfter);
+    return;
+  }
+  engine().Instantiate(*tmpl, position, 0);
 }
 
 // [SECTION] Frame ----------------------------------------------------------------------------

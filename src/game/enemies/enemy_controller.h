@@ -144,6 +144,7 @@ class EnemyController : public eng::Component {
   void WalkTowardsTarget(float dt, float walkSpeed);
   void Die(int wayDeath);
   void RollDrop();
+  // With `destroyAfter` (seconds) the copy comes from the battle's effect pool and goes back to it.
   void SpawnAt(const eng::Template* tmpl, eng::Vec2 position, float destroyAfter = 0);
   void ShootArrow();
   void HitTarget(int damage);

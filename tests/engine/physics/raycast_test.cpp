@@ -64,5 +64,40 @@ TEST(PhysicsLayersTest, NamesAndMasks) {
   EXPECT_EQ(PhysicsLayers::GetMask({"Player", "Enemy", "nope"}), 0b110u);
 }
 
+// Capsules are one polygon each: it must still reach as far as the round capsule at its tips and
+// flat sides, whichever way it lies, as a collider and as a shape made from code.
+TEST_F(PhysicsTest, ACapsuleReachesItsRoundOutlineAtTipsAndSides) {
+  auto& upright = engine.CreateObject("Upright");
+  upright.AddComponent<eng::CapsuleCollider2D>(Vec2{0.5f, 1.7f});
+  auto& lying = engine.CreateObject("Lying");
+  lying.transform().setPosition({10, 0});
+  lying.AddComponent<eng::CapsuleCollider2D>(Vec2{1.7f, 0.5f}, Vec2{}, eng::CapsuleCollider2D::Direction::Horizontal);
+  eng::BodyDef bd;
+  bd.type = eng::BodyType::Static;
+  bd.position = {20, 0};
+  const eng::BodyId coded = world.CreateBody(bd);
+  eng::ShapeDef shape;
+  shape.kind = eng::ShapeKind::Capsule;
+  shape.size = {1.7f, 0.5f};
+  shape.angle = 90;  // turned upright, like the collider
+  world.AddShape(coded, shape);
+
+  struct Case {
+    Vec2 center;
+    Vec2 halfReach;  // half the outline's width and height
+  };
+  const Case cases[] = {{{0, 0}, {0.25f, 0.85f}}, {{10, 0}, {0.85f, 0.25f}}, {{20, 0}, {0.25f, 0.85f}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.center.x);
+    for (Vec2 dir : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+      const Vec2 from = c.center - dir * 3;
+      auto hit = world.Raycast(from, dir, 6);
+      ASSERT_TRUE(hit.has_value());
+      const float expected = 3 - (dir.x != 0 ? c.halfReach.x : c.halfReach.y);
+      EXPECT_NEAR(hit->distance, expected, 0.02f);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "enemy_fixture.h"
+#include "game/enemies/effect_pool.h"
 #include "game/enemies/enemy_health_bar.h"
 
 namespace {
@@ -323,6 +325,36 @@ TEST_F(EnemyTest, TintSlotsBlueOrangeOrNone) {
       EXPECT_EQ(slotColor("Creep_head"), eng::Color::White());
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A splash on every hit, from copies made when the first enemy starts: a hit builds nothing, and
+// a copy that has run its course comes back as it was built rather than faded and grown.
+TEST_F(EnemyTest, BloodSplashesAreTakenBackAndReusedAsBuilt) {
+  auto& e = Spawn(0, 1);
+  e.HealthMaxEnemy = e.localHealthEnemy = 1e9f;
+  const int warm = spawned[6];
+  EXPECT_EQ(warm, game::EffectPool::kWarmCopies);
+  auto shown = [&] {
+    std::vector<eng::GameObject*> out;
+    for (eng::GameObject* o : engine.objects())
+      if (o->name() == "test/item6" && o->activeSelf()) out.push_back(o);
+    return out;
+  };
+  e.Hit_Player(10, false, 0);
+  e.Hit_Player(10, false, 0);
+  const auto two = shown();
+  ASSERT_EQ(two.size(), 2u) << "one splash per hit, both showing";
+  two[0]->transform().setLocalScale({3, 3});
+  for (int i = 0; i < 60; ++i) Frame();  // past the 0.8 s of a splash
+  EXPECT_TRUE(shown().empty());
+  for (int i = 0; i < game::EffectPool::kWarmCopies; ++i) e.Hit_Player(10, false, 0);
+  EXPECT_EQ(spawned[6], warm) << "the hits of a crowded blow build nothing";
+  EXPECT_TRUE(two[0]->activeSelf());
+  EXPECT_EQ(two[0]->transform().localScale(), (eng::Vec2{1, 1}));
 }
 
 }  // namespace
