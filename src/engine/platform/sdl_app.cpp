@@ -41,6 +41,21 @@ void ReportFirstFrame(SDL_Renderer* renderer) {
                static_cast<double>(now - std::atoll(launch)) / 1e6);
 }
 
+// Mesa's CPU rasterisers behind an "accelerated" GL renderer: on a machine without a GPU they
+// draw slower than SDL's software renderer presenting straight to the window.
+bool GlRunsOnTheCpu() {
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  if (!SDL_GL_GetCurrentContext()) return false;
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = get ? reinterpret_cast<const char*>(get(kGlRenderer)) : nullptr;
+  if (!name) return false;
+  const std::string_view n(name);
+  for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (n.find(cpu) != std::string_view::npos) return true;
+  return false;
+}
+
 void SayNoDisplay(const char* what) {
   std::fprintf(stderr, "wavebreaker: cannot open a display (%s: %s); use --headless to run without a window\n", what,
                SDL_GetError());
@@ -131,7 +146,18 @@ int SdlApp::Run() {
     SayNoDisplay("window");
     return 1;
   }
+  // A software renderer presents straight to the window (X shared memory), not through a GL texture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (s.renderer) {
+    SDL_RendererInfo gl{};
+    SDL_GetRendererInfo(s.renderer, &gl);
+    if (std::string_view(gl.name).starts_with("opengl") && GlRunsOnTheCpu()) {
+      log::Debug("the GL driver draws on the CPU: the software renderer instead");
+      SDL_DestroyRenderer(s.renderer);
+      s.renderer = nullptr;
+    }
+  }
   if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
   if (!s.renderer) {
     SayNoDisplay("renderer");
