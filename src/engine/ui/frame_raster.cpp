@@ -224,27 +224,25 @@ std::size_t FrameRaster::FlatConvexFan(std::span<const Vertex> v) {
   // Convex and simple: every turn one way (or straight), y reversing only twice around the
   // outline (a star or a doubled loop turns one way too), and every fan triangle the same way
   // round (the centre inside).
-  float sign = 0;
-  const auto agrees = [&sign](float turn) {
-    if (turn == 0) return true;
-    if (sign == 0) sign = turn;
-    return (turn > 0) == (sign > 0);
-  };
-  int yTurns = 0;
-  float lastDy = 0;
+  // Branch-free: the turns' signs are gathered and judged once at the end.
+  bool pos = false, neg = false;
+  int yTurns = 0, lastDir = 0;
   const Vec2 c0 = centre.position;
   for (int k = 0, k1 = 1, k2 = 2 % count; k < count;
        ++k, k1 = k1 + 1 == count ? 0 : k1 + 1, k2 = k2 + 1 == count ? 0 : k2 + 1) {
     const Vec2 a = fan_[k], b = fan_[k1], c = fan_[k2];
-    if (!agrees(Turn(a, b, c))) return 0;
-    if (static_cast<std::size_t>(k) < n && !agrees(Turn(c0, a, b))) return 0;  // fan triangle k
-    const float dy = b.y - a.y;
-    if (dy != 0) {
-      if (lastDy != 0 && (dy > 0) != (lastDy > 0)) ++yTurns;
-      lastDy = dy;
+    const float turn = Turn(a, b, c);
+    pos |= turn > 0, neg |= turn < 0;
+    if (static_cast<std::size_t>(k) < n) {  // fan triangle k
+      const float own = Turn(c0, a, b);
+      pos |= own > 0, neg |= own < 0;
     }
+    const float dy = b.y - a.y;
+    const int dir = (dy > 0) - (dy < 0);
+    yTurns += (dir != 0) & (lastDir != 0) & (dir != lastDir);
+    lastDir = dir != 0 ? dir : lastDir;
   }
-  if (sign == 0 || yTurns > 2) return 0;
+  if (pos == neg || yTurns > 2) return 0;  // both ways round, or flat
   ConvexPolygon(count, centre.color);
   return n;
 }
