@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -151,6 +152,51 @@ TEST(FrameRaster, TheLazyBackgroundShowsWhereverNothingCoversIt) {
 
 // Through the SDL canvas: text sits between the triangles drawn before and after it, and a
 // frame that does not cover the view starts from what the renderer showed.
+// Text masks blend each pixel with its own coverage: full coverage gives the colour, none
+// leaves the pixel as it was (its alpha too), and stretched or clipped boxes sample the same
+// columns on every row. Checked against the rule worked out pixel by pixel.
+TEST(FrameRaster, MasksBlendEachPixelByItsCoverage) {
+  constexpr int mw = 11, mh = 5;
+  std::vector<std::uint8_t> mask(mw * mh);
+  for (int i = 0; i < mw * mh; ++i) mask[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % 3 ? (i * 37) % 256 : 0);
+  mask[3] = 255;
+  struct Case {
+    eng::Rect dst;
+    float alpha;
+  };
+  for (const Case& c : {Case{{2, 1, 11, 5}, 1.0f}, Case{{-3.3f, 2.2f, 17.4f, 7.1f}, 0.7f}, Case{{9.5f, 0, 8, 3}, 0.02f}}) {
+    Frame f(13, 9);
+    for (int i = 0; i < f.w * f.h; ++i) f.px[static_cast<std::size_t>(i)] = 0x00204060u + static_cast<std::uint32_t>(i);
+    const std::vector<std::uint32_t> before = f.px;
+    const Color col{0.9f, 0.5f, 0.1f, c.alpha};
+    f.raster.Mask(mask.data(), mw, mh, mw, c.dst, col, 0, {});
+    const auto div = [](std::uint32_t x) { return (x + (x >> 8)) >> 8; };
+    const std::uint32_t ca = eng::FrameRaster::Byte(c.alpha), rgb[3] = {eng::FrameRaster::Byte(0.9f),
+                                                                        eng::FrameRaster::Byte(0.5f),
+                                                                        eng::FrameRaster::Byte(0.1f)};
+    const float su = mw / c.dst.w, sv = mh / c.dst.h;
+    for (int y = 0; y < f.h; ++y)
+      for (int x = 0; x < f.w; ++x) {
+        const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+        std::uint32_t want = before[static_cast<std::size_t>(y * f.w + x)];
+        if (px >= c.dst.x && px < c.dst.x + c.dst.w && py >= c.dst.y && py < c.dst.y + c.dst.h) {
+          const int u = std::min(mw - 1, static_cast<int>((px - c.dst.x) * su));
+          const int v = std::min(mh - 1, static_cast<int>((py - c.dst.y) * sv));
+          const std::uint32_t a = div(mask[static_cast<std::size_t>(v * mw + u)] * ca + 128);
+          if (a > 0) {
+            std::uint32_t out = kBlack;
+            for (int ch = 0; ch < 3; ++ch) {
+              const std::uint32_t d = (want >> (16 - 8 * ch)) & 255;
+              out |= div(d * (255 - a) + rgb[ch] * a + 128) << (16 - 8 * ch);
+            }
+            want = out;
+          }
+        }
+        EXPECT_EQ(f.At(x, y), want) << "pixel " << x << "," << y << " of box at " << c.dst.x;
+      }
+  }
+}
+
 TEST(FrameRaster, TheSdlCanvasKeepsTextInItsPlaceInTheOrder) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(surface, nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -223,27 +224,25 @@ std::size_t FrameRaster::FlatConvexFan(std::span<const Vertex> v) {
   // Convex and simple: every turn one way (or straight), y reversing only twice around the
   // outline (a star or a doubled loop turns one way too), and every fan triangle the same way
   // round (the centre inside).
-  float sign = 0;
-  const auto agrees = [&sign](float turn) {
-    if (turn == 0) return true;
-    if (sign == 0) sign = turn;
-    return (turn > 0) == (sign > 0);
-  };
-  int yTurns = 0;
-  float lastDy = 0;
+  // Branch-free: the turns' signs are gathered and judged once at the end.
+  bool pos = false, neg = false;
+  int yTurns = 0, lastDir = 0;
   const Vec2 c0 = centre.position;
   for (int k = 0, k1 = 1, k2 = 2 % count; k < count;
        ++k, k1 = k1 + 1 == count ? 0 : k1 + 1, k2 = k2 + 1 == count ? 0 : k2 + 1) {
     const Vec2 a = fan_[k], b = fan_[k1], c = fan_[k2];
-    if (!agrees(Turn(a, b, c))) return 0;
-    if (static_cast<std::size_t>(k) < n && !agrees(Turn(c0, a, b))) return 0;  // fan triangle k
-    const float dy = b.y - a.y;
-    if (dy != 0) {
-      if (lastDy != 0 && (dy > 0) != (lastDy > 0)) ++yTurns;
-      lastDy = dy;
+    const float turn = Turn(a, b, c);
+    pos |= turn > 0, neg |= turn < 0;
+    if (static_cast<std::size_t>(k) < n) {  // fan triangle k
+      const float own = Turn(c0, a, b);
+      pos |= own > 0, neg |= own < 0;
     }
+    const float dy = b.y - a.y;
+    const int dir = (dy > 0) - (dy < 0);
+    yTurns += (dir != 0) & (lastDir != 0) & (dir != lastDir);
+    lastDir = dir != 0 ? dir : lastDir;
   }
-  if (sign == 0 || yTurns > 2) return 0;
+  if (pos == neg || yTurns > 2) return 0;  // both ways round, or flat
   ConvexPolygon(count, centre.color);
   return n;
 }
@@ -413,17 +412,60 @@ void FrameRaster::Mask(const std::uint8_t* mask, int w, int h, int stride, Rect 
     const int x1 = std::min(width_, static_cast<int>(std::ceil(clampX(dst.x + dst.w - 0.5f))));
     const int y0 = std::max(0, static_cast<int>(std::ceil(clampY(dst.y - 0.5f))));
     const int y1 = std::min(height_, static_cast<int>(std::ceil(clampY(dst.y + dst.h - 0.5f))));
+    if (x0 >= x1) return;
+    const int n = x1 - x0;
+    // Every row samples the same columns (16.16 fixed point): worked out once.
+    if (columns_.size() < static_cast<std::size_t>(n)) columns_.resize(static_cast<std::size_t>(width_));
+    if (coverage_.size() < static_cast<std::size_t>(n) + 4) coverage_.resize(static_cast<std::size_t>(width_) + 4);
+    {
+      std::int64_t u = static_cast<std::int64_t>((static_cast<float>(x0) + 0.5f - dst.x) * su * 65536.0f);
+      const auto du = static_cast<std::int64_t>(su * 65536.0f);
+      for (int i = 0; i < n; ++i, u += du)
+        columns_[static_cast<std::size_t>(i)] = static_cast<int>(std::min<std::int64_t>(w - 1, u >> 16));
+    }
+    std::uint8_t* cov = coverage_.data();
     for (int y = y0; y < y1; ++y) {
       const int v = std::min(h - 1, static_cast<int>((static_cast<float>(y) + 0.5f - dst.y) * sv));
       const std::uint8_t* src = mask + static_cast<std::ptrdiff_t>(v) * stride;
-      std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_;
+      std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + x0;
       Touch(y, x0, x1, false);
-      // Columns in 16.16 fixed point; most of a line's box is bare, so empty coverage is skipped.
-      std::int64_t u = static_cast<std::int64_t>((static_cast<float>(x0) + 0.5f - dst.x) * su * 65536.0f);
-      const auto du = static_cast<std::int64_t>(su * 65536.0f);
-      for (int x = x0; x < x1; ++x, u += du)
-        if (const std::uint8_t m = src[std::min<std::int64_t>(w - 1, u >> 16)]) put(row + x, m);
-      written_ += static_cast<std::uint64_t>(std::max(0, x1 - x0));
+      for (int i = 0; i < n; ++i) cov[i] = src[columns_[static_cast<std::size_t>(i)]];
+      written_ += static_cast<std::uint64_t>(n);
+      int i = 0;
+#if defined(__SSE2__)
+      // Four pixels a step, each with its own alpha; most of a line's box is bare, so steps of
+      // empty coverage are skipped, and bare pixels inside a step are kept as they were.
+      const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(128), full = _mm_set1_epi16(255);
+      const __m128i alpha = _mm_set1_epi16(static_cast<short>(ca));
+      const __m128i colour = _mm_setr_epi16(static_cast<short>(cb), static_cast<short>(cg), static_cast<short>(cr), 0,
+                                            static_cast<short>(cb), static_cast<short>(cg), static_cast<short>(cr), 0);
+      const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+      const auto div255 = [](__m128i x) { return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8); };
+      for (; i + 4 <= n; i += 4) {
+        std::uint32_t four;
+        std::memcpy(&four, cov + i, 4);
+        if (four == 0) continue;
+        __m128i m = _mm_cvtsi32_si128(static_cast<int>(four));
+        m = _mm_unpacklo_epi8(m, m);
+        m = _mm_unpacklo_epi8(m, m);  // each pixel's coverage in its four bytes
+        const __m128i mlo = _mm_unpacklo_epi8(m, zero), mhi = _mm_unpackhi_epi8(m, zero);
+        const __m128i alo = div255(_mm_add_epi16(_mm_mullo_epi16(mlo, alpha), round));
+        const __m128i ahi = div255(_mm_add_epi16(_mm_mullo_epi16(mhi, alpha), round));
+        const __m128i bare = _mm_packs_epi16(_mm_cmpeq_epi16(alo, zero), _mm_cmpeq_epi16(ahi, zero));
+        __m128i* q = reinterpret_cast<__m128i*>(row + i);
+        const __m128i d = _mm_loadu_si128(q);
+        const __m128i lo = div255(_mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, alo)), _mm_mullo_epi16(colour, alo)),
+            round));
+        const __m128i hi = div255(_mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, ahi)), _mm_mullo_epi16(colour, ahi)),
+            round));
+        const __m128i out = _mm_or_si128(_mm_packus_epi16(lo, hi), opaque);
+        _mm_storeu_si128(q, _mm_or_si128(_mm_and_si128(bare, d), _mm_andnot_si128(bare, out)));
+      }
+#endif
+      for (; i < n; ++i)
+        if (const std::uint8_t m = cov[i]) put(row + i, m);
     }
     return;
   }

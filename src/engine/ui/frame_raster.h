@@ -62,6 +62,8 @@ class FrameRaster {
   std::uint32_t* pixels_ = nullptr;
   int width_ = 0, height_ = 0, pitch_ = 0;
   std::uint64_t written_ = 0;
+  std::vector<int> columns_;            // Mask: the source column of each pixel of a row
+  std::vector<std::uint8_t> coverage_;  // Mask: a row's coverage, pixel by pixel
   std::vector<std::uint8_t> pending_;  // per row: still owes the Clear colour
   std::uint32_t clear_ = 0;
   bool anyPending_ = false;
