@@ -26,6 +26,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/platform/headless_app.h"
 #include "engine/platform/sdl_app.h"
 #include "engine/platform/sdl_mixer_backend.h"
@@ -235,6 +236,8 @@ int RunGame(RunPlan& run) {
   }
   eng::KeyValueStore::SetDefault(store.get());
 
+  // Headless audio is silent: the music loops would be made for nothing, at a third of a short run's time.
+  if (o.headless) eng::AudioClip::RenderDeferredOnFirstRead(true);
   int code = 0;
   {
     eng::Engine engine;

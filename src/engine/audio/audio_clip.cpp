@@ -15,6 +15,7 @@ namespace eng {
 namespace {
 
 std::atomic<std::uint64_t> g_nextSerial{1};
+std::atomic<bool> g_onFirstRead{false};
 
 // Rendering a music loop needs several times its finished size in float buffers; three at once
 // took the game's start-up past 120 MB resident. Workers take turns by ticket, oldest first.
@@ -46,7 +47,9 @@ AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::size_t
 
 AudioClip::~AudioClip() {
   if (dropped_) dropped_->store(true);
-  if (pending_.valid()) pending_.wait();  // the worker writes into nothing of ours, but let it end
+  // The worker writes into nothing of ours, but let it end; a clip never read is never rendered.
+  if (pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) != std::future_status::deferred)
+    pending_.wait();
 }
 
 std::int16_t AudioClip::ToInt16(float sample) {
@@ -75,6 +78,14 @@ std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int channels, s
   auto clip = std::make_shared<AudioClip>(std::move(name), channels, sampleRate, frames);
   const std::size_t count = frames * static_cast<std::size_t>(channels);
   clip->ready_ = false;
+  if (g_onFirstRead.load()) {
+    clip->pending_ = std::async(std::launch::deferred, [render = std::move(render), count] {
+      std::vector<float> samples = render();
+      samples.resize(count, 0.0f);
+      return Convert(samples);
+    });
+    return clip;
+  }
   std::uint64_t ticket = 0;
   {
     const std::lock_guard lock(g_renderMutex);
@@ -109,6 +120,8 @@ std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int channels, s
   });
   return clip;
 }
+
+void AudioClip::RenderDeferredOnFirstRead(bool on) { g_onFirstRead.store(on); }
 
 bool AudioClip::ready() const {
   if (ready_) return true;

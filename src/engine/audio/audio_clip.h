@@ -34,6 +34,11 @@ class AudioClip {
                                              std::function<std::vector<float>()> render,
                                              int sampleRate = kSampleRate);
 
+  /// When on, deferred clips made from now on render on the first read of their samples, on the
+  /// reading thread, instead of on a worker at once: a run whose audio is silent never reads
+  /// them, so never spends the time or the memory.
+  static void RenderDeferredOnFirstRead(bool on);
+
   AudioClip(std::string name, int channels, int sampleRate, std::size_t frames);
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;

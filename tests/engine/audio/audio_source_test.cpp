@@ -190,4 +190,28 @@ TEST(AudioClipTest, DeferredClipsRenderOneAtATimeInOrderAndDroppedOnesSkip) {
   EXPECT_EQ(after->samples().size(), 100u);
 }
 
+// A silent run never reads the music: in that mode nothing is made until the first read, and a
+// clip dropped unread costs nothing.
+TEST(AudioClipTest, OnFirstReadDeferredClipsRenderOnlyWhenRead) {
+  eng::AudioClip::RenderDeferredOnFirstRead(true);
+  int renders = 0;
+  auto render = [&renders] {
+    ++renders;
+    return std::vector<float>(50, 0.5f);  // short of 2 x 40: the rest is silence
+  };
+  auto read = eng::AudioClip::Deferred("read", 2, 40, render);
+  auto unread = eng::AudioClip::Deferred("unread", 2, 40, render);
+  EXPECT_EQ(read->frames(), 40u);
+  EXPECT_FALSE(read->ready());
+  EXPECT_EQ(renders, 0);
+  const auto samples = read->samples();
+  ASSERT_EQ(samples.size(), 80u);
+  EXPECT_EQ(samples[0], eng::AudioClip::ToInt16(0.5f));
+  EXPECT_EQ(samples[79], 0);
+  EXPECT_TRUE(read->ready());
+  unread.reset();
+  EXPECT_EQ(renders, 1);
+  eng::AudioClip::RenderDeferredOnFirstRead(false);
+}
+
 }  // namespace
