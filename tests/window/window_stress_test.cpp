@@ -148,7 +148,19 @@ class WindowStress : public ::testing::Test {
   }
 
   /// Starts the game on its own virtual display in `scene`; returns once its window exists.
+  /// A loaded machine's fresh Xvfb now and then refuses the game's first connection: that is the
+  /// server's fault, not the game's, so such a start is tried again on a new display.
   void Launch(const std::string& scene) {
+    for (int attempt = 1;; ++attempt) {
+      LaunchOnce(scene);
+      if (HasFatalFailure() || !window.empty()) return;
+      const bool refused = ReadFile(dir / "stderr.txt").find("cannot open a display") != std::string::npos;
+      if (attempt < 3 && refused && WaitExit() == 1) continue;
+      FAIL() << "no game window\n" << ReadFile(dir / "stderr.txt");
+    }
+  }
+
+  void LaunchOnce(const std::string& scene) {
     const fs::path where = dir / "display.txt";
     fs::remove(where);
     window.clear();
@@ -187,7 +199,7 @@ class WindowStress : public ::testing::Test {
       while (!window.empty() && (window.back() == '\n' || window.back() == ' ')) window.pop_back();
       if (window.empty()) std::this_thread::sleep_for(50ms);
     }
-    ASSERT_FALSE(window.empty()) << "no game window\n" << ReadFile(dir / "stderr.txt");
+    if (window.empty()) return;  // Launch decides
     ASSERT_TRUE(x.Connect()) << "cannot reach the virtual display " << display;
   }
 
