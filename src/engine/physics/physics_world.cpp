@@ -263,6 +263,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   std::size_t showBodies = 0;  // live records in `show`
   bool showUsed = false;       // `show` held bodies since it was made
   std::uint64_t showBuilds = 0;
+  std::uint64_t showMoves = 0;
   int velocityIterations = kDefaultVelocityIterations;
   int positionIterations = kDefaultPositionIterations;
   std::array<std::uint32_t, kLayerCount> matrix{};
@@ -374,6 +375,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     if (!simulateShow) return;
     SyncMirrors();
     show->Step(dt, velocityIterations, positionIterations);
+    ++showMoves;
   }
 
   void ShapesChanged(BodyId id) {
@@ -938,7 +940,10 @@ float PhysicsWorld::BodyAngle(BodyId body) const {
 }
 
 void PhysicsWorld::SetBodyTransform(BodyId body, Vec2 position, float angle) {
-  if (b2Body* b = impl_->B2(body)) b->SetTransform(ToB2(position), angle * kDegToRad);
+  BodyRecord* r = impl_->Body(body);
+  if (!r) return;
+  r->body->SetTransform(ToB2(position), angle * kDegToRad);
+  if (r->showOnly) ++impl_->showMoves;
 }
 
 Vec2 PhysicsWorld::BodyVelocity(BodyId body) const {
@@ -1123,6 +1128,7 @@ std::size_t PhysicsWorld::awakeBodyCount() const {
 }
 std::size_t PhysicsWorld::showOnlyBodyCount() const { return impl_->showBodies; }
 std::uint64_t PhysicsWorld::showOnlyWorldBuilds() const { return impl_->showBuilds; }
+std::uint64_t PhysicsWorld::showOnlyMoves() const { return impl_->showMoves; }
 std::uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
 
 // [SECTION] Components ------------------------------------------------------------------------

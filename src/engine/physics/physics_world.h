@@ -166,6 +166,9 @@ class PhysicsWorld final : public EngineService, public EngineSystem {
   std::size_t showOnlyBodyCount() const;
   /// Times the show-only world was made: at start and each time it was left empty after use.
   std::uint64_t showOnlyWorldBuilds() const;
+  /// Changes whenever a show-only body may have moved (a simulated step, a teleport): while it
+  /// stays put, so do they.
+  std::uint64_t showOnlyMoves() const;
   /// Dynamic bodies Box2D is still simulating (not asleep).
   std::size_t awakeBodyCount() const;
   /// Fixed steps run so far.

@@ -145,6 +145,7 @@ bool RagdollBase::Build(bool hinged, RagdollDef def) {
   def.restitution = restitution;
   def.owner = &gameObject();
   PhysicsWorld& world = PhysicsWorld::Get(engine());
+  appliedShowOnly_ = (world.showOnlyLayers() & PhysicsLayers::Bit(layer)) != 0;
   if (hinged)
     rig_.BuildHinged(world, scratch_, def);
   else
@@ -162,6 +163,9 @@ void RagdollBase::LateUpdate() {
     return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
   };
   const bool still = appliedValid_ && flip == appliedFlip_ && same(frame, appliedFrame_);
+  const PhysicsWorld& world = *rig_.world();
+  // Show-only pieces that cannot have moved (not simulated, headless) need not even be read.
+  if (still && appliedShowOnly_ && world.showOnlyMoves() == appliedMoves_) return;
   applied_.resize(bones_.size());
   for (int p = 0; p < pieceCount(); ++p) {
     if (!rig_.alive(p)) continue;
@@ -176,6 +180,7 @@ void RagdollBase::LateUpdate() {
   appliedFrame_ = frame;
   appliedFlip_ = flip;
   appliedValid_ = true;
+  appliedMoves_ = world.showOnlyMoves();
 }
 
 void RagdollBase::Remove() {

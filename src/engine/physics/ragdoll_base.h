@@ -12,6 +12,7 @@
 // - Bodies go when the component is disabled or its object hidden or destroyed (a pooled enemy
 //   comes back whole) or on Remove.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -81,6 +82,8 @@ class RagdollBase : public Component {
   Affine appliedFrame_{};  // the object-to-world map they were set under
   bool appliedFlip_ = false;
   bool appliedValid_ = false;
+  std::uint64_t appliedMoves_ = 0;  // the world's showOnlyMoves() then (show-only pieces)
+  bool appliedShowOnly_ = false;    // the pieces are show-only bodies
 };
 
 }  // namespace eng

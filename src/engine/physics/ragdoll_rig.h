@@ -60,6 +60,8 @@ class RagdollRig {
   void Destroy();
 
   bool built() const { return world_ != nullptr; }
+  /// The world the bodies were made in (null before a build).
+  PhysicsWorld* world() const { return world_; }
   int boneCount() const { return static_cast<int>(bodies_.size()); }
   /// The body of the first root bone: the one a fling pushes.
   BodyId root() const { return bodies_.empty() ? BodyId{} : bodies_[static_cast<std::size_t>(rootIndex_)]; }
