@@ -7,6 +7,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define WB_RASTER_AVX2 1
+#endif
 
 namespace eng {
 namespace {
@@ -54,9 +58,42 @@ std::uint32_t BlendPixel(std::uint32_t d, std::uint32_t sr, std::uint32_t sg, st
   return Pack(r, g, b);
 }
 
+#if defined(WB_RASTER_AVX2)
+// SSE2 is all an x86-64 build may assume; the machines that have AVX2 (most) blend eight pixels a
+// step with the very same 16-bit arithmetic.
+const bool kAvx2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+
+// BlendSpan's first n - n % 8 pixels, eight at a time; the number done.
+__attribute__((target("avx2"))) int BlendSpan8(std::uint32_t* p, int n, std::uint32_t sr, std::uint32_t sg,
+                                                std::uint32_t sb, std::uint32_t inv) {
+  const auto lane = [](std::uint32_t v) { return static_cast<short>(static_cast<std::uint16_t>(v)); };
+  const __m256i vinv = _mm256_set1_epi16(lane(inv));
+  const __m256i vs = _mm256_setr_epi16(lane(sb), lane(sg), lane(sr), 0, lane(sb), lane(sg), lane(sr), 0, lane(sb),
+                                       lane(sg), lane(sr), 0, lane(sb), lane(sg), lane(sr), 0);
+  const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(static_cast<int>(kOpaque));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i* q = reinterpret_cast<__m256i*>(p + i);
+    const __m256i d = _mm256_loadu_si256(q);
+    __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), vinv), vs);
+    __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), vinv), vs);
+    lo = _mm256_srli_epi16(_mm256_add_epi16(lo, _mm256_srli_epi16(lo, 8)), 8);
+    hi = _mm256_srli_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(hi, 8)), 8);
+    _mm256_storeu_si256(q, _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque));
+  }
+  return i;
+}
+#endif
+
 void BlendSpan(std::uint32_t* p, int n, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
   const std::uint32_t inv = 255 - a, sr = r * a + 128, sg = g * a + 128, sb = b * a + 128;
   int i = 0;
+#if defined(WB_RASTER_AVX2)
+  if (n >= 8 && kAvx2) i = BlendSpan8(p, n, sr, sg, sb, inv);
+#endif
 #if defined(__SSE2__)
   // Four pixels at a time in 16-bit lanes (B, G, R, A per pixel, as ARGB8888 sits in memory).
   const auto lane = [](std::uint32_t v) { return static_cast<short>(static_cast<std::uint16_t>(v)); };
@@ -391,8 +428,20 @@ void FrameRaster::Triangle(const Vertex& va, const Vertex& vb, const Vertex& vc)
   }
 }
 
+void FrameRaster::MaskExtents(const std::uint8_t* mask, int w, int h, int stride, std::uint16_t* out) {
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* row = mask + static_cast<std::ptrdiff_t>(y) * stride;
+    int first = 0, end = w;
+    while (first < w && row[first] == 0) ++first;
+    while (end > first && row[end - 1] == 0) --end;
+    if (first == w) first = end = 0;
+    out[2 * y] = static_cast<std::uint16_t>(first);
+    out[2 * y + 1] = static_cast<std::uint16_t>(end);
+  }
+}
+
 void FrameRaster::Mask(const std::uint8_t* mask, int w, int h, int stride, Rect dst, Color color, float degrees,
-                       Vec2 pivot) {
+                       Vec2 pivot, const std::uint16_t* extents) {
   if (!pixels_ || !mask || w <= 0 || h <= 0 || !(dst.w > 0) || !(dst.h > 0)) return;
   const std::uint32_t ca = Byte(color.a);
   if (ca == 0) return;
@@ -423,14 +472,33 @@ void FrameRaster::Mask(const std::uint8_t* mask, int w, int h, int stride, Rect 
       for (int i = 0; i < n; ++i, u += du)
         columns_[static_cast<std::size_t>(i)] = static_cast<int>(std::min<std::int64_t>(w - 1, u >> 16));
     }
-    std::uint8_t* cov = coverage_.data();
+    // One step a column (a line drawn at its font's own size): the mask's row is read in place.
+    const int* col = columns_.data();
+    const bool inPlace = col[n - 1] - col[0] == n - 1;
     for (int y = y0; y < y1; ++y) {
       const int v = std::min(h - 1, static_cast<int>((static_cast<float>(y) + 0.5f - dst.y) * sv));
       const std::uint8_t* src = mask + static_cast<std::ptrdiff_t>(v) * stride;
-      std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + x0;
-      Touch(y, x0, x1, false);
-      for (int i = 0; i < n; ++i) cov[i] = src[columns_[static_cast<std::size_t>(i)]];
-      written_ += static_cast<std::uint64_t>(n);
+      // The pixels whose columns have coverage: a line's box is mostly bare, above the capitals,
+      // below the baseline and between words. The columns only grow along the row.
+      int first = 0, end = n;
+      if (extents) {
+        const int lo = extents[2 * v], hi = extents[2 * v + 1];
+        if (lo >= hi) continue;
+        first = static_cast<int>(std::lower_bound(col, col + n, lo) - col);
+        end = static_cast<int>(std::lower_bound(col + first, col + n, hi) - col);
+        if (first >= end) continue;
+      }
+      std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + x0 + first;
+      Touch(y, x0 + first, x0 + end, false);
+      const std::uint8_t* cov = coverage_.data();
+      if (inPlace) {
+        cov = src + col[first];
+      } else {
+        std::uint8_t* out = coverage_.data();
+        for (int i = first; i < end; ++i) *out++ = src[col[i]];
+      }
+      const int span = end - first;
+      written_ += static_cast<std::uint64_t>(span);
       int i = 0;
 #if defined(__SSE2__)
       // Four pixels a step, each with its own alpha; most of a line's box is bare, so steps of
@@ -441,7 +509,7 @@ void FrameRaster::Mask(const std::uint8_t* mask, int w, int h, int stride, Rect 
                                             static_cast<short>(cb), static_cast<short>(cg), static_cast<short>(cr), 0);
       const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
       const auto div255 = [](__m128i x) { return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8); };
-      for (; i + 4 <= n; i += 4) {
+      for (; i + 4 <= span; i += 4) {
         std::uint32_t four;
         std::memcpy(&four, cov + i, 4);
         if (four == 0) continue;
@@ -464,7 +532,7 @@ void FrameRaster::Mask(const std::uint8_t* mask, int w, int h, int stride, Rect 
         _mm_storeu_si128(q, _mm_or_si128(_mm_and_si128(bare, d), _mm_andnot_si128(bare, out)));
       }
 #endif
-      for (; i < n; ++i)
+      for (; i < span; ++i)
         if (const std::uint8_t m = cov[i]) put(row + i, m);
     }
     return;

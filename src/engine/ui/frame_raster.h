@@ -40,8 +40,12 @@ class FrameRaster {
   void Triangles(std::span<const Vertex> vertices);
   /// Blends `color` through an 8-bit coverage mask of `w` x `h` (rows `stride` bytes apart)
   /// stretched over `dst` (pixels), turned `degrees` counter-clockwise on screen around `pivot`
-  /// (pixels); nearest sampling.
-  void Mask(const std::uint8_t* mask, int w, int h, int stride, Rect dst, Color color, float degrees, Vec2 pivot);
+  /// (pixels); nearest sampling. `extents`, when given, holds two numbers a mask row: its first
+  /// column with coverage and the one past its last (equal: a bare row); the rest is skipped.
+  void Mask(const std::uint8_t* mask, int w, int h, int stride, Rect dst, Color color, float degrees, Vec2 pivot,
+            const std::uint16_t* extents = nullptr);
+  /// The `extents` of a mask for Mask, two a row, into `out` (2 * h numbers).
+  static void MaskExtents(const std::uint8_t* mask, int w, int h, int stride, std::uint16_t* out);
 
   /// Pixels written since the last ResetStats (fills and blends; a measure of overdraw).
   std::uint64_t pixelsWritten() const { return written_; }
