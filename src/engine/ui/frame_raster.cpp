@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -25,6 +26,15 @@ int Ceil(float v) {
   const int t = static_cast<int>(v);
   return t + (v > static_cast<float>(t) ? 1 : 0);
 }
+
+#if defined(WB_RASTER_AVX2)
+// SSE2 is all an x86-64 build may assume; the machines that have AVX2 (most) blend eight pixels
+// a step, with the very same 16-bit arithmetic. (Wider stores do not make opaque fills faster.)
+const bool kAvx2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
 
 // An opaque span. Most are a few dozen pixels of random length, where a general fill spends
 // more on mispredicted loop ends than on storing: here the ends are two overlapping stores.
@@ -59,13 +69,6 @@ std::uint32_t BlendPixel(std::uint32_t d, std::uint32_t sr, std::uint32_t sg, st
 }
 
 #if defined(WB_RASTER_AVX2)
-// SSE2 is all an x86-64 build may assume; the machines that have AVX2 (most) blend eight pixels a
-// step with the very same 16-bit arithmetic.
-const bool kAvx2 = [] {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") != 0;
-}();
-
 // BlendSpan's first n - n % 8 pixels, eight at a time; the number done.
 __attribute__((target("avx2"))) int BlendSpan8(std::uint32_t* p, int n, std::uint32_t sr, std::uint32_t sg,
                                                 std::uint32_t sb, std::uint32_t inv) {
@@ -240,15 +243,35 @@ std::size_t FrameRaster::FlatConvexFan(std::span<const Vertex> v) {
   // out the same way, so the pixels are the triangles' exactly.
   const Vertex& centre = v[0];
   std::size_t n = 0;
+  // The painter gives a shape's vertices one colour value: exact equality finds them.
+#if defined(__SSE2__)
+  // The same float comparisons four at a time (NaN unequal, -0 equal to 0), one branch a triangle.
+  static_assert(sizeof(Vertex) == 24 && offsetof(Vertex, color) == 8);
+  const auto colour = [](const Vertex& x) { return _mm_loadu_ps(&x.color.r); };
+  const auto place = [](const Vec2& p) {
+    return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&p.x)));
+  };
+  const __m128 ink = colour(centre), at = place(centre.position);
+  for (; 3 * n + 2 < v.size() && n < kMaxFan; ++n) {
+    const Vertex* t = &v[3 * n];
+    const __m128 same = _mm_and_ps(_mm_and_ps(_mm_cmpeq_ps(colour(t[0]), ink), _mm_cmpeq_ps(colour(t[1]), ink)),
+                                   _mm_cmpeq_ps(colour(t[2]), ink));
+    // x, y of the centre and of the rim point the last triangle ended on (the first has none).
+    const __m128 joined = _mm_cmpeq_ps(_mm_unpacklo_ps(place(t[0].position), place(t[1].position)),
+                                       _mm_unpacklo_ps(at, place(n > 0 ? t[-1].position : t[1].position)));
+    const int first = n > 0 ? 0 : 10;
+    if ((_mm_movemask_ps(same) & (_mm_movemask_ps(joined) | first)) != 15) break;
+  }
+#else
   while (3 * n + 2 < v.size() && n < kMaxFan) {
     const Vertex* t = &v[3 * n];
-    // The painter gives a shape's vertices one colour value: exact equality finds them.
     if (!(t[0].position == centre.position) || !(t[0].color == centre.color) || !(t[1].color == centre.color) ||
         !(t[2].color == centre.color))
       break;
     if (n > 0 && !(t[1].position == v[3 * n - 1].position)) break;
     ++n;
   }
+#endif
   if (n < 2) return 0;  // two: a quad (rectangles, thick lines)
   // The outline: closed fans (the last edge ends on the first rim point) leave the centre out.
   int count = 0;
