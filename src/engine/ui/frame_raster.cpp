@@ -344,27 +344,62 @@ void FrameRaster::ConvexPolygon(int count, Color color) {
   settle(a, firstRow);
   settle(b, firstRow);
   const float w = static_cast<float>(width_), h = static_cast<float>(height_);
-  for (int y = y0, end = y0; y < y1; ++y) {
+  std::uint64_t written = 0;
+  // Between two vertices the chains' edges stay the same: the span ends of a run of rows are
+  // worked out first, four rows at a time with the very float steps of the row-by-row rule, and
+  // filled after, so the fills do not wait on the arithmetic.
+  constexpr int kBatch = 32;
+  alignas(16) int lefts[kBatch], rights[kBatch];
+  for (int y = y0; y < y1;) {
     const float yc = static_cast<float>(y) + 0.5f;
-    if (y == end) {  // a vertex passed: the runs of rows between vertices need no checks
-      if (a.downY <= yc) settle(a, yc);
-      if (b.downY <= yc) settle(b, yc);
-      end = std::min(y1, std::max(y + 1, Ceil(std::clamp(std::min(a.downY, b.downY) - 0.5f, -1.0f, h))));
+    if (a.downY <= yc) settle(a, yc);
+    if (b.downY <= yc) settle(b, yc);
+    const int end = std::min(y1, std::max(y + 1, Ceil(std::clamp(std::min(a.downY, b.downY) - 0.5f, -1.0f, h))));
+    for (; y < end; y += kBatch) {
+      const int rows = std::min(kBatch, end - y);
+#if defined(__SSE2__)
+      const __m128 ax = _mm_set1_ps(a.x0), ay = _mm_set1_ps(a.y0), as = _mm_set1_ps(a.slope);
+      const __m128 bx = _mm_set1_ps(b.x0), by = _mm_set1_ps(b.y0), bs = _mm_set1_ps(b.slope);
+      const __m128 half = _mm_set1_ps(0.5f), lo = _mm_set1_ps(-1.0f), hi = _mm_set1_ps(w);
+      // std::min(p, q) is q < p ? q : p, std::clamp(v, l, h) is v < l ? l : h < v ? h : v: the
+      // operands are in the order that gives the same answer for every input, NaN included.
+      const auto ceil = [&](__m128 v) {
+        v = _mm_min_ps(hi, _mm_max_ps(lo, _mm_sub_ps(v, half)));
+        const __m128i t = _mm_cvttps_epi32(v);
+        return _mm_sub_epi32(t, _mm_castps_si128(_mm_cmpgt_ps(v, _mm_cvtepi32_ps(t))));
+      };
+      __m128i row = _mm_setr_epi32(y, y + 1, y + 2, y + 3);
+      for (int k = 0; k < rows; k += 4, row = _mm_add_epi32(row, _mm_set1_epi32(4))) {
+        const __m128 c = _mm_add_ps(_mm_cvtepi32_ps(row), half);
+        const __m128 xa = _mm_add_ps(ax, _mm_mul_ps(_mm_sub_ps(c, ay), as));
+        const __m128 xb = _mm_add_ps(bx, _mm_mul_ps(_mm_sub_ps(c, by), bs));
+        _mm_store_si128(reinterpret_cast<__m128i*>(lefts + k), ceil(_mm_min_ps(xb, xa)));
+        _mm_store_si128(reinterpret_cast<__m128i*>(rights + k), ceil(_mm_max_ps(xb, xa)));
+      }
+#else
+      for (int k = 0; k < rows; ++k) {
+        const float c = static_cast<float>(y + k) + 0.5f;
+        const float xa = a.x0 + (c - a.y0) * a.slope, xb = b.x0 + (c - b.y0) * b.slope;
+        lefts[k] = Ceil(std::clamp(std::min(xa, xb) - 0.5f, -1.0f, w));
+        rights[k] = Ceil(std::clamp(std::max(xa, xb) - 0.5f, -1.0f, w));
+      }
+#endif
+      for (int k = 0; k < rows; ++k) {
+        const int x0 = std::max(0, lefts[k]);
+        const int x1 = std::min(width_, rights[k]);
+        if (x0 >= x1) continue;
+        std::uint32_t* line = pixels_ + static_cast<std::ptrdiff_t>(y + k) * pitch_ + x0;
+        written += static_cast<std::uint64_t>(x1 - x0);
+        Touch(y + k, x0, x1, ca == 255);
+        if (ca == 255)
+          FillSpan(line, x1 - x0, solid);
+        else
+          BlendSpan(line, x1 - x0, cr, cg, cb, ca);
+      }
     }
-    const float x[2] = {a.x0 + (yc - a.y0) * a.slope, b.x0 + (yc - b.y0) * b.slope};
-    const float left = std::clamp(std::min(x[0], x[1]) - 0.5f, -1.0f, w);
-    const float right = std::clamp(std::max(x[0], x[1]) - 0.5f, -1.0f, w);
-    const int x0 = std::max(0, Ceil(left));
-    const int x1 = std::min(width_, Ceil(right));
-    if (x0 >= x1) continue;
-    std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + x0;
-    written_ += static_cast<std::uint64_t>(x1 - x0);
-    Touch(y, x0, x1, ca == 255);
-    if (ca == 255)
-      FillSpan(row, x1 - x0, solid);
-    else
-      BlendSpan(row, x1 - x0, cr, cg, cb, ca);
+    y = end;
   }
+  written_ += written;
 }
 
 void FrameRaster::Triangle(const Vertex& va, const Vertex& vb, const Vertex& vc) {
