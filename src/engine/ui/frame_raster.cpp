@@ -446,14 +446,52 @@ void FrameRaster::Triangle(const Vertex& va, const Vertex& vb, const Vertex& vc)
   const float w = static_cast<float>(width_);
   const bool opaque = t.c[3] == 255 && m.c[3] == 255 && b.c[3] == 255;
 
+  // As in ConvexPolygon: the span ends of a run of rows first, four at a time with the steps of
+  // the row-by-row rule, then the rows. The short edge is the top one above the middle vertex.
+  constexpr int kBatch = 32;
+  alignas(16) int lefts[kBatch], rights[kBatch];
+  int batchAt = y0, batchEnd = y0;
   for (int y = y0; y < y1; ++y) {
     const float yc = static_cast<float>(y) + 0.5f;
-    const float xLong = t.x + (yc - t.y) * longSlope;
-    const float xShort = yc < m.y ? t.x + (yc - t.y) * topSlope : m.x + (yc - m.y) * bottomSlope;
-    const float left = std::clamp((longOnLeft ? xLong : xShort) - 0.5f, -1.0f, w);
-    const float right = std::clamp((longOnLeft ? xShort : xLong) - 0.5f, -1.0f, w);
-    const int x0 = std::max(0, Ceil(left));
-    const int x1 = std::min(width_, Ceil(right));
+    if (y == batchEnd) {
+      const bool upper = yc < m.y;
+      // The rows up to the middle vertex's, or to the bottom, whichever edge this row is on.
+      int stop = y1;
+      if (upper) {
+        stop = y + 1;
+        while (stop < y1 && stop - y < kBatch && static_cast<float>(stop) + 0.5f < m.y) ++stop;
+      }
+      batchAt = y;
+      batchEnd = std::min(stop, y + kBatch);
+      const float sx = upper ? t.x : m.x, sy = upper ? t.y : m.y, ss = upper ? topSlope : bottomSlope;
+#if defined(__SSE2__)
+      const __m128 lx = _mm_set1_ps(t.x), ly = _mm_set1_ps(t.y), ls = _mm_set1_ps(longSlope);
+      const __m128 hx = _mm_set1_ps(sx), hy = _mm_set1_ps(sy), hs = _mm_set1_ps(ss);
+      const __m128 half = _mm_set1_ps(0.5f), lo = _mm_set1_ps(-1.0f), hi = _mm_set1_ps(w);
+      const auto ceil = [&](__m128 v) {  // std::clamp's operand order, NaN included
+        v = _mm_min_ps(hi, _mm_max_ps(lo, _mm_sub_ps(v, half)));
+        const __m128i i = _mm_cvttps_epi32(v);
+        return _mm_sub_epi32(i, _mm_castps_si128(_mm_cmpgt_ps(v, _mm_cvtepi32_ps(i))));
+      };
+      __m128i row = _mm_setr_epi32(y, y + 1, y + 2, y + 3);
+      for (int j = 0; j < batchEnd - y; j += 4, row = _mm_add_epi32(row, _mm_set1_epi32(4))) {
+        const __m128 c = _mm_add_ps(_mm_cvtepi32_ps(row), half);
+        const __m128 xLong = _mm_add_ps(lx, _mm_mul_ps(_mm_sub_ps(c, ly), ls));
+        const __m128 xShort = _mm_add_ps(hx, _mm_mul_ps(_mm_sub_ps(c, hy), hs));
+        _mm_store_si128(reinterpret_cast<__m128i*>(lefts + j), ceil(longOnLeft ? xLong : xShort));
+        _mm_store_si128(reinterpret_cast<__m128i*>(rights + j), ceil(longOnLeft ? xShort : xLong));
+      }
+#else
+      for (int j = 0; j < batchEnd - y; ++j) {
+        const float c = static_cast<float>(y + j) + 0.5f;
+        const float xLong = t.x + (c - t.y) * longSlope, xShort = sx + (c - sy) * ss;
+        lefts[j] = Ceil(std::clamp((longOnLeft ? xLong : xShort) - 0.5f, -1.0f, w));
+        rights[j] = Ceil(std::clamp((longOnLeft ? xShort : xLong) - 0.5f, -1.0f, w));
+      }
+#endif
+    }
+    const int x0 = std::max(0, lefts[y - batchAt]);
+    const int x1 = std::min(width_, rights[y - batchAt]);
     if (x0 >= x1) continue;
     std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + x0;
     const int n = x1 - x0;
