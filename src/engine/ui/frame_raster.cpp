@@ -590,8 +590,18 @@ void FrameRaster::Mask(const std::uint8_t* mask, int w, int h, int stride, Rect 
       if (inPlace) {
         cov = src + col[first];
       } else {
+        // Gathered four at a time into one word: the blend below reads words, and a word made of
+        // four byte stores would keep it waiting for them.
         std::uint8_t* out = coverage_.data();
-        for (int i = first; i < end; ++i) *out++ = src[col[i]];
+        const int* c = col + first;
+        int i = 0;
+        for (; i + 4 <= end - first; i += 4) {
+          const std::uint32_t four = static_cast<std::uint32_t>(src[c[i]]) | static_cast<std::uint32_t>(src[c[i + 1]]) << 8 |
+                                     static_cast<std::uint32_t>(src[c[i + 2]]) << 16 |
+                                     static_cast<std::uint32_t>(src[c[i + 3]]) << 24;
+          std::memcpy(out + i, &four, 4);
+        }
+        for (; i < end - first; ++i) out[i] = src[c[i]];
       }
       const int span = end - first;
       written_ += static_cast<std::uint64_t>(span);
