@@ -308,14 +308,18 @@ std::size_t FrameRaster::FlatConvexFan(std::span<const Vertex> v) {
 }
 
 void FrameRaster::ConvexPolygon(int count, Color color) {
+  // The top and bottom vertices (the first of equals) and whether every vertex is finite (v - v
+  // is 0 only for finite v), in one pass with the extremes kept in registers.
   int top = 0, bottom = 0;
+  float yTop = fan_[0].y, yBottom = yTop;
+  bool finite = fan_[0].x - fan_[0].x == 0.0f && yTop - yTop == 0.0f;
   for (int k = 1; k < count; ++k) {
-    if (fan_[k].y < fan_[top].y) top = k;
-    if (fan_[k].y > fan_[bottom].y) bottom = k;
+    const float x = fan_[k].x, y = fan_[k].y;
+    finite &= (x - x == 0.0f) & (y - y == 0.0f);
+    if (y < yTop) yTop = y, top = k;
+    if (y > yBottom) yBottom = y, bottom = k;
   }
-  for (int k = 0; k < count; ++k)
-    if (!std::isfinite(fan_[k].x) || !std::isfinite(fan_[k].y)) return;
-  const float yTop = fan_[top].y, yBottom = fan_[bottom].y;
+  if (!finite) return;
   const int y0 = std::max(0, static_cast<int>(std::ceil(std::max(yTop - 0.5f, -1.0f))));
   const int y1 = std::min(height_, static_cast<int>(std::ceil(std::min(yBottom - 0.5f, static_cast<float>(height_)))));
   if (y0 >= y1) return;
