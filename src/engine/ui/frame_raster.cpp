@@ -285,23 +285,28 @@ std::size_t FrameRaster::FlatConvexFan(std::span<const Vertex> v) {
   // outline (a star or a doubled loop turns one way too), and every fan triangle the same way
   // round (the centre inside).
   // Branch-free: the turns' signs are gathered and judged once at the end.
+  // The outline's first two points again past its end, so its corners need no wrapping.
   bool pos = false, neg = false;
   int yTurns = 0, lastDir = 0;
   const Vec2 c0 = centre.position;
-  for (int k = 0, k1 = 1, k2 = 2 % count; k < count;
-       ++k, k1 = k1 + 1 == count ? 0 : k1 + 1, k2 = k2 + 1 == count ? 0 : k2 + 1) {
-    const Vec2 a = fan_[k], b = fan_[k1], c = fan_[k2];
+  fan_[count] = fan_[0];
+  fan_[count + 1] = fan_[1];
+  const auto corner = [&](int k) {
+    const Vec2 a = fan_[k], b = fan_[k + 1], c = fan_[k + 2];
     const float turn = Turn(a, b, c);
     pos |= turn > 0, neg |= turn < 0;
-    if (static_cast<std::size_t>(k) < n) {  // fan triangle k
-      const float own = Turn(c0, a, b);
-      pos |= own > 0, neg |= own < 0;
-    }
     const float dy = b.y - a.y;
     const int dir = (dy > 0) - (dy < 0);
     yTurns += (dir != 0) & (lastDir != 0) & (dir != lastDir);
     lastDir = dir != 0 ? dir : lastDir;
+  };
+  const int triangles = static_cast<int>(n);  // the outline's first n edges are the fan triangles' rims
+  for (int k = 0; k < triangles; ++k) {
+    corner(k);
+    const float own = Turn(c0, fan_[k], fan_[k + 1]);
+    pos |= own > 0, neg |= own < 0;
   }
+  for (int k = triangles; k < count; ++k) corner(k);
   if (pos == neg || yTurns > 2) return 0;  // both ways round, or flat
   ConvexPolygon(count, centre.color);
   return n;

@@ -62,7 +62,7 @@ class FrameRaster {
   void ConvexPolygon(int count, Color color);
 
   static constexpr std::size_t kMaxFan = 160;
-  Vec2 fan_[kMaxFan + 2];
+  Vec2 fan_[kMaxFan + 4];  // an outline of up to kMaxFan + 2 points, and its first two again
   std::uint32_t* pixels_ = nullptr;
   int width_ = 0, height_ = 0, pitch_ = 0;
   std::uint64_t written_ = 0;
