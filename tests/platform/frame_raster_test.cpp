@@ -287,6 +287,38 @@ TEST(FrameRaster, FansEndWhereTheirColourOrRimBreaks) {
   }
 }
 
+// Two triangles sharing an edge, their corners in any order, are drawn as one quad when it is
+// convex: translucent, a pixel painted twice or left out on the shared edge would show. A dart
+// (not convex), pairs sharing one corner only or two colours stay triangles.
+TEST(FrameRaster, TrianglePairsGiveThePixelsOfTheirTriangles) {
+  const Color ink{0.7f, 0.2f, 0.4f, 0.55f};
+  const eng::Vec2 quad[4] = {{3.3f, 2.6f}, {31.7f, 5.2f}, {27.4f, 26.8f}, {6.1f, 21.3f}};
+  const eng::Vec2 dart[4] = {{3.3f, 2.6f}, {31.7f, 14.2f}, {3.9f, 26.8f}, {12.1f, 14.3f}};
+  struct Case {
+    const char* what;
+    const eng::Vec2* p;
+    int first[3], second[3];  // corners of each triangle
+    bool twoColours;
+  };
+  const Case cases[] = {
+      {"a fan's order", quad, {0, 1, 2}, {0, 2, 3}, false},      {"second turned", quad, {0, 1, 2}, {2, 3, 0}, false},
+      {"first turned", quad, {1, 2, 0}, {0, 2, 3}, false},       {"other diagonal", quad, {0, 1, 3}, {1, 2, 3}, false},
+      {"reversed", quad, {2, 1, 0}, {3, 2, 0}, false},           {"a dart", dart, {0, 1, 3}, {1, 2, 3}, false},
+      {"one corner shared", quad, {0, 1, 2}, {2, 3, 3}, false},  {"two colours", quad, {0, 1, 2}, {0, 2, 3}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Vertex> pair;
+    for (int k : c.first) pair.push_back({c.p[k], ink});
+    for (int k : c.second) pair.push_back({c.p[k], c.twoColours ? Color{0.7f, 0.2f, 0.41f, 0.55f} : ink});
+    Frame whole(36, 30), apart(36, 30);
+    whole.raster.Triangles(pair);
+    apart.raster.Triangles(std::span(pair).subspan(0, 3));
+    apart.raster.Triangles(std::span(pair).subspan(3, 3));
+    EXPECT_EQ(whole.px, apart.px);
+  }
+}
+
 // Translucent spans of every length from 1 to 40 pixels, at every offset, over a background of
 // varied colours: each pixel blends by the rule, whichever width of steps covers it.
 TEST(FrameRaster, TranslucentSpansOfEveryLengthBlendByTheRule) {

@@ -231,9 +231,38 @@ void FrameRaster::Triangles(std::span<const Vertex> v) {
       i += 3 * n;
       continue;
     }
+    if (i + 5 < v.size() && FlatQuad(v.subspan(i, 6))) {
+      i += 6;
+      continue;
+    }
     Triangle(v[i], v[i + 1], v[i + 2]);
     i += 3;
   }
+}
+
+bool FrameRaster::FlatQuad(std::span<const Vertex> v) {
+  // Two triangles of one colour sharing an edge, in whatever order their corners come (the
+  // painter's polygons are cut into such pairs): turned into a fan of two around a shared corner,
+  // which draws them as one quad when it is convex, or tells they are not.
+  for (std::size_t k = 1; k < 6; ++k)
+    if (!(v[k].color == v[0].color)) return false;
+  int shared[3] = {-1, -1, -1};  // per corner of the first triangle, the second's corner there
+  int count = 0;
+  for (int p = 0; p < 3; ++p)
+    for (int q = 0; q < 3; ++q)
+      if (v[static_cast<std::size_t>(p)].position == v[static_cast<std::size_t>(3 + q)].position) {
+        if (shared[p] < 0) ++count;
+        shared[p] = q;
+      }
+  if (count != 2) return false;
+  const int lone = shared[0] < 0 ? 0 : shared[1] < 0 ? 1 : 2;  // the first triangle's own corner
+  const int a = (lone + 1) % 3, b = (lone + 2) % 3;
+  const int other = 3 - shared[a] - shared[b];  // the second triangle's own corner
+  if (other < 0 || other > 2 || shared[a] == shared[b]) return false;
+  const Vertex fan[6] = {v[static_cast<std::size_t>(a)], v[static_cast<std::size_t>(lone)],
+                         v[static_cast<std::size_t>(b)], v[static_cast<std::size_t>(a)],
+                         v[static_cast<std::size_t>(b)], v[static_cast<std::size_t>(3 + other)]};
+  return FlatConvexFan(fan) == 2;
 }
 
 std::size_t FrameRaster::FlatConvexFan(std::span<const Vertex> v) {

@@ -59,6 +59,9 @@ class FrameRaster {
   /// Draws the fan at the start of `v` as one polygon when it is flat and convex; the number of
   /// its triangles, or 0 (nothing drawn).
   std::size_t FlatConvexFan(std::span<const Vertex> v);
+  /// Draws the two triangles of `v` (six vertices) as one quad when they are flat, share an edge
+  /// and make a convex quad; whether it did.
+  bool FlatQuad(std::span<const Vertex> v);
   void ConvexPolygon(int count, Color color);
 
   static constexpr std::size_t kMaxFan = 160;
