@@ -22,6 +22,14 @@ if worst:
 else:
     missing("Drawing the heaviest battle with 30 enemies and a boss", "<= 6 ms (36 %)", "battle_draw_bench did not run")
 
+worst_replay, replays = _worst("BM_BattleCanvasReplay/")
+if worst and worst_replay:
+    canvas_ms = replays[worst_replay]
+    row("Of which the SDL canvas alone (the heaviest frame's canvas calls replayed: frame raster, text masks, the copy "
+        "to the window; the rest is the game painting its shapes)",
+        f"{canvas_ms:.2f} ms ({100 * canvas_ms / heaviest[worst]:.0f} % of the drawing)", "part of the 6 ms", True,
+        f"{short(worst_replay)}, {counter(worst_replay, 'painted') or 0:.1f} screens painted")
+
 worst, first = _worst("BM_BattleDraw/")
 if worst:
     ms = first[worst]
