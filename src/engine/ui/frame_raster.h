@@ -10,7 +10,11 @@
 // The frame's own alpha stays opaque: it is the picture the window shows.
 //
 // Most of a battle frame is fans of thin triangles (every circle, capsule limb and rounded
-// button); one colour and convex, a fan is drawn as its outline polygon, one span a row.
+// button); one colour and convex, a fan is drawn as its outline polygon, one span a row, and so
+// is a pair of one-colour triangles that make a convex quad whatever order their corners come
+// in. Every edge's x at a row centre is worked out the one way, from its upper end, so these
+// give the pixels of their triangles to the bit. Translucent spans and text blend eight pixels a
+// step where the processor has AVX2 (checked once at start), four with SSE2: the same numbers.
 
 #include <cstddef>
 #include <cstdint>
