@@ -13,8 +13,9 @@
 // button); one colour and convex, a fan is drawn as its outline polygon, one span a row, and so
 // is a pair of one-colour triangles that make a convex quad whatever order their corners come
 // in. Every edge's x at a row centre is worked out the one way, from its upper end, so these
-// give the pixels of their triangles to the bit. Translucent spans and text blend eight pixels a
-// step where the processor has AVX2 (checked once at start), four with SSE2: the same numbers.
+// give the pixels of their triangles to the bit. Translucent spans of one colour blend eight
+// pixels a step where the processor has AVX2 (checked once at start), four with SSE2: the same
+// numbers either way.
 
 #include <cstddef>
 #include <cstdint>
