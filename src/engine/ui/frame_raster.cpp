@@ -114,6 +114,14 @@ void BlendSpan(std::uint32_t* p, int n, std::uint32_t r, std::uint32_t g, std::u
     __m128i* q = reinterpret_cast<__m128i*>(p + i);
     _mm_storeu_si128(q, blend(_mm_loadu_si128(q)));
   }
+  if (i < n && n >= 4) {
+    // The last one to three pixels: the four ending the span, the ones already blended kept.
+    __m128i* q = reinterpret_cast<__m128i*>(p + n - 4);
+    const __m128i d = _mm_loadu_si128(q);
+    const __m128i done = _mm_cmplt_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(4 - (n - i)));
+    _mm_storeu_si128(q, _mm_or_si128(_mm_and_si128(done, d), _mm_andnot_si128(done, blend(d))));
+    return;
+  }
 #endif
   for (; i < n; ++i) p[i] = BlendPixel(p[i], sr, sg, sb, inv);
 }
