@@ -16,7 +16,7 @@ if command -v valgrind >/dev/null && command -v callgrind_annotate >/dev/null &&
     callgrind_annotate --inclusive=yes --threshold=100 "$cg_dir/$n.out" >"$cg_dir/$n.txt" 2>/dev/null || break
   done
   if [ -s "$cg_dir/40.txt" ] && [ -s "$cg_dir/400.txt" ]; then
-    python3 - "$cg_dir/40.txt" "$cg_dir/400.txt" "$growth_ir" <<'PY'
+    python3 - "$cg_dir/40.txt" "$cg_dir/400.txt" "$growth_ir" <<'PY' || rm -f "$growth_ir"
 import re, sys
 def load(path):
     d = {}
