@@ -1,9 +1,5 @@
 #include "engine/physics/physics_world.h"
 
-#if defined(__linux__)
-#include <malloc.h>
-#endif
-
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -302,10 +298,6 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   // big burst of pieces) for the world's life, so an empty one is made anew.
   void MakeShowWorld() {
     show.reset();
-#if defined(__linux__)
-    // Its blocks went back to malloc, which would keep the pages; the next burst gets fresh ones.
-    malloc_trim(0);
-#endif
     show = std::make_unique<b2World>(world.GetGravity());
     show->SetContactFilter(this);
     show->SetDestructionListener(this);
