@@ -58,6 +58,8 @@ void ParticleField::Setup(WeatherKind kind, bool near, std::uint64_t seed) {
   kind_ = kind;
   near_ = near;
   rng_ = ArtRandom(seed);
+  owed_.clear();
+  owed_.reserve(4);  // a drawn game owes one run of steps at a time
   const FieldDef& def = DefFor(kind, near);
   count_ = std::min(def.count, kCapacity);
   sway_ = def.sway;
@@ -93,6 +95,19 @@ void ParticleField::RespawnSplash(Splash& s) {
 void ParticleField::Update() {
   const float dt = engine().time().deltaTime();
   if (dt <= 0) return;
+  if (!owed_.empty() && owed_.back().dt == dt)
+    ++owed_.back().count;
+  else
+    owed_.push_back({dt, 1});
+}
+
+void ParticleField::Settle() {
+  for (const OwedSteps& run : owed_)
+    for (std::uint64_t i = 0; i < run.count; ++i) Advance(run.dt);
+  owed_.clear();
+}
+
+void ParticleField::Advance(float dt) {
   clock_ += dt;
   for (int i = 0; i < count_; ++i) {
     Particle& p = particles_[static_cast<std::size_t>(i)];
@@ -109,6 +124,7 @@ void ParticleField::Update() {
 }
 
 void ParticleField::Draw(eng::Painter& painter) {
+  Settle();
   const LocalView view = ViewInLocalSpace(painter);
   const float left = view.rect.x - kMargin, right = view.rect.x + view.rect.w + kMargin;
   const float bottom = view.rect.y - kMargin, top = view.rect.y + view.rect.h + kMargin;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "content/backgrounds/art_random.h"
 #include "engine/core/draw.h"
@@ -43,7 +44,9 @@ class ParticleField : public eng::Drawable {
   void Draw(eng::Painter& painter) override;
 
  protected:
-  /// Moves the particles on scaled game time (the weather stops while the game is paused).
+  /// Moves the particles on scaled game time (the weather stops while the game is paused). Only
+  /// drawing shows them, so the steps are owed until the next Draw, which takes them in order: a
+  /// run that never draws (headless) never pays for them, and a drawn one sees the same weather.
   void Update() override;
 
  private:
@@ -66,6 +69,13 @@ class ParticleField : public eng::Drawable {
   void DrawParticle(eng::Painter& painter, const Particle& p, eng::Vec2 at) const;
   void DrawSplash(eng::Painter& painter, const Splash& s, eng::Vec2 at) const;
   void RespawnSplash(Splash& s);
+  void Advance(float dt);
+  void Settle();
+
+  struct OwedSteps {
+    float dt;
+    std::uint64_t count;
+  };
 
   WeatherKind kind_ = WeatherKind::Rain;
   bool near_ = false;
@@ -78,6 +88,7 @@ class ParticleField : public eng::Drawable {
   ArtRandom rng_{1};
   std::array<Particle, kCapacity> particles_{};
   std::array<Splash, kSplashCapacity> splashes_{};
+  std::vector<OwedSteps> owed_;  // one entry per run of equal frame times since the last Draw
 };
 
 }  // namespace content

@@ -227,6 +227,39 @@ TEST_F(Battle, WeatherParticlesFillTheViewAndStayInItWhileTheCameraMoves) {
   }
 }
 
+// The weather moves only when drawn, taking the owed steps then: a game drawn every frame and
+// one drawn after minutes unseen (a headless stretch, a screenshot) must show the same sky.
+TEST(Weather, DrawnAfterAnUnseenStretchItMatchesAWeatherDrawnEveryFrame) {
+  auto sky = [](eng::Engine& engine) {
+    RasterCanvas canvas(160, 90, false);
+    RenderFrame(engine, canvas, {7, 0});
+    std::vector<float> out;
+    for (const auto& t : canvas.triangles)
+      for (const eng::Vertex& v : t.v) out.insert(out.end(), {v.position.x, v.position.y, v.color.a});
+    return out;
+  };
+  // One engine at a time: the weather's builders work in the current one.
+  auto lastSky = [&](int id, bool watched) {
+    eng::Engine engine;
+    content::RegisterBackgrounds(engine);
+    engine.Instantiate(*engine.resources().Load("Weather/" + std::to_string(id)), {0, 0}, 0,
+                       &engine.CreateObject("pointWeather"));
+    sky(engine);
+    // Frames of two lengths, slow motion and a pause, as a battle has.
+    for (int frame = 0; frame < 900; ++frame) {
+      engine.time().setTimeScale(frame < 300 ? 1.0f : frame < 400 ? 0.5f : frame < 500 ? 0.0f : 1.0f);
+      engine.Step(frame % 7 == 0 ? 1 / 30.0f : 1 / 60.0f);
+      if (watched && frame % 3 == 0) sky(engine);
+    }
+    return sky(engine);
+  };
+  for (int id = 0; id < content::kWeatherCount; ++id) {
+    const std::vector<float> seen = lastSky(id, true);
+    EXPECT_GT(seen.size(), 18u * 10) << "the weather is drawn, not only the sky";
+    EXPECT_EQ(lastSky(id, false), seen) << "Weather/" << id;
+  }
+}
+
 TEST_F(Battle, WeatherStopsWhileTheGameIsPaused) {
   Create("Weather/1", pointWeather);
   engine.RunFor(1.0f);
