@@ -71,9 +71,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // Left as they are, these tell the engine the component has no such step, and it stops calling
+  // them: an override must not call these base versions.
+  virtual void FixedUpdate() { unusedSteps_ |= kNoFixedUpdate; }
+  virtual void Update() { unusedSteps_ |= kNoUpdate; }
+  virtual void LateUpdate() { unusedSteps_ |= kNoLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -92,7 +94,13 @@ class Component : public Object {
                    std::size_t size);
 
   GameObject* gameObject_ = nullptr;
+  static constexpr std::uint8_t kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
+
   std::size_t behaviourSlot_ = 0;  // its place in the engine's list of components
+  // Its places in the engine's lists of components to step; a list leaves out those that have
+  // shown they do not step there.
+  std::size_t fixedSlot_ = 0, updateSlot_ = 0, lateSlot_ = 0;
+  std::uint8_t unusedSteps_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet

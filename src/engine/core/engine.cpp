@@ -36,6 +36,9 @@ Engine::Engine() {
   objectsOwned_.reserve(1024);
   objectList_.reserve(1024);
   behaviours_.reserve(4096);
+  fixedSteppers_.reserve(1024);
+  updateSteppers_.reserve(1024);
+  lateSteppers_.reserve(1024);
   invokes_.reserve(256);
   routines_.reserve(256);
 }
@@ -86,6 +89,12 @@ void Engine::OnObjectCreated(GameObject& object) {
 void Engine::OnComponentAttached(Component& c) {
   c.behaviourSlot_ = behaviours_.size();
   behaviours_.push_back(&c);
+  c.fixedSlot_ = fixedSteppers_.size();
+  fixedSteppers_.push_back(&c);
+  c.updateSlot_ = updateSteppers_.size();
+  updateSteppers_.push_back(&c);
+  c.lateSlot_ = lateSteppers_.size();
+  lateSteppers_.push_back(&c);
   GameObject& o = c.gameObject();
   if (buildDepth_ > 0) {
     pendingActivation_.push_back(&o);
@@ -177,9 +186,30 @@ void Engine::MarkDestroying(GameObject& root) {
 }
 
 void Engine::ForgetBehaviour(Component& c) {
-  if (c.behaviourSlot_ < behaviours_.size() && behaviours_[c.behaviourSlot_] == &c) {
-    behaviours_[c.behaviourSlot_] = nullptr;
-    behavioursDirty_ = true;
+  auto forget = [&](std::vector<Component*>& list, std::size_t slot) {
+    if (slot < list.size() && list[slot] == &c) {
+      list[slot] = nullptr;
+      behavioursDirty_ = true;
+    }
+  };
+  forget(behaviours_, c.behaviourSlot_);
+  forget(fixedSteppers_, c.fixedSlot_);
+  forget(updateSteppers_, c.updateSlot_);
+  forget(lateSteppers_, c.lateSlot_);
+}
+
+void Engine::StepAll(std::vector<Component*>& list, void (Component::*step)(), std::uint8_t unused,
+                     std::size_t Component::*slot) {
+  const std::size_t n = list.size();  // those attached meanwhile start next frame
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (!c || !c->started_ || !c->enabledCalled_) continue;
+    (c->*step)();
+    if ((c->unusedSteps_ & unused) && i < list.size() && list[i] == c) {
+      list[i] = nullptr;
+      c->*slot = list.size();  // no longer in this list
+      behavioursDirty_ = true;
+    }
   }
 }
 
@@ -239,30 +269,18 @@ void Engine::Step(float realSeconds) {
   while (fixedAccumulator_ + 1e-6f >= Time::kFixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
     fixedAccumulator_ -= Time::kFixedDeltaTime;
     ++steps;
-    const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Component* c = behaviours_[i];
-      if (c && c->started_ && c->enabledCalled_) c->FixedUpdate();
-    }
+    StepAll(fixedSteppers_, &Component::FixedUpdate, Component::kNoFixedUpdate, &Component::fixedSlot_);
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Time::kFixedDeltaTime);
   }
   if (steps == kMaxFixedStepsPerFrame && fixedAccumulator_ > Time::kFixedDeltaTime) fixedAccumulator_ = 0;
 
-  const std::size_t n = behaviours_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = behaviours_[i];
-    if (c && c->started_ && c->enabledCalled_) c->Update();
-  }
+  StepAll(updateSteppers_, &Component::Update, Component::kNoUpdate, &Component::updateSlot_);
 
   RunInvokes();
   RunRoutines();
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update(time_);
 
-  const std::size_t m = behaviours_.size();
-  for (std::size_t i = 0; i < m; ++i) {
-    Component* c = behaviours_[i];
-    if (c && c->started_ && c->enabledCalled_) c->LateUpdate();
-  }
+  StepAll(lateSteppers_, &Component::LateUpdate, Component::kNoLateUpdate, &Component::lateSlot_);
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->LateUpdate(time_);
 
   EndOfFrame();
@@ -512,8 +530,14 @@ void Engine::DestroyNow(GameObject& root) {
 
 void Engine::SweepComponents() {
   if (!behavioursDirty_) return;
-  behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourSlot_ = i;
+  auto sweep = [](std::vector<Component*>& list, std::size_t Component::*slot) {
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->*slot = i;
+  };
+  sweep(behaviours_, &Component::behaviourSlot_);
+  sweep(fixedSteppers_, &Component::fixedSlot_);
+  sweep(updateSteppers_, &Component::updateSlot_);
+  sweep(lateSteppers_, &Component::lateSlot_);
   startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), nullptr), startQueue_.end());
   behavioursDirty_ = false;
 }

@@ -209,6 +209,9 @@ class Engine {
   void DestroyTree(GameObject& object);
   void ApplySceneLoad();
   void SweepComponents();
+  /// Steps every component of `list` with `step`; one that turns out to have no such step leaves.
+  void StepAll(std::vector<Component*>& list, void (Component::*step)(), std::uint8_t unused,
+               std::size_t Component::*slot);
 
   Time time_;
   Resources resources_;
@@ -218,6 +221,8 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objectsOwned_;
   std::vector<GameObject*> objectList_;
   std::vector<Component*> behaviours_;  // every attached component, creation order; null = removed
+  // The same order, less the components whose step of that kind is the empty one.
+  std::vector<Component*> fixedSteppers_, updateSteppers_, lateSteppers_;
   std::vector<Component*> startQueue_;
   std::vector<Component*> startScratch_;
   std::vector<GameObject*> pendingActivation_;

@@ -1,5 +1,6 @@
 #include "game/enemies/equipment_enemy_controller.h"
 
+#include "engine/anim/skeleton.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/sprite_atlas.h"
@@ -12,15 +13,33 @@ void EquipmentEnemyController::Start() {
   skeleton_ = gameObject().GetComponent<eng::SkeletonAnimation>();
 }
 
+void EquipmentEnemyController::LookUpDressing(float scale) {
+  dressing_.assign(attachments.size(), Dressing{});
+  for (std::size_t i = 0; i < attachments.size(); ++i) {
+    const SlotRegionPair& pair = attachments[i];
+    if (id < 0 || id >= static_cast<int>(pair.region.size())) continue;
+    dressing_[i] = {skeleton_->FindSlot(pair.slot1), atlas->NativeSize(pair.region[static_cast<std::size_t>(id)]) * scale};
+  }
+  dressedAtlas_ = atlas;
+  dressedData_ = &skeleton_->skeleton().data();
+  dressedId_ = id;
+  dressedScale_ = scale;
+}
+
 void EquipmentEnemyController::Update() {
   atlas = atlasAsset;
-  if (!atlas || !skeleton_) return;
+  if (!atlas || !skeleton_ || !skeleton_->hasSkeleton()) return;
   const float scale = skeleton_->dataScale();
-  for (const SlotRegionPair& pair : attachments) {
-    if (id < 0 || id >= static_cast<int>(pair.region.size())) continue;
-    const std::string& name = pair.region[static_cast<std::size_t>(id)];
-    const eng::Vec2 size = atlas->NativeSize(name) * scale;
-    skeleton_->SetRegionAttachment(pair.slot1, name, size.x, size.y, pair.offset * scale, pair.rotation);
+  if (dressing_.size() != attachments.size() || dressedAtlas_ != atlas || dressedData_ != &skeleton_->skeleton().data() ||
+      dressedId_ != id || dressedScale_ != scale)
+    LookUpDressing(scale);
+  eng::Skeleton& skeleton = skeleton_->skeleton();
+  for (std::size_t i = 0; i < attachments.size(); ++i) {
+    const Dressing& d = dressing_[i];
+    if (d.slot < 0) continue;
+    const SlotRegionPair& pair = attachments[i];
+    skeleton.SetRegionAttachment(d.slot, pair.region[static_cast<std::size_t>(id)], d.size, pair.offset * scale,
+                                 pair.rotation);
   }
 }
 

@@ -12,6 +12,7 @@
 namespace eng {
 class SpriteAtlas;
 class SkeletonAnimation;
+struct SkeletonData;
 }  // namespace eng
 
 namespace game {
@@ -40,7 +41,20 @@ class EquipmentEnemyController : public eng::Component {
   void Update() override;
 
  private:
+  // The slot and picture size of each pair for the current look, found by name once: an enemy
+  // dresses every frame, and the name searches were most of its cost.
+  struct Dressing {
+    int slot = -1;
+    eng::Vec2 size{};
+  };
+  void LookUpDressing(float scale);
+
   eng::SkeletonAnimation* skeleton_ = nullptr;
+  std::vector<Dressing> dressing_;
+  const eng::SpriteAtlas* dressedAtlas_ = nullptr;
+  const eng::SkeletonData* dressedData_ = nullptr;
+  int dressedId_ = -1;
+  float dressedScale_ = 0;
 };
 
 }  // namespace game

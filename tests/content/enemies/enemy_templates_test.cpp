@@ -204,6 +204,16 @@ TEST_F(EnemyTemplates, EquipmentLookFollowsTheMap) {
     EXPECT_EQ(sk->attachmentName("weapon"),
               content::EnemyWeaponSprite('D', game::EquipmentEnemyController::LookForMap(map)));
   }
+  // The look can change on a live enemy, and a weapon taken off by other code comes back.
+  eng::GameObject& o = Make(content::EnemyPath(9));
+  engine.Step(1.0f / 60);
+  auto* sk = o.GetComponent<eng::SkeletonAnimation>();
+  o.GetComponent<game::EquipmentEnemyController>()->id = 2;
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(sk->attachmentName("weapon"), content::EnemyWeaponSprite('D', 2));
+  ASSERT_TRUE(sk->ClearAttachment("weapon"));
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(sk->attachmentName("weapon"), content::EnemyWeaponSprite('D', 2));
 }
 
 }  // namespace

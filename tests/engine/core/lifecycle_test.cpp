@@ -179,4 +179,52 @@ TEST_F(LifecycleTest, ApplicationPauseAndQuitReachEveryComponent) {
   EXPECT_EQ(l.got, (std::vector<std::string>{"pause", "resume", "quit"}));
 }
 
+// The engine stops stepping a component in a phase it has no step for; everything that has one
+// still steps every frame, in the order of creation, whatever comes and goes around it.
+TEST_F(LifecycleTest, EveryPhaseStepsItsComponentsInCreationOrderWhileOthersComeAndGo) {
+  std::vector<std::string> steps;
+  struct Stepper : eng::Component {
+    Stepper(std::vector<std::string>& out, std::string label, bool fixed, bool late)
+        : out_(out), label_(std::move(label)), fixed_(fixed), late_(late) {}
+    void FixedUpdate() override {
+      if (fixed_) out_.push_back(label_ + ".fixed");
+    }
+    void Update() override { out_.push_back(label_ + ".update"); }
+    void LateUpdate() override {
+      if (late_) out_.push_back(label_ + ".late");
+    }
+    std::vector<std::string>& out_;
+    std::string label_;
+    bool fixed_, late_;
+  };
+  struct Quiet : eng::Component {};
+  struct LateOnly : eng::Component {
+    explicit LateOnly(std::vector<std::string>& out) : out_(out) {}
+    void LateUpdate() override { out_.push_back("late-only"); }
+    std::vector<std::string>& out_;
+  };
+  engine.CreateObject("a").AddComponent<Stepper>(steps, "a", true, false);
+  for (int i = 0; i < 3; ++i) engine.CreateObject("quiet").AddComponent<Quiet>();
+  engine.CreateObject("b").AddComponent<LateOnly>(steps);
+  eng::GameObject& c = engine.CreateObject("c");
+  c.AddComponent<Stepper>(steps, "c", false, true);
+  const float fixed = eng::Time::kFixedDeltaTime;
+  for (int frame = 0; frame < 3; ++frame) {
+    steps.clear();
+    engine.Step(fixed);
+    EXPECT_EQ(steps, (std::vector<std::string>{"a.fixed", "a.update", "c.update", "late-only", "c.late"}))
+        << "frame " << frame;
+  }
+  // A newcomer joins at the end of every list, and one going leaves the others in order.
+  engine.CreateObject("d").AddComponent<Stepper>(steps, "d", true, true);
+  engine.Destroy(c);
+  engine.Step(fixed);
+  for (int frame = 0; frame < 2; ++frame) {
+    steps.clear();
+    engine.Step(fixed);
+    EXPECT_EQ(steps, (std::vector<std::string>{"a.fixed", "d.fixed", "a.update", "d.update", "late-only", "d.late"}))
+        << "frame " << frame;
+  }
+}
+
 }  // namespace
