@@ -112,6 +112,9 @@ class SpawnEnemy : public eng::Component {
   bool checkListEnemyDie() const;
   /// Pre-warms the pool with one copy of every id of the stage.
   void checkIndexEnemy();
+  /// At the battle's load: a hidden spare of every kind the battle can spawn (EnemySpares), the
+  /// effect pool warmed with their splashes and arrows, the cues' voices made.
+  void PrepareSpares();
   /// Declares the win: checkWin, isWin, time scale 0.5, the controller's Win.
   void CheckWinStage();
 

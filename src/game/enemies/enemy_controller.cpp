@@ -10,6 +10,7 @@
 #include "game/enemies/effect_pool.h"
 #include "game/enemies/enemy_physics.h"
 #include "game/enemies/fighter_link.h"
+#include "game/enemies/projectile.h"
 #include "game/state/game_manager.h"
 
 namespace game {
@@ -69,6 +70,7 @@ void EnemyController::Start() {
   SubscribeSkeleton();
   for (const eng::Template* splash : {blood, blood1})
     if (splash) EffectPool::Get(engine()).Warm(*splash);
+  if (Bow) EffectPool::Get(engine()).Warm(*Bow, EffectPool::kShotCopies);
   if (typeOfEnemy < t::kFirstBoss) {
     const t::Tint tint = t::kTint[Kind()];
     if (tint == t::Tint::Orange) SetColor(2);
@@ -303,7 +305,7 @@ void EnemyController::ShootArrow() {
   if (!Bow || !Target()) return;
   eng::GameObject* point = gameObject().FindChild("attack");
   const eng::Vec2 at = point ? point->transform().position() : transform().position();
-  eng::GameObject& arrow = engine().Instantiate(*Bow, at, 0);
+  eng::GameObject& arrow = EffectPool::Get(engine()).Spawn(*Bow, at, Projectile::kLifetime);
   const bool left = LeftOfTarget();
   if (Physics()) Physics()->AddForce(arrow, {left ? 400.0f : -400.0f, 0});
   if (!left) arrow.transform().setLocalScale({-1, 1});
