@@ -4,6 +4,7 @@
 
 #include "enemy_fixture.h"
 #include "game/enemies/boom_controller.h"
+#include "game/enemies/effect_pool.h"
 #include "game/enemies/projectile.h"
 #include "engine/ui/sprite_renderer.h"
 
@@ -230,6 +231,86 @@ TEST_F(ShotTest, BombOnABossDeals8000InBothModes) {
     Run(5.5f);
     EXPECT_FLOAT_EQ(1e7f - boss.HealthMaxEnemy, 8000) << "the timed blast went with it";
   }
+}
+
+}  // namespace
+
+namespace {
+
+class PooledShotTest : public ShotTest {
+ public:
+  const eng::Template& Arrow() {
+    return engine.resources().Register("test/pooled_arrow", [this](eng::Engine& e) -> eng::GameObject& {
+      ++arrowsBuilt;
+      eng::GameObject& o = e.CreateObject("test/pooled_arrow");
+      o.AddComponent<eng::SpriteRenderer>("shot_katana");
+      o.AddComponent<Projectile>().TypeOfBullet = 7;
+      return o;
+    });
+  }
+  int arrowsBuilt = 0;
+};
+
+// An arrow from the battle's pool goes back to it on a hit and flies again as a new one would:
+// it hits again, counts a new flight, starts from its built scale and alpha, and works its damage
+// out again. It is never destroyed, by a hit or by its time.
+TEST_F(PooledShotTest, AnArrowComesBackFromThePoolAsNew) {
+  const eng::Template& tmpl = Arrow();
+  auto& pool = game::EffectPool::Get(engine);
+  pool.Warm(tmpl, 1);
+  ASSERT_EQ(arrowsBuilt, 1);
+  GM::map = 1;
+  eng::GameObject& first = pool.Spawn(tmpl, {2, 0}, Projectile::kLifetime);
+  first.transform().setLocalScale({-1, 1});
+  first.GetComponent<eng::SpriteRenderer>()->setAlpha(0.2f);
+  Frame();  // starts it
+  auto& shot = *first.GetComponent<Projectile>();
+  const int flight = shot.flights;
+  EXPECT_EQ(shot.dameArrow, 100);
+  shot.OnTriggerEnter2D(*fighter);
+  EXPECT_FALSE(first.activeSelf()) << "parked at once";
+  shot.OnTriggerEnter2D(*fighter);  // another contact of the same frame
+  EXPECT_EQ(fighterLink.hits.size(), 1u);
+  Run(2);
+  EXPECT_FALSE(first.isDestroying());
+
+  GM::map = 3;
+  eng::GameObject& again = pool.Spawn(tmpl, {5, 0}, Projectile::kLifetime);
+  ASSERT_EQ(&again, &first);
+  EXPECT_EQ(arrowsBuilt, 1);
+  EXPECT_EQ(shot.flights, flight + 1);
+  EXPECT_EQ(again.transform().localScale(), (eng::Vec2{1, 1}));
+  EXPECT_EQ(again.GetComponent<eng::SpriteRenderer>()->alpha(), 1.0f);
+  EXPECT_EQ(shot.dameArrow, 400);
+  shot.OnTriggerEnter2D(*fighter);
+  ASSERT_EQ(fighterLink.hits.size(), 2u) << "it hits again";
+  EXPECT_EQ(fighterLink.hits[1], 400);
+
+  // One that hits nothing goes back after its 1.5 s, when a new one would have been destroyed.
+  eng::GameObject& missed = pool.Spawn(tmpl, {5, 0}, Projectile::kLifetime);
+  Run(Projectile::kLifetime - 0.1f);
+  EXPECT_TRUE(missed.activeSelf());
+  Run(0.2f);
+  EXPECT_FALSE(missed.activeSelf());
+  EXPECT_FALSE(missed.isDestroying());
+  EXPECT_EQ(arrowsBuilt, 1);
+}
+
+// A pool never grows past its warm copies: when all are out, the one nearest its end comes back
+// early and is reused.
+TEST_F(PooledShotTest, AFullPoolReusesTheCopyNearestItsEnd) {
+  const eng::Template& tmpl = Arrow();
+  auto& pool = game::EffectPool::Get(engine);
+  pool.Warm(tmpl, 2);
+  eng::GameObject& late = pool.Spawn(tmpl, {}, 1.0f);
+  eng::GameObject& soon = pool.Spawn(tmpl, {}, 0.3f);
+  eng::GameObject& third = pool.Spawn(tmpl, {}, 1.0f);
+  EXPECT_EQ(&third, &soon);
+  EXPECT_TRUE(late.activeSelf());
+  EXPECT_EQ(arrowsBuilt, 2);
+  EXPECT_EQ(pool.copies(tmpl), 2);
+  Run(0.5f);
+  EXPECT_TRUE(third.activeSelf()) << "its new life counts from the reuse";
 }
 
 }  // namespace
