@@ -37,23 +37,21 @@ void OpenShop(eng::Engine& engine, eng::MemoryStore& store, bool itemTab) {
   engine.RunFor(2, kFrame);
 }
 
-void BM_ShopFrame(benchmark::State& state) {
+// Arg: 0 the weapon tab, 1 the item tab; `measure` times the frames alone or drawn.
+template <void (*measure)(benchmark::State&, eng::Engine&)>
+void ShopFrames(benchmark::State& state) {
   eng::Engine engine;
   eng::MemoryStore store;
   OpenShop(engine, store, state.range(0) != 0);
-  bench::MeasureFrames(state, engine);
+  measure(state, engine);
   eng::KeyValueStore::SetDefault(nullptr);
 }
-BENCHMARK(BM_ShopFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-void BM_ShopFrameDrawn(benchmark::State& state) {
-  eng::Engine engine;
-  eng::MemoryStore store;
-  OpenShop(engine, store, state.range(0) != 0);
-  bench::MeasureDrawnFrames(state, engine);
-  eng::KeyValueStore::SetDefault(nullptr);
-}
-BENCHMARK(BM_ShopFrameDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShopFrames<bench::MeasureFrames>)->Name("BM_ShopFrame")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShopFrames<bench::MeasureDrawnFrames>)
+    ->Name("BM_ShopFrameDrawn")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

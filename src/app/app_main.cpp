@@ -97,6 +97,10 @@ bool ApplyState(const LaunchOptions& o) {
   if (o.stage) {
     GM::stage = *o.stage;
     GM::isHard = o.hard;
+    // A save that never finished the first battle's lesson gets the lesson, not waves.
+    if (o.headless && GM::Tutorial == 0)
+      eng::log::Warn("this save is still in the first battle's lesson, which holds the waves back; "
+                     "--set Tutorial=5 skips it");
   }
   return true;
 }

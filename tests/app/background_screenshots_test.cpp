@@ -2,6 +2,8 @@
 // driver, software rendering) and written to build/test-output/backgrounds/ to be looked at.
 #include <gtest/gtest.h>
 
+#include "support/screenshot_run.h"
+
 #include <filesystem>
 #include <string>
 
@@ -36,13 +38,9 @@ void Shoot(int bg, int weather, float cameraX, double seconds, const std::string
   options.beforeFrame = [&engine, seconds](std::uint64_t framesSoFar) {
     if (framesSoFar == 0) engine.RunFor(static_cast<float>(seconds));
   };
-  options.screenshotPath = (kDir / (name + ".png")).string();
-  options.configPath = (kDir / "no-config").string();
   options.width = 960;
   options.height = 540;
-  std::filesystem::remove(options.screenshotPath);
-  ASSERT_EQ(eng::SdlApp(engine, options).Run(), 0) << name;
-  EXPECT_GT(std::filesystem::file_size(options.screenshotPath), 10000u) << name;
+  test_support::RunToScreenshot(engine, options, kDir, name);
 }
 
 TEST(BackgroundScreenshots, EveryBackgroundWithEveryWeatherAtTheMiddleAndBothCameraClamps) {

@@ -3,6 +3,8 @@
 // larger in amber, each with its dark outline.
 #include <gtest/gtest.h>
 
+#include "support/screenshot_run.h"
+
 #include <filesystem>
 #include <string>
 
@@ -65,13 +67,9 @@ TEST(FeelScreenshot, DamageNumbersFloatOverEnemiesInTheBattle) {
         engine.RunFor(0.07f);
       }
   };
-  options.screenshotPath = (kDir / "damage_numbers.png").string();
-  options.configPath = (kDir / "no-config").string();
   options.width = 960;
   options.height = 540;
-  std::filesystem::remove(options.screenshotPath);
-  ASSERT_EQ(eng::SdlApp(engine, options).Run(), 0);
-  EXPECT_GT(std::filesystem::file_size(options.screenshotPath), 10000u);
+  test_support::RunToScreenshot(engine, options, kDir, "damage_numbers");
   eng::KeyValueStore::SetDefault(nullptr);
   GM::ResetToInitialValues();
 }

@@ -2,6 +2,8 @@
 // renderer (dummy video driver) into build/test-output/fighter/ to be looked at.
 #include <gtest/gtest.h>
 
+#include "support/screenshot_run.h"
+
 #include <filesystem>
 #include <string>
 
@@ -53,11 +55,7 @@ void Shoot(int weapon, int skill, float seconds, int level, const std::string& n
     }
     engine.RunFor(seconds - 2 / 60.0f);
   };
-  options.screenshotPath = (kDir / (name + ".png")).string();
-  options.configPath = (kDir / "no-config").string();
-  std::filesystem::remove(options.screenshotPath);
-  ASSERT_EQ(eng::SdlApp(engine, options).Run(), 0) << name;
-  EXPECT_GT(std::filesystem::file_size(options.screenshotPath), 10000u) << name;
+  test_support::RunToScreenshot(engine, options, kDir, name);
   eng::KeyValueStore::SetDefault(nullptr);
   GM::ResetToInitialValues();
 }

@@ -3,6 +3,8 @@
 // renderer (SDL's dummy video driver) into build/test-output/menus/ to be looked at.
 #include <gtest/gtest.h>
 
+#include "support/screenshot_run.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -53,13 +55,9 @@ void Take(const Shot& shot) {
     options.beforeFrame = [&](std::uint64_t framesSoFar) {
       if (framesSoFar == 0 && shot.play) shot.play(engine);
     };
-    options.screenshotPath = (kDir / (std::string(shot.name) + ".png")).string();
-    options.configPath = (kDir / "no-config").string();
     options.width = 1280;
     options.height = 720;
-    std::filesystem::remove(options.screenshotPath);
-    ASSERT_EQ(eng::SdlApp(engine, options).Run(), 0);
-    EXPECT_GT(std::filesystem::file_size(options.screenshotPath), 20000u);
+    test_support::RunToScreenshot(engine, options, kDir, shot.name, 20000);
   }
   eng::KeyValueStore::SetDefault(nullptr);
   GM::ResetToInitialValues();

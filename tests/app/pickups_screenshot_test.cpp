@@ -3,6 +3,8 @@
 // looked at: the battle view, and a close view at four times the size.
 #include <gtest/gtest.h>
 
+#include "support/screenshot_run.h"
+
 #include <filesystem>
 #include <string>
 
@@ -77,13 +79,9 @@ void Shoot(float viewHeight, eng::Vec2 cameraAt, double seconds, const std::stri
   options.beforeFrame = [&engine, seconds](std::uint64_t framesSoFar) {
     if (framesSoFar == 0) engine.RunFor(static_cast<float>(seconds));
   };
-  options.screenshotPath = (kDir / (name + ".png")).string();
-  options.configPath = (kDir / "no-config").string();
   options.width = 960;
   options.height = 540;
-  std::filesystem::remove(options.screenshotPath);
-  ASSERT_EQ(eng::SdlApp(engine, options).Run(), 0) << name;
-  EXPECT_GT(std::filesystem::file_size(options.screenshotPath), 10000u) << name;
+  test_support::RunToScreenshot(engine, options, kDir, name);
 }
 
 TEST(PickupScreenshots, CoinsBuffsDogFairyAndOrnamentsOnTheBattleGround) {
@@ -129,13 +127,9 @@ TEST(PickupScreenshots, TheDogAndTheFairyInTheBattleWithACoinOnItsWayToTheCounte
     gold->isMagnet = true;
     engine.RunFor(0.15f);
   };
-  options.screenshotPath = (kDir / "battle_scene.png").string();
-  options.configPath = (kDir / "no-config").string();
   options.width = 960;
   options.height = 540;
-  std::filesystem::remove(options.screenshotPath);
-  ASSERT_EQ(eng::SdlApp(engine, options).Run(), 0);
-  EXPECT_GT(std::filesystem::file_size(options.screenshotPath), 10000u);
+  test_support::RunToScreenshot(engine, options, kDir, "battle_scene");
   game::GameManager::ResetToInitialValues();
 }
 

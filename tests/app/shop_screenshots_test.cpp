@@ -3,6 +3,8 @@
 // be looked at.
 #include <gtest/gtest.h>
 
+#include "support/screenshot_run.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -40,11 +42,7 @@ void Shoot(const std::string& name, const std::function<void()>& setUp,
     if (eng::GameObject* o = engine.Find("ShopController"))
       if (auto* shop = o->GetComponent<game::ShopController>()) act(*shop);
   };
-  options.screenshotPath = (kDir / (name + ".png")).string();
-  options.configPath = (kDir / "no-config").string();
-  std::filesystem::remove(options.screenshotPath);
-  ASSERT_EQ(eng::SdlApp(engine, options).Run(), 0) << name;
-  EXPECT_GT(std::filesystem::file_size(options.screenshotPath), 20000u) << name;
+  test_support::RunToScreenshot(engine, options, kDir, name, 20000);
   eng::KeyValueStore::SetDefault(nullptr);
   GM::ResetToInitialValues();
 }

@@ -6,9 +6,14 @@
 
 namespace content {
 
+void LockedLook::Start() {
+  if (auto* click = gameObject().GetComponent<eng::Clickable>()) click_ = *click;
+  if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite_ = *sprite;
+}
+
 void LockedLook::LateUpdate() {
-  const auto* click = gameObject().GetComponent<eng::Clickable>();
-  auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>();
+  const eng::Clickable* click = click_.get();
+  eng::SpriteRenderer* sprite = sprite_.get();
   if (!click || !sprite) return;
   const bool locked = !click->colliderEnabled;
   // Only a change of the lock sets the look, so whoever locked the button may dim it its own way.

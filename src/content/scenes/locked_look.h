@@ -4,6 +4,12 @@
 // button locked by the tutorial looks live and a press on it seems lost.
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace eng {
+class Clickable;
+class SpriteRenderer;
+}  // namespace eng
 
 namespace content {
 
@@ -13,9 +19,13 @@ class LockedLook final : public eng::Component {
   static constexpr float kLockedAlpha = 0.3f;
 
  protected:
+  void Start() override;
   void LateUpdate() override;
 
  private:
+  // Found once: the per-frame check is then one flag compare per button.
+  eng::Handle<eng::Clickable> click_;
+  eng::Handle<eng::SpriteRenderer> sprite_;
   bool seen_ = false;
   bool locked_ = false;
 };

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/player/fighter_rig.h"
+#include "content/scenes/locked_look.h"
 #include "content/sorting_layers.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/draw.h"
@@ -105,6 +106,7 @@ eng::Clickable& Button(eng::GameObject& object, eng::Vec2 size, std::function<vo
   clickable.space = eng::DrawSpace::World;
   clickable.sortingLayer = sorting::kHud;
   clickable.onClick = std::move(onClick);
+  object.AddComponent<LockedLook>();  // a lesson's locked buttons dim (those with a picture)
   return clickable;
 }
 

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #if defined(__linux__)
+#include <malloc.h>
 #include <sys/resource.h>
 #endif
 
@@ -30,6 +31,11 @@ std::vector<std::int16_t> Convert(std::span<const float> samples) {
 }
 
 void NextTurn() {
+#if defined(__linux__)
+  // The render's float buffers came from this worker's own malloc arena, which keeps them after
+  // they are freed (tens of MB for the game's lifetime); hand them back to the system.
+  malloc_trim(0);
+#endif
   {
     const std::lock_guard lock(g_renderMutex);
     ++g_nowServing;

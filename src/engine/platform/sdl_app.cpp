@@ -14,6 +14,7 @@
 #include "engine/core/draw.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/gpu_device.h"
 #include "engine/platform/sdl_canvas.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/platform/x11_lost_window.h"
@@ -148,7 +149,10 @@ int SdlApp::Run() {
   }
   // A software renderer presents straight to the window (X shared memory), not through a GL texture.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (HasGpuDevice())
+    s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  else
+    log::Debug("no GPU device: the software renderer");
   if (s.renderer) {
     SDL_RendererInfo gl{};
     SDL_GetRendererInfo(s.renderer, &gl);

@@ -2,6 +2,8 @@
 // stays within the fixed ring, and the fighter's skill jolts the camera unless the setting is off.
 #include <gtest/gtest.h>
 
+#include "content/real_battle_fixture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -26,21 +28,11 @@ namespace {
 
 using GM = game::GameManager;
 
-class FeelInBattle : public ::testing::Test {
+class FeelInBattle : public content_test::RealBattleTest {
  protected:
   void SetUp() override {
-    GM::ResetToInitialValues();
-    GM::Tutorial = 5;
-    GM::stage = 5;
-    eng::KeyValueStore::SetDefault(&store);
-    eng::Random::Seed(4);
-    content::RegisterContent(engine);
-    ASSERT_TRUE(engine.LoadSceneNow(content::kGamePlaySceneName));
-    engine.Step(1 / 60.0f);
-    if (auto* c = engine.Find("GamePlayController")->GetComponent<game::GamePlayController>(); c && c->_spawn)
-      c->_spawn->CancelInvoke();  // only the enemies placed here
-    player = engine.FindWithTag("Player")->GetComponent<game::PlayerController>();
-    ASSERT_NE(player, nullptr);
+    RealBattleTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(OpenBattle(5, 4, true));
     numbers = engine.Find("DamageNumbers")->GetComponent<content::DamageNumbers>();
     ASSERT_NE(numbers, nullptr);
     camera = engine.Find("Main Camera")->GetComponent<eng::Camera>();
@@ -48,14 +40,7 @@ class FeelInBattle : public ::testing::Test {
   }
   void TearDown() override {
     eng::ScreenShake::enabled = true;
-    eng::KeyValueStore::SetDefault(nullptr);
-    GM::ResetToInitialValues();
-  }
-  game::EnemyController& Spawn(int id, float dx) {
-    const eng::Vec2 at = player->transform().position() + eng::Vec2{dx, 0.5f};
-    eng::GameObject& o = engine.Instantiate(*engine.resources().Load(content::EnemyPath(id)), at);
-    GM::AllEnemy.emplace_back(o);
-    return *o.GetComponent<game::EnemyController>();
+    RealBattleTest::TearDown();
   }
   const content::DamageNumbers::Number* Live() const {
     for (const auto& n : numbers->numbers())
@@ -72,9 +57,6 @@ class FeelInBattle : public ::testing::Test {
     return most;
   }
 
-  eng::MemoryStore store;
-  eng::Engine engine;
-  game::PlayerController* player = nullptr;
   content::DamageNumbers* numbers = nullptr;
   eng::Camera* camera = nullptr;
 };

@@ -2,6 +2,8 @@
 // 5's second attack knocks it back for a second, and the fighter's combo hurts them back.
 #include <gtest/gtest.h>
 
+#include "content/real_battle_fixture.h"
+
 #include "content/enemies/register_enemies.h"
 #include "content/game_content.h"
 #include "content/scenes/gameplay_scene.h"
@@ -20,39 +22,13 @@ namespace {
 
 using GM = game::GameManager;
 
-class EnemiesInBattle : public ::testing::Test {
+class EnemiesInBattle : public content_test::RealBattleTest {
  protected:
   void SetUp() override {
-    GM::ResetToInitialValues();
-    GM::Tutorial = 5;
-    GM::stage = 5;
-    eng::KeyValueStore::SetDefault(&store);
-    eng::Random::Seed(4);
-    content::RegisterContent(engine);
-    ASSERT_TRUE(engine.LoadSceneNow(content::kGamePlaySceneName));
-    engine.Step(1 / 60.0f);
-    if (auto* c = engine.Find("GamePlayController")->GetComponent<game::GamePlayController>(); c && c->_spawn)
-      c->_spawn->CancelInvoke();  // only the enemies placed here
-    eng::GameObject* fighter = engine.FindWithTag("Player");
-    ASSERT_NE(fighter, nullptr);
-    player = fighter->GetComponent<game::PlayerController>();
-    ASSERT_NE(player, nullptr);
+    RealBattleTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(OpenBattle(5, 4, true));
     engine.RunFor(0.5f);  // on the ground
   }
-  void TearDown() override {
-    eng::KeyValueStore::SetDefault(nullptr);
-    GM::ResetToInitialValues();
-  }
-  game::EnemyController& Spawn(int id, float dx) {
-    const eng::Vec2 at = player->transform().position() + eng::Vec2{dx, 0.5f};
-    eng::GameObject& o = engine.Instantiate(*engine.resources().Load(content::EnemyPath(id)), at);
-    GM::AllEnemy.emplace_back(o);
-    return *o.GetComponent<game::EnemyController>();
-  }
-
-  eng::MemoryStore store;
-  eng::Engine engine;
-  game::PlayerController* player = nullptr;
 };
 
 TEST_F(EnemiesInBattle, ABlowReachesTheFightersHealth) {

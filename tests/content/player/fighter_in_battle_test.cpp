@@ -3,6 +3,8 @@
 // opening the loss panel once.
 #include <gtest/gtest.h>
 
+#include "content/real_battle_fixture.h"
+
 #include "content/game_content.h"
 #include "content/scenes/gameplay_scene.h"
 #include "engine/anim/skeleton_animation.h"
@@ -21,36 +23,18 @@ namespace {
 
 using GM = game::GameManager;
 
-class FighterInBattle : public ::testing::Test {
+class FighterInBattle : public content_test::RealBattleTest {
  protected:
   void SetUp() override {
-    GM::ResetToInitialValues();
-    GM::Tutorial = 5;
-    GM::stage = 3;
+    RealBattleTest::SetUp();
     GM::indexVukhi = 9;
     GM::levelUpgrade[9] = 1;
-    eng::KeyValueStore::SetDefault(&store);
-    eng::Random::Seed(3);
-    content::RegisterContent(engine);
-    ASSERT_TRUE(engine.LoadSceneNow(content::kGamePlaySceneName));
-    engine.Step(1 / 60.0f);
-    eng::GameObject* fighter = engine.FindWithTag("Player");
-    ASSERT_NE(fighter, nullptr);
-    player = fighter->GetComponent<game::PlayerController>();
-    ASSERT_NE(player, nullptr);
-  }
-  void TearDown() override {
-    eng::KeyValueStore::SetDefault(nullptr);
-    GM::ResetToInitialValues();
+    ASSERT_NO_FATAL_FAILURE(OpenBattle(3, 3, false));
   }
   eng::GameObject& Hud(const char* path) { return *engine.Find("HUD")->FindChild(path); }
   void Press(const char* path) { ASSERT_TRUE(eng::PointerInput::Get(engine).PressObject(eng::PointerInput::kFirstButtonSlot, Hud(path))); }
   void Release() { eng::PointerInput::Get(engine).ReleaseSlot(eng::PointerInput::kFirstButtonSlot); }
   void Run(float seconds) { engine.RunFor(seconds); }
-
-  eng::MemoryStore store;
-  eng::Engine engine;
-  game::PlayerController* player = nullptr;
 };
 
 TEST_F(FighterInBattle, EverySceneReferenceIsWired) {

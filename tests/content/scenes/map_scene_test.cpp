@@ -5,11 +5,14 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
+#include "content/scenes/locked_look.h"
 #include "content/scenes/menu_scene_fixture.h"
 #include "game/menus/hand_controller.h"
 #include "game/menus/map_controller.h"
 #include "game/menus/stage_window.h"
+#include "engine/ui/sprite_renderer.h"
 
 namespace menus_test {
 namespace {
@@ -129,6 +132,11 @@ TEST_F(MapSceneTest, EveryTutorialPhasePointsItsHandLocksItsButtonsAndSetsTheWea
     EXPECT_EQ(Clickable(Named("btn-select-map-1")), c.region1);
     EXPECT_EQ(Clickable(Named("btn-go-shop")), c.shop);
     EXPECT_EQ(Clickable(Named("btn-return-menu")), c.menu);
+    engine.Step(1 / 60.0f);  // the look follows the lock on the next frame
+    for (auto [name, live] : {std::pair{"btn-select-map-1", c.region1}, {"btn-go-shop", c.shop}, {"btn-return-menu", c.menu}})
+      EXPECT_FLOAT_EQ(Named(name).GetComponent<eng::SpriteRenderer>()->alpha(),
+                      live ? 1.0f : content::LockedLook::kLockedAlpha)
+          << name;
     EXPECT_EQ(GM::indexVukhi, c.weapon);
     EXPECT_EQ(GM::levelUpgrade[4], c.swordLevel);
   }

@@ -2,7 +2,9 @@
 // buttons refuse a finger, and where each lesson leaves the phase.
 #include <gtest/gtest.h>
 
+#include "content/scenes/locked_look.h"
 #include "content/shop/shop_test_fixture.h"
+#include "engine/ui/sprite_renderer.h"
 #include "engine/ui/view.h"
 
 namespace shop_test {
@@ -22,8 +24,11 @@ TEST_F(ShopTutorial, UpgradeLessonWalksUpgradeDialogCloseAndBack) {
   GM::TotalCoin = 22000;
   Open(false);
   ExpectOnlyHand(*this, 0);
-  // Everything but the upgrade button and the preview stand refuses presses.
+  // Everything but the upgrade button and the preview stand refuses presses, and the buttons say so.
   for (const char* locked : {"btn-back", "upweapon", "downitem", "scroll", "content-item3"}) EXPECT_FALSE(Tap(locked)) << locked;
+  engine.Step(1 / 60.0f);
+  EXPECT_FLOAT_EQ(engine.Find("btn-back")->GetComponent<eng::SpriteRenderer>()->alpha(), content::LockedLook::kLockedAlpha);
+  EXPECT_FLOAT_EQ(engine.Find("Upgradebtn")->GetComponent<eng::SpriteRenderer>()->alpha(), 1.0f);
   EXPECT_FALSE(TapWeaponRow(1));
   EXPECT_FALSE(TapDialogClose());
   EXPECT_TRUE(Tap("content-item4"));
@@ -47,6 +52,11 @@ TEST_F(ShopTutorial, UpgradeLessonWalksUpgradeDialogCloseAndBack) {
   EXPECT_EQ(GM::Tutorial, 2);
   ExpectOnlyHand(*this, 3);
   EXPECT_FALSE(Tap("Upgradebtn"));
+  // The lock shows on the next frame: the way on lights up, the finished step dims.
+  engine.Step(1 / 60.0f);
+  auto alpha = [&](const char* name) { return engine.Find(name)->GetComponent<eng::SpriteRenderer>()->alpha(); };
+  EXPECT_FLOAT_EQ(alpha("Upgradebtn"), content::LockedLook::kLockedAlpha);
+  EXPECT_FLOAT_EQ(alpha("btn-back"), 1.0f);
   ASSERT_TRUE(Tap("btn-back"));
   engine.RunFor(0.5f);
   EXPECT_EQ(engine.scenes().activeSceneName(), "SelectMap");

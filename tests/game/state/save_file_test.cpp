@@ -1,6 +1,8 @@
 // The save on a real SQLite file, across processes: unreadable files moved aside, a reload in a
 // fresh process, failed writes, and processes killed in the middle of saving.
 #include <gtest/gtest.h>
+
+#include "support/child_pipe.h"
 #include <linux/capability.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -145,19 +147,11 @@ void RunInChild(const std::function<void(ChildChecks&)>& body) {
     close(fds[0]);
     ChildChecks check;
     body(check);
-    const std::string& f = check.failures;
-    for (std::size_t at = 0; at < f.size();) {
-      const ssize_t n = write(fds[1], f.data() + at, f.size() - at);
-      if (n <= 0) break;
-      at += static_cast<std::size_t>(n);
-    }
-    _exit(f.empty() ? 0 : 1);
+    test_support::WriteAll(fds[1], check.failures);
+    _exit(check.failures.empty() ? 0 : 1);
   }
   close(fds[1]);
-  std::string failures;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) failures.append(buffer, static_cast<std::size_t>(n));
-  close(fds[0]);
+  const std::string failures = test_support::ReadAllAndClose(fds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child failed:\n" << failures;

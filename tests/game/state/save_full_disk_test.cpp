@@ -1,6 +1,8 @@
 // SaveGame on a disk that is really full: a small tmpfs mounted in a private mount namespace of a
 // child process (root only; elsewhere the file size limit in save_file_test.cpp stands in).
 #include <gtest/gtest.h>
+
+#include "support/child_pipe.h"
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -163,18 +165,11 @@ TEST(SaveFullDisk, OneLogLinePlayGoesOnTheOldSaveStaysAndTheNextSaveWritesEveryt
     }
     check(LoadedFrom(path) == saved3, "the next save wrote every field");
     umount(mountPoint.c_str());
-    for (std::size_t at = 0; at < failures.size();) {
-      const ssize_t n = write(fds[1], failures.data() + at, failures.size() - at);
-      if (n <= 0) break;
-      at += static_cast<std::size_t>(n);
-    }
+    test_support::WriteAll(fds[1], failures);
     _exit(failures.empty() ? 0 : 1);
   }
   close(fds[1]);
-  std::string failures;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) failures.append(buffer, static_cast<std::size_t>(n));
-  close(fds[0]);
+  const std::string failures = test_support::ReadAllAndClose(fds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status)) << "the child died: status " << status;
