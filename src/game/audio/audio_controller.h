@@ -85,7 +85,7 @@ class AudioController final : public eng::Component {
   /// Makes the idle voices of every cue's clip now (a battle's load), so that no cue in the
   /// battle builds one.
   void WarmVoices();
-  static constexpr int kVoicesPerClip = 4;
+  static constexpr int kVoicesPerClip = 3;
 
  protected:
   void Awake() override;

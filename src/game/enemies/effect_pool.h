@@ -30,11 +30,12 @@ class EffectPool : public eng::EngineService {
 
   explicit EffectPool(eng::Engine& engine) : engine_(&engine) {}
 
-  /// Copies of a template warmed: three splashes for every enemy of the largest endless turn
-  /// (a sweeping skill hits each of them two or three times within a splash's 0.8 s).
-  static constexpr int kWarmCopies = 96;
-  /// Arrows warmed: every archer of a full field with one in the air (1.5 s each, one a second).
-  static constexpr int kShotCopies = 48;
+  /// Copies of a template warmed: a splash for every enemy of the largest endless turn (the
+  /// heaviest battles never have more out at once). Every warm copy is looked at by every frame
+  /// of the battle, hidden or not, so the pool is no larger than the battles need.
+  static constexpr int kWarmCopies = 32;
+  /// Arrows warmed: the archers of the largest turn and boss 3, each with one in the air (1.5 s).
+  static constexpr int kShotCopies = 16;
 
  private:
   struct Warmed {
