@@ -6,6 +6,8 @@
 #include "game/enemies/boom_controller.h"
 #include "game/enemies/effect_pool.h"
 #include "game/enemies/projectile.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/ui/sprite_renderer.h"
 
 namespace {
@@ -311,6 +313,36 @@ TEST_F(PooledShotTest, AFullPoolReusesTheCopyNearestItsEnd) {
   EXPECT_EQ(pool.copies(tmpl), 2);
   Run(0.5f);
   EXPECT_TRUE(third.activeSelf()) << "its new life counts from the reuse";
+}
+
+}  // namespace
+
+namespace {
+
+// In the real physics world: a parked arrow's body is off (it touches nothing while it waits), and
+// shown again on the fighter it is heard entering again, so a reused arrow hits as a new one.
+TEST_F(PooledShotTest, AReusedArrowHitsTheFighterAgainInThePhysicsWorld) {
+  auto& body = fighter->AddComponent<eng::Rigidbody2D>();
+  body.setKinematic(true);
+  fighter->AddComponent<eng::BoxCollider2D>(eng::Vec2{0.5f, 1.5f});
+  const eng::Template& tmpl = engine.resources().Register("test/real_arrow", [](eng::Engine& e) -> eng::GameObject& {
+    eng::GameObject& o = e.CreateObject("test/real_arrow");
+    auto& b = o.AddComponent<eng::Rigidbody2D>();
+    b.setGravityScale(0);
+    o.AddComponent<eng::BoxCollider2D>(eng::Vec2{0.6f, 0.1f}).setTrigger(true);
+    o.AddComponent<Projectile>().TypeOfBullet = 7;
+    return o;
+  });
+  auto& pool = game::EffectPool::Get(engine);
+  pool.Warm(tmpl, 1);
+  for (int flight = 1; flight <= 3; ++flight) {
+    SCOPED_TRACE(flight);
+    eng::GameObject& arrow = pool.Spawn(tmpl, fighter->transform().position(), Projectile::kLifetime);
+    Run(0.1f);
+    EXPECT_EQ(fighterLink.hits.size(), static_cast<std::size_t>(flight));
+    EXPECT_FALSE(arrow.activeSelf());
+    EXPECT_FALSE(arrow.GetComponent<eng::Rigidbody2D>()->isActiveAndEnabled());
+  }
 }
 
 }  // namespace
