@@ -82,6 +82,14 @@ bool EffectPool::GiveBack(eng::GameObject& copy) {
   return pool && pool->Despawn(copy);
 }
 
+bool EffectPool::GiveBackAfter(eng::GameObject& copy, float after) {
+  eng::ObjectPool* pool = pool_.get();
+  auto* lifetime = copy.GetComponent<PooledLifetime>();
+  if (!pool || !lifetime || !pool->IsSpawned(copy)) return false;
+  lifetime->due = engine_->time().time() + after;
+  return true;
+}
+
 eng::GameObject& EffectPool::Spawn(const eng::Template& tmpl, eng::Vec2 position, float life) {
   eng::ObjectPool* pool = &Pool();
   Warmed* w = Find(tmpl);

@@ -25,6 +25,11 @@ class EffectPool : public eng::EngineService {
   eng::GameObject& Spawn(const eng::Template& tmpl, eng::Vec2 position, float life);
   /// Hands `copy` back now (a shot that hit); false when it is not one of this pool's.
   bool GiveBack(eng::GameObject& copy);
+  /// Hands `copy` back `after` seconds from now, as a delayed Destroy would take it; false when
+  /// it is not one of this pool's copies out.
+  bool GiveBackAfter(eng::GameObject& copy, float after);
+  /// A life for copies held until they are given back (seconds).
+  static constexpr float kHeld = 1e9f;
   /// Copies of `tmpl` made so far (0 before it is warmed).
   int copies(const eng::Template& tmpl) const;
 
@@ -36,6 +41,9 @@ class EffectPool : public eng::EngineService {
   static constexpr int kWarmCopies = 32;
   /// Arrows warmed: the archers of the largest turn and boss 3, each with one in the air (1.5 s).
   static constexpr int kShotCopies = 16;
+  /// Boss 3's lines and impact (one of each at a time, a second while the last fades) and its
+  /// bombs' blasts.
+  static constexpr int kFewCopies = 4;
 
  private:
   struct Warmed {

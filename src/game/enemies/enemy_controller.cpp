@@ -90,10 +90,7 @@ void EnemyController::SubscribeSkeleton() {
 void EnemyController::OnDisable() {
   // Only a live boss times out its laser's impact and lines; a boss that leaves (killed between
   // aiming and firing, say) takes them with it.
-  for (eng::Handle<eng::GameObject>* made : {&bcLaze, &lazeBoss3, &childLazeBoss3}) {
-    if (*made) engine().Destroy(**made);
-    made->Reset();
-  }
+  for (eng::Handle<eng::GameObject>* made : {&bcLaze, &lazeBoss3, &childLazeBoss3}) GiveBack(*made);
   // Both callbacks go, so an enemy back from the pool is not wired twice.
   if (skeletonAnimationHead && subscribed_) {
     skeletonAnimationHead->Complete.Unsubscribe(completeSub_);
@@ -175,6 +172,31 @@ void EnemyController::SpawnAt(const eng::Template* tmpl, eng::Vec2 position, flo
     return;
   }
   engine().Instantiate(*tmpl, position, 0);
+}
+
+eng::GameObject* EnemyController::Held(eng::Handle<eng::GameObject>& made) {
+  if (made && (!made->activeSelf() || made->isDestroying())) made.Reset();
+  return made.get();
+}
+
+void EnemyController::Borrow(eng::Handle<eng::GameObject>& made, const eng::Template* tmpl, eng::Vec2 at) {
+  // A copy still held (a line burning out its last second) goes on by itself.
+  if (!tmpl) return;
+  EffectPool& pool = EffectPool::Get(engine());
+  pool.Warm(*tmpl, EffectPool::kFewCopies);
+  made = eng::Handle<eng::GameObject>(pool.Spawn(*tmpl, at, EffectPool::kHeld));
+}
+
+void EnemyController::GiveBack(eng::Handle<eng::GameObject>& made, float after) {
+  eng::GameObject* o = Held(made);
+  if (!o) return;
+  EffectPool& pool = EffectPool::Get(engine());
+  if (after > 0) {
+    if (!pool.GiveBackAfter(*o, after)) engine().Destroy(*o, after);
+    return;  // held until then: the laser still moves its lines
+  }
+  if (!pool.GiveBack(*o)) engine().Destroy(*o);
+  made.Reset();
 }
 
 // [SECTION] Frame ----------------------------------------------------------------------------

@@ -211,7 +211,7 @@ TEST_F(ShotTest, BombAfterTheWinHurtsNobody) {
   Run(5.2f);
   EXPECT_TRUE(fighterLink.hits.empty());
   EXPECT_TRUE(GM::AllBoom.empty()) << "it still blew up";
-  EXPECT_EQ(spawned[7], 1);
+  EXPECT_EQ(spawned[7], game::EffectPool::kFewCopies) << "its blast, from the battle's pool";
 }
 
 TEST_F(ShotTest, BombOnABossDeals8000InBothModes) {
