@@ -7,7 +7,7 @@ if all(v is not None for v in field.values()):
     for n in field:
         a = counter(f"BM_Field/{n}", "allocs/frame")
         row(f"Heap allocations per simulated frame, {n} live enemies", f"{a:.3g}", "0", a == 0,
-            "" if a == 0 else "left: boss 3's laser lines, impacts, bombs and blasts are new objects; the fighter's "
+            "" if a == 0 else "left: boss 3's bombs are new objects (a bomb draws its fuse at its start); the fighter's "
             "skill effects are built per use; the bot's button presses; with hundreds hit at once the "
             "routines' frame list grows")
 else:
