@@ -62,6 +62,8 @@ game::SpawnEnemy* LoadBattle(eng::Engine& engine, int stage, Loadout l, unsigned
   GM::levelPlayer = l.level;
   eng::Random::Seed(seed);
   content::RegisterContent(engine);
+  // The window game's simulation: the pieces of the dead fall and land, as they do on screen.
+  eng::PhysicsWorld::Get(engine).setSimulateShowOnly(true);
   // The music loops are made on workers at start-up; a battle measured meanwhile would share
   // the one core with them.
   for (const eng::AudioClipRef& loop : content::SoundBank::Shared().music()) (void)loop->samples();

@@ -35,6 +35,10 @@ def _memory():
     r5, r30 = minutes[5]["rss"] / mb, minutes[30]["rss"] / mb
     growth = (r30 - r5) / r5
     steps = ", ".join(f"min {m} {minutes[m]['rss'] / mb:.1f}" for m in (5, 10, 15, 20, 25, 30) if m in minutes)
+    # The pieces of the dead give their memory back once none are left: a sample taken in a burst
+    # sits higher than one taken between bursts, which the range shows apart from a trend.
+    span = [minutes[m]["rss"] / mb for m in range(5, 31) if m in minutes]
+    steps += f"; every minute 5..30 within {min(span):.1f}..{max(span):.1f}"
     row("Resident size growth, game minute 5 to 30", f"{r5:.1f} -> {r30:.1f} MB ({100 * growth:+.2f} %)",
         "none (<= 1 %)", growth <= 0.01, steps)
 

@@ -1,8 +1,9 @@
 # Sourced by scripts/bench.
 # Campaign speed: the autoplay bot plays stage 60 headless (a late-game loadout: zed, upgrade 5,
-# level 90) on three seeds; the game's own summary line gives the game seconds, the wall clock
-# around the process gives the rest. Writes "game_seconds wall_seconds result ms_per_frame" per
-# run to $out/campaign_speed.txt (ms_per_frame: the game's own figure, frames and bot only).
+# level 90) on three seeds, the pieces of the dead unsimulated as in every headless run; the
+# game's own summary line gives the game seconds, the wall clock around the process gives the
+# rest. Writes "game_seconds wall_seconds result ms_per_frame" per run to $out/campaign_speed.txt
+# (ms_per_frame: the game's own figure, frames and bot only).
 campaign="$out/campaign_speed.txt"
 : >"$campaign"
 if [ -x "$rel/src/app/wavebreaker" ]; then

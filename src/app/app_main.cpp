@@ -26,6 +26,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics_world.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/platform/headless_app.h"
 #include "engine/platform/sdl_app.h"
@@ -52,7 +53,8 @@ struct DroppedArg {
 };
 constexpr DroppedArg kNotReplayed[] = {{"--record", 2},  {"--save", 2},        {"--screenshot", 2}, {"--frames", 2},
                                        {"--frame-times", 2}, {"--fullscreen", 1}, {"--config", 2},     {"--fonts", 2},
-                                       {"--assets", 2},   {"--verbose", 1},     {"-v", 1}};
+                                       {"--assets", 2},   {"--verbose", 1},     {"-v", 1},
+                                       {"--show-only-physics", 1}};  // the battle ends the same without
 
 std::string FirstScene(eng::Engine& engine) {
   for (const char* name : kFirstScenes)
@@ -250,6 +252,8 @@ int RunGame(RunPlan& run) {
     // with its defaults, so a run never starts a browser and repeats exactly.
     if (!o.headless) eng::InstallSdlServices(engine, eng::LoadServicesConfig(eng::DefaultServicesConfigPath()));
     content::RegisterContent(engine);
+    // Nothing in the battle reads the pieces of the dead: headless runs leave them unsimulated.
+    eng::PhysicsWorld::Get(engine).setSimulateShowOnly(!o.headless || o.showOnlyPhysics);
     content::CreatePersistentObjects(engine);  // loads the save
     if (!ApplyState(o)) {
       eng::KeyValueStore::SetDefault(nullptr);
@@ -343,6 +347,7 @@ int RunReplay(const LaunchOptions& asked, std::string& json) {
   o.savePath.clear();
   o.recordPath.clear();
   o.assetsDir = asked.assetsDir;
+  o.showOnlyPhysics = o.showOnlyPhysics || asked.showOnlyPhysics;
   RunPlan run{o, tape.seed, {}, &tape, nullptr, {}};
   const int code = RunGame(run);
   if (code != 0 || !run.summary) return code;

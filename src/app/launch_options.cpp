@@ -64,6 +64,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   cli.add_option("--set", o.settings, "Set a saved field of the game state before the battle: FIELD=VALUE")
       ->allow_extra_args(false);
   cli.add_flag("--bot", o.bot, "The autoplay bot plays the battle");
+  cli.add_flag("--show-only-physics", o.showOnlyPhysics,
+               "Headless: simulate the show-only bodies (the pieces of the dead) as a window does");
   cli.add_option("--record", o.recordPath, "Write every input of the run to this file");
   auto* replayOpt = cli.add_option("--replay", o.replayPath, "Play a recorded run back headless and check its end");
   auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source (a headless run repeats exactly)")
@@ -100,8 +102,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   if (replayOpt->count()) {
     // A replay brings its own launch settings.
     for (const CLI::Option* opt : cli.get_options())
-      if (opt->count() && opt != replayOpt && opt->get_name() != "--verbose" && opt->get_name() != "--assets") {
-        std::fprintf(stderr, "wavebreaker: --replay takes no other option than --verbose and --assets (got %s)\n",
+      if (opt->count() && opt != replayOpt && opt->get_name() != "--verbose" && opt->get_name() != "--assets" &&
+          opt->get_name() != "--show-only-physics") {
+        std::fprintf(stderr,
+                     "wavebreaker: --replay takes no other option than --verbose, --assets and --show-only-physics "
+                     "(got %s)\n",
                      opt->get_name().c_str());
         return {std::nullopt, kExitBadArgument};
       }

@@ -26,6 +26,9 @@ struct LaunchOptions {
   std::vector<std::string> settings;
   /// The autoplay bot plays the battle.
   bool bot = false;
+  /// --show-only-physics: a headless run simulates the pieces of the dead as the window always
+  /// does (the battle comes out the same either way; memory and time are the window game's).
+  bool showOnlyPhysics = false;
   /// --record FILE: write every input of the run; --replay FILE: play one back headless.
   std::string recordPath, replayPath;
   std::optional<std::uint64_t> seed;

@@ -35,10 +35,16 @@ TEST(LaunchOptions, BattleLoadoutBotAndReplays) {
   EXPECT_EQ(r.options->recordPath, "x.replay");
   EXPECT_DOUBLE_EQ(r.options->seconds, app::LaunchOptions::kDefaultBattleSeconds);
 
+  EXPECT_FALSE(r.options->showOnlyPhysics);
+
   auto replay = Parse({"--replay", "x.replay", "-v"});
   ASSERT_TRUE(replay.options);
   EXPECT_TRUE(replay.options->headless);
   EXPECT_EQ(replay.options->replayPath, "x.replay");
+  // The pieces of the dead change nothing in a battle: a replay may simulate them or not.
+  auto pieces = Parse({"--replay", "x.replay", "--show-only-physics"});
+  ASSERT_TRUE(pieces.options);
+  EXPECT_TRUE(pieces.options->showOnlyPhysics);
 }
 
 TEST(LaunchOptions, BadArgumentsExitWithTwo) {

@@ -29,9 +29,9 @@ class PhysicsLayers {
       "Enemy",       // 2 ordinary enemies and bosses
       "Ground",      // 3 the battle ground and the end walls
       "Item",        // 4 coins and buff pickups
-      "Effect",      // 5 splashes, explosions and other show-only bodies
+      "Effect",      // 5 splashes, explosions, and the feet coins stand on (gameplay: not show-only)
       "Projectile",  // 6 arrows, bullets, bombs
-      "Ragdoll",     // 7 the pieces of dead enemies
+      "Ragdoll",     // 7 the pieces of dead enemies: show-only, in a physics world of their own
   };
 
   /// The layer called `name` (exact match), or -1.

@@ -175,8 +175,13 @@ struct BodyRecord {
   bool live = false;
   BodySync sync = BodySync::None;
   bool destroyWithOwner = false;
+  bool showOnly = false;     // lives in the show-only world
+  bool wantEnabled = true;   // show-only: enabled as far as its users know (kept off while not simulated)
   int layer = 0;
   float mass = 0;  // 0: from density
+  std::uint32_t shapeVersion = 0;   // bumped on every change of its fixtures
+  std::uint32_t mirrorVersion = 0;  // the shapeVersion its mirror was built from
+  b2Body* mirror = nullptr;         // a static gameplay body's copy in the show-only world
   Handle<GameObject> object;
   Handle<Rigidbody2D> rigidbody;
 };
@@ -250,6 +255,15 @@ bool PoseDiffers(const b2Body& body, const WorldPose& pose) {
 
 struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2DestructionListener {
   b2World world{b2Vec2(kDefaultGravity.x, kDefaultGravity.y)};
+  // The show-only bodies and copies of the statics they rest on. Box2D's solver and broad phase
+  // are order-sensitive: pieces in the gameplay world would change how the battle comes out.
+  std::unique_ptr<b2World> show;
+  std::uint32_t showLayers = PhysicsLayers::Bit(PhysicsLayers::kRagdoll);
+  bool simulateShow = true;
+  std::size_t showBodies = 0;  // live records in `show`
+  bool showUsed = false;       // `show` held bodies since it was made
+  std::uint64_t showBuilds = 0;
+  std::uint64_t showMoves = 0;
   int velocityIterations = kDefaultVelocityIterations;
   int positionIterations = kDefaultPositionIterations;
   std::array<std::uint32_t, kLayerCount> matrix{};
@@ -270,6 +284,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     world.SetContactListener(this);
     world.SetContactFilter(this);
     world.SetDestructionListener(this);
+    MakeShowWorld();
     touches.reserve(256);
     pairs.reserve(256);
     events.reserve(256);
@@ -278,6 +293,93 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   ~Impl() override {
     world.SetContactListener(nullptr);
     world.SetDestructionListener(nullptr);
+    show->SetDestructionListener(nullptr);
+  }
+
+  // A fresh show-only world: Box2D's block allocator keeps its high-water mark (contacts of a
+  // big burst of pieces) for the world's life, so an empty one is made anew.
+  void MakeShowWorld() {
+    show.reset();
+    show = std::make_unique<b2World>(world.GetGravity());
+    show->SetContactFilter(this);
+    show->SetDestructionListener(this);
+    for (std::uint32_t i = 1; i < bodies.size(); ++i) bodies.At(i).mirror = nullptr;
+    showUsed = false;
+    ++showBuilds;
+  }
+
+  b2World& WorldOf(const BodyRecord& r) { return r.showOnly ? *show : world; }
+  bool IsShowLayer(int layer) const { return (showLayers & PhysicsLayers::Bit(ClampLayer(layer))) != 0; }
+
+  // Whether a solid fixture of `body` touches a show-only layer.
+  bool TouchesShow(const b2Body& body) const {
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+      if (!f->IsSensor() && (matrix[f->GetFilterData().categoryBits % kLayerCount] & showLayers) != 0) return true;
+    return false;
+  }
+
+  // The pieces resting on a copy that goes wake up, or they would sleep on in the air.
+  void DropMirror(BodyRecord& r) {
+    if (!r.mirror) return;
+    for (b2ContactEdge* e = r.mirror->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    show->DestroyBody(r.mirror);
+    r.mirror = nullptr;
+  }
+
+  // The copy carries no ids: nothing reports or resolves through it.
+  void BuildMirror(BodyRecord& r) {
+    b2BodyDef d;
+    d.type = b2_staticBody;
+    d.position = r.body->GetPosition();
+    d.angle = r.body->GetAngle();
+    r.mirror = show->CreateBody(&d);
+    for (const b2Fixture* f = r.body->GetFixtureList(); f; f = f->GetNext()) {
+      if (f->IsSensor() || (matrix[f->GetFilterData().categoryBits % kLayerCount] & showLayers) == 0) continue;
+      b2FixtureDef fd;
+      fd.shape = f->GetShape();
+      fd.friction = f->GetFriction();
+      fd.restitution = f->GetRestitution();
+      fd.filter = f->GetFilterData();
+      fd.density = 0;
+      r.mirror->CreateFixture(&fd);
+    }
+    r.mirrorVersion = r.shapeVersion;
+  }
+
+  // The gameplay statics that show-only layers touch, copied into the show-only world as they are now.
+  void SyncMirrors() {
+    for (std::uint32_t i = 1; i < bodies.size(); ++i) {
+      BodyRecord& r = bodies.At(i);
+      if (!r.live || r.showOnly) continue;
+      const b2Body& b = *r.body;
+      if (b.GetType() != b2_staticBody || !b.IsEnabled() || !TouchesShow(b)) {
+        DropMirror(r);
+        continue;
+      }
+      if (r.mirror && r.mirrorVersion != r.shapeVersion) DropMirror(r);
+      if (!r.mirror) {
+        BuildMirror(r);
+        continue;
+      }
+      const b2Vec2& p = b.GetPosition();
+      const b2Vec2& q = r.mirror->GetPosition();
+      if (p.x != q.x || p.y != q.y || b.GetAngle() != r.mirror->GetAngle()) r.mirror->SetTransform(p, b.GetAngle());
+    }
+  }
+
+  void StepShow(float dt) {
+    if (showBodies == 0) {
+      if (showUsed) MakeShowWorld();
+      return;
+    }
+    if (!simulateShow) return;
+    SyncMirrors();
+    show->Step(dt, velocityIterations, positionIterations);
+    ++showMoves;
+  }
+
+  void ShapesChanged(BodyId id) {
+    if (BodyRecord* r = Body(id)) ++r->shapeVersion;
   }
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
@@ -348,21 +450,28 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   }
   ColliderRecord* Collider(const Collider2D& c) { return colliders.Get(c.slot_, c.generation_); }
 
-  BodyId AddBody(const b2BodyDef& def, BodySync sync) {
-    assert(!world.IsLocked());
+  BodyId AddBody(const b2BodyDef& def, BodySync sync, bool showOnly = false) {
     const std::uint32_t index = bodies.Add();
     BodyRecord& r = bodies.At(index);
     r.sync = sync;
+    r.showOnly = showOnly;
     b2BodyDef d = def;
     d.userData.pointer = Pack(index, r.generation);
-    r.body = world.CreateBody(&d);
+    if (showOnly) {
+      ++showBodies;
+      showUsed = true;
+      r.wantEnabled = d.enabled;
+      d.enabled = d.enabled && simulateShow;  // a body kept off makes no broad-phase proxies
+    }
+    b2World& w = WorldOf(r);
+    assert(!w.IsLocked());
+    r.body = w.CreateBody(&d);
     return {index, r.generation};
   }
 
   void RemoveBody(BodyId id) {
     BodyRecord* r = Body(id);
     if (!r) return;
-    assert(!world.IsLocked());
     // Shapes of colliders first, so that no collider record keeps a fixture of a dead body.
     for (std::uint32_t i = 1; i < colliders.size(); ++i) {
       ColliderRecord& c = colliders.At(i);
@@ -370,7 +479,11 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     }
     r = Body(id);
     if (r->destroyWithOwner) --ownedBodies;
-    world.DestroyBody(r->body);
+    if (r->showOnly) --showBodies;
+    DropMirror(*r);
+    b2World& w = WorldOf(*r);
+    assert(!w.IsLocked());
+    w.DestroyBody(r->body);
     bodies.Remove(id.index);
   }
 
@@ -450,6 +563,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
       rec.pieces[static_cast<std::size_t>(i)] = pieces[i];
     }
     rec.count = n;
+    ShapesChanged(rec.body);
   }
 
   void DestroyFixtures(ColliderRecord& rec) {
@@ -459,6 +573,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
         body->DestroyFixture(rec.fixtures[static_cast<std::size_t>(i)]);
     rec.fixtures.fill(nullptr);
     rec.count = 0;
+    ShapesChanged(rec.body);
   }
 
   // Brings the fixtures in line with the collider: settings, layer and shape. Same layout: the
@@ -471,10 +586,14 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     const int layer = ClampLayer(c.gameObject().layer());
     for (int i = 0; i < rec.count; ++i) {
       b2Fixture* f = rec.fixtures[static_cast<std::size_t>(i)];
+      const bool differs = f->IsSensor() != c.isTrigger() || f->GetFriction() != c.friction() ||
+                           f->GetRestitution() != c.bounciness() || layer != rec.layer;
+      if (!differs) continue;
       if (f->IsSensor() != c.isTrigger()) f->SetSensor(c.isTrigger());
       if (f->GetFriction() != c.friction()) f->SetFriction(c.friction());
       if (f->GetRestitution() != c.bounciness()) f->SetRestitution(c.bounciness());
       if (layer != rec.layer) f->SetFilterData(LayerFilter(layer, 0));
+      ++br->shapeVersion;
     }
     rec.layer = layer;
 
@@ -504,6 +623,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
       }
       // Same pose again: refreshes the broad-phase boxes of the changed shapes.
       body->SetTransform(body->GetPosition(), body->GetAngle());
+      ++br->shapeVersion;
     } else {
       DestroyFixtures(rec);
       CreateFixtures(index, c, pieces, n);
@@ -649,7 +769,24 @@ PhysicsWorld& PhysicsWorld::Get(Engine& engine) {
 PhysicsWorld* PhysicsWorld::Find(const Engine& engine) { return engine.Service<PhysicsWorld>(); }
 
 Vec2 PhysicsWorld::gravity() const { return FromB2(impl_->world.GetGravity()); }
-void PhysicsWorld::setGravity(Vec2 gravity) { impl_->world.SetGravity(ToB2(gravity)); }
+void PhysicsWorld::setGravity(Vec2 gravity) {
+  impl_->world.SetGravity(ToB2(gravity));
+  impl_->show->SetGravity(ToB2(gravity));
+}
+
+void PhysicsWorld::setShowOnlyLayers(std::uint32_t layers) { impl_->showLayers = layers; }
+std::uint32_t PhysicsWorld::showOnlyLayers() const { return impl_->showLayers; }
+
+void PhysicsWorld::setSimulateShowOnly(bool simulate) {
+  Impl& m = *impl_;
+  if (m.simulateShow == simulate) return;
+  m.simulateShow = simulate;
+  for (std::uint32_t i = 1; i < m.bodies.size(); ++i) {
+    BodyRecord& r = m.bodies.At(i);
+    if (r.live && r.showOnly) r.body->SetEnabled(r.wantEnabled && simulate);
+  }
+}
+bool PhysicsWorld::simulatesShowOnly() const { return impl_->simulateShow; }
 
 void PhysicsWorld::setIterations(int velocityIterations, int positionIterations) {
   impl_->velocityIterations = std::max(1, velocityIterations);
@@ -665,11 +802,14 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
   m[ua] = collide ? (m[ua] | bb) : (m[ua] & ~bb);
   m[ub] = collide ? (m[ub] | ba) : (m[ub] & ~ba);
   // Existing contacts of the two layers are filtered again, and missed pairs found, next step.
-  for (b2Body* body = impl_->world.GetBodyList(); body; body = body->GetNext())
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-      const int layer = f->GetFilterData().categoryBits;
-      if (layer == a || layer == b) f->Refilter();
-    }
+  for (b2World* w : {&impl_->world, impl_->show.get()})
+    for (b2Body* body = w->GetBodyList(); body; body = body->GetNext())
+      for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        const int layer = f->GetFilterData().categoryBits;
+        if (layer == a || layer == b) f->Refilter();
+      }
+  // Which statics the pieces rest on may have changed: their copies are made again.
+  for (std::uint32_t i = 1; i < impl_->bodies.size(); ++i) ++impl_->bodies.At(i).shapeVersion;
 }
 
 bool PhysicsWorld::GetLayerCollision(int a, int b) const {
@@ -695,6 +835,18 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, flo
   return cb.hit;
 }
 
+std::optional<RaycastHit> PhysicsWorld::RaycastShowOnly(Vec2 origin, Vec2 direction, float distance,
+                                                        std::uint32_t layerMask) const {
+  const float len = direction.Length();
+  if (!(len > 1e-9f) || !(distance > 0)) return std::nullopt;
+  distance = std::min(distance, 1e5f);
+  const Vec2 end = origin + direction * (distance / len);
+  Impl::NearestRay cb(*impl_, layerMask, true);
+  impl_->show->RayCast(&cb, ToB2(origin), ToB2(end));
+  if (cb.hit) cb.hit->distance = cb.hit->fraction * distance;
+  return cb.hit;
+}
+
 // [SECTION] Code bodies -----------------------------------------------------------------------
 
 BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
@@ -710,7 +862,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDef& def) {
   d.fixedRotation = def.fixedRotation;
   d.allowSleep = def.allowSleep;
   d.bullet = def.bullet;
-  const BodyId id = impl_->AddBody(d, BodySync::None);
+  const BodyId id = impl_->AddBody(d, BodySync::None, impl_->IsShowLayer(def.layer));
   BodyRecord& r = *impl_->Body(id);
   r.layer = ClampLayer(def.layer);
   r.mass = def.mass;
@@ -729,7 +881,8 @@ bool PhysicsWorld::IsValid(BodyId body) const { return impl_->Body(body) != null
 void PhysicsWorld::AddShape(BodyId body, const ShapeDef& shape) {
   BodyRecord* r = impl_->Body(body);
   if (!r) return;
-  assert(!impl_->world.IsLocked());
+  assert(!impl_->WorldOf(*r).IsLocked());
+  ++r->shapeVersion;
   auto addPiece = [&](const b2Shape& s, float densityFactor = 1) {
     b2FixtureDef fd;
     fd.shape = &s;
@@ -787,7 +940,10 @@ float PhysicsWorld::BodyAngle(BodyId body) const {
 }
 
 void PhysicsWorld::SetBodyTransform(BodyId body, Vec2 position, float angle) {
-  if (b2Body* b = impl_->B2(body)) b->SetTransform(ToB2(position), angle * kDegToRad);
+  BodyRecord* r = impl_->Body(body);
+  if (!r) return;
+  r->body->SetTransform(ToB2(position), angle * kDegToRad);
+  if (r->showOnly) ++impl_->showMoves;
 }
 
 Vec2 PhysicsWorld::BodyVelocity(BodyId body) const {
@@ -843,12 +999,19 @@ void PhysicsWorld::SetBodyFixedRotation(BodyId body, bool fixed) {
 }
 
 void PhysicsWorld::SetBodyEnabled(BodyId body, bool enabled) {
-  if (b2Body* b = impl_->B2(body)) b->SetEnabled(enabled);
+  BodyRecord* r = impl_->Body(body);
+  if (!r) return;
+  if (r->showOnly) {
+    r->wantEnabled = enabled;
+    enabled = enabled && impl_->simulateShow;
+  }
+  r->body->SetEnabled(enabled);
 }
 
 bool PhysicsWorld::IsBodyEnabled(BodyId body) const {
-  const b2Body* b = impl_->B2(body);
-  return b && b->IsEnabled();
+  const BodyRecord* r = impl_->Body(body);
+  if (!r) return false;
+  return r->showOnly ? r->wantEnabled : r->body->IsEnabled();
 }
 
 bool PhysicsWorld::IsBodyAwake(BodyId body) const {
@@ -857,10 +1020,13 @@ bool PhysicsWorld::IsBodyAwake(BodyId body) const {
 }
 
 JointId PhysicsWorld::CreateRevoluteJoint(const JointDef& def) {
-  b2Body* a = impl_->B2(def.a);
-  b2Body* b = impl_->B2(def.b);
-  if (!a || !b || a == b) return {};
-  assert(!impl_->world.IsLocked());
+  const BodyRecord* ra = impl_->Body(def.a);
+  const BodyRecord* rb = impl_->Body(def.b);
+  if (!ra || !rb || ra == rb || ra->showOnly != rb->showOnly) return {};
+  b2Body* a = ra->body;
+  b2Body* b = rb->body;
+  b2World& w = impl_->WorldOf(*ra);
+  assert(!w.IsLocked());
   b2RevoluteJointDef jd;
   jd.Initialize(a, b, ToB2(def.anchor));
   jd.enableLimit = def.enableLimit;
@@ -873,17 +1039,18 @@ JointId PhysicsWorld::CreateRevoluteJoint(const JointDef& def) {
   const std::uint32_t index = impl_->joints.Add();
   JointRecord& r = impl_->joints.At(index);
   jd.userData.pointer = Pack(index, r.generation);
-  r.joint = impl_->world.CreateJoint(&jd);
+  r.joint = w.CreateJoint(&jd);
   return {index, r.generation};
 }
 
 void PhysicsWorld::DestroyJoint(JointId joint) {
   JointRecord* r = impl_->joints.Get(joint.index, joint.generation);
   if (!r) return;
-  assert(!impl_->world.IsLocked());
   b2Joint* j = r->joint;
+  b2World& w = *j->GetBodyA()->GetWorld();
+  assert(!w.IsLocked());
   impl_->joints.Remove(joint.index);
-  impl_->world.DestroyJoint(j);
+  w.DestroyJoint(j);
 }
 
 bool PhysicsWorld::IsValid(JointId joint) const { return impl_->joints.Get(joint.index, joint.generation) != nullptr; }
@@ -901,29 +1068,32 @@ void PhysicsWorld::DebugDraw(Painter& painter, float lineWidth) const {
   constexpr Color kDynamic = Color::Hex(0x6ee07a, 0.9f);
   constexpr Color kTrigger = Color::Hex(0xffd84a, 0.9f);
   constexpr Color kJoint = Color::Hex(0xff6b6b, 1.0f);
-  for (const b2Body* body = impl_->world.GetBodyList(); body; body = body->GetNext()) {
-    if (!body->IsEnabled()) continue;
-    const Color bodyColor = body->GetType() == b2_staticBody      ? kStatic
-                            : body->GetType() == b2_kinematicBody ? kKinematic
-                                                                  : kDynamic;
-    const b2Transform& xf = body->GetTransform();
-    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-      const Color color = f->IsSensor() ? kTrigger : bodyColor;
-      if (f->GetType() == b2Shape::e_circle) {
-        const auto* c = static_cast<const b2CircleShape*>(f->GetShape());
-        painter.StrokeCircle(FromB2(b2Mul(xf, c->m_p)), c->m_radius, lineWidth, color);
-      } else if (f->GetType() == b2Shape::e_polygon) {
-        const auto* p = static_cast<const b2PolygonShape*>(f->GetShape());
-        std::array<Vec2, b2_maxPolygonVertices + 1> points{};
-        const auto n = static_cast<std::size_t>(p->m_count);
-        for (std::size_t i = 0; i < n; ++i) points[i] = FromB2(b2Mul(xf, p->m_vertices[i]));
-        points[n] = points[0];
-        painter.Polyline(std::span<const Vec2>(points.data(), n + 1), lineWidth, color);
+  for (b2World* w : {&impl_->world, impl_->show.get()}) {
+    for (b2Body* body = w->GetBodyList(); body; body = body->GetNext()) {
+      // Copies of statics carry no id: they are drawn once, as the gameplay bodies they copy.
+      if (!body->IsEnabled() || body->GetUserData().pointer == 0) continue;
+      const Color bodyColor = body->GetType() == b2_staticBody      ? kStatic
+                              : body->GetType() == b2_kinematicBody ? kKinematic
+                                                                    : kDynamic;
+      const b2Transform& xf = body->GetTransform();
+      for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        const Color color = f->IsSensor() ? kTrigger : bodyColor;
+        if (f->GetType() == b2Shape::e_circle) {
+          const auto* c = static_cast<const b2CircleShape*>(f->GetShape());
+          painter.StrokeCircle(FromB2(b2Mul(xf, c->m_p)), c->m_radius, lineWidth, color);
+        } else if (f->GetType() == b2Shape::e_polygon) {
+          const auto* p = static_cast<const b2PolygonShape*>(f->GetShape());
+          std::array<Vec2, b2_maxPolygonVertices + 1> points{};
+          const auto n = static_cast<std::size_t>(p->m_count);
+          for (std::size_t i = 0; i < n; ++i) points[i] = FromB2(b2Mul(xf, p->m_vertices[i]));
+          points[n] = points[0];
+          painter.Polyline(std::span<const Vec2>(points.data(), n + 1), lineWidth, color);
+        }
       }
     }
+    for (const b2Joint* j = w->GetJointList(); j; j = j->GetNext())
+      painter.FillCircle(FromB2(j->GetAnchorA()), lineWidth * 2, kJoint);
   }
-  for (const b2Joint* j = impl_->world.GetJointList(); j; j = j->GetNext())
-    painter.FillCircle(FromB2(j->GetAnchorA()), lineWidth * 2, kJoint);
 }
 
 std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.live(); }
@@ -942,15 +1112,23 @@ std::size_t PhysicsWorld::BodyCountUnder(const GameObject& object) const {
 }
 std::size_t PhysicsWorld::jointCount() const { return impl_->joints.live(); }
 std::size_t PhysicsWorld::touchingPairCount() const { return impl_->pairs.size(); }
-std::size_t PhysicsWorld::contactCount() const {
+std::size_t PhysicsWorld::contactCount() const { return gameplayContactCount() + showOnlyContactCount(); }
+std::size_t PhysicsWorld::gameplayContactCount() const {
   return static_cast<std::size_t>(impl_->world.GetContactCount());
+}
+std::size_t PhysicsWorld::showOnlyContactCount() const {
+  return static_cast<std::size_t>(impl_->show->GetContactCount());
 }
 std::size_t PhysicsWorld::awakeBodyCount() const {
   std::size_t n = 0;
-  for (const b2Body* b = impl_->world.GetBodyList(); b; b = b->GetNext())
-    if (b->GetType() == b2_dynamicBody && b->IsAwake()) ++n;
+  for (b2World* w : {&impl_->world, impl_->show.get()})
+    for (const b2Body* b = w->GetBodyList(); b; b = b->GetNext())
+      if (b->GetType() == b2_dynamicBody && b->IsAwake() && (w == &impl_->world || b->IsEnabled())) ++n;
   return n;
 }
+std::size_t PhysicsWorld::showOnlyBodyCount() const { return impl_->showBodies; }
+std::uint64_t PhysicsWorld::showOnlyWorldBuilds() const { return impl_->showBuilds; }
+std::uint64_t PhysicsWorld::showOnlyMoves() const { return impl_->showMoves; }
 std::uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
 
 // [SECTION] Components ------------------------------------------------------------------------
@@ -1149,6 +1327,7 @@ void PhysicsWorld::FixedStep(float dt) {
   }
 
   m.world.Step(dt, m.velocityIterations, m.positionIterations);
+  m.StepShow(dt);
   ++m.steps;
 
   // Write back: the transforms of Rigidbody2D objects take their bodies' poses.

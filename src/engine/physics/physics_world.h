@@ -5,7 +5,8 @@
 //   Access        Get (installs on first use), Find
 //   Settings      gravity (0, -9.81), 8 velocity / 3 position iterations
 //   Layers        SetLayerCollision: the 32 x 32 collision matrix of the named layers
-//   Queries       Raycast
+//   Show-only     the second world of bodies nothing in the game reads (the pieces of the dead)
+//   Queries       Raycast, RaycastShowOnly
 //   Code bodies   CreateBody, AddShape, CreateRevoluteJoint and friends (ragdolls, debris)
 //   Step          FixedStep: follow transforms, step, write transforms back, deliver contacts
 //
@@ -24,6 +25,16 @@
 //   each side. Colliders count for the object of the Rigidbody2D they belong to; a collider on a
 //   child also tells its own object, and `other` is the object of the other side's collider.
 // - Box2D makes no contact between two bodies that are both static or kinematic.
+//
+// Show-only bodies: a body made from code on a show-only layer (by default "Ragdoll") lives in a
+// Box2D world of its own, with the same gravity and settings, stepped on the same tick after the
+// gameplay world. The static gameplay bodies with solid shapes on layers the show-only layers touch
+// (the ground, the end walls) are copied into it before each of its steps; nothing else of the
+// gameplay world is there. So the pieces rest on the ground but never push, trip, block a ray of or
+// reorder the contacts of anything the battle is made of: the battle comes out the same whether
+// they are simulated or not. With simulation off (headless runs) their bodies, shapes and joints
+// are still made and destroyed, with the same ids, but kept disabled and never stepped. Components
+// (Rigidbody2D, colliders) always live in the gameplay world, whatever their layer.
 
 #include <cstdint>
 #include <memory>
@@ -69,13 +80,25 @@ class PhysicsWorld final : public EngineService, public EngineSystem {
   /// The layers that `layer` touches, as bits.
   std::uint32_t LayerCollisionMask(int layer) const;
 
+  // --- Show-only -------------------------------------------------------------------------
+  /// Layers (bits) whose bodies made from code go to the show-only world; the default is
+  /// "Ragdoll". Bodies made before a change stay where they are.
+  void setShowOnlyLayers(std::uint32_t layers);
+  std::uint32_t showOnlyLayers() const;
+  /// Whether the show-only world is stepped (on by default; headless runs turn it off).
+  void setSimulateShowOnly(bool simulate);
+  bool simulatesShowOnly() const;
+
   // --- Queries -----------------------------------------------------------------------------
   /// The nearest collider along the ray from `origin` (world units) in `direction` (any length)
   /// within `distance` world units, skipping layers outside `layerMask`, objects marked for
   /// destruction and, unless `includeTriggers`, triggers. A shape that contains the origin is not
-  /// hit from inside.
+  /// hit from inside. Gameplay bodies only: a show-only piece never stops a ray, whatever the mask.
   std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask = kAllLayers,
                                     bool includeTriggers = false) const;
+  /// The same through the show-only bodies alone (tools and tests: where the pieces are).
+  std::optional<RaycastHit> RaycastShowOnly(Vec2 origin, Vec2 direction, float distance,
+                                            std::uint32_t layerMask = kAllLayers) const;
 
   // --- Bodies made from code ---------------------------------------------------------------
   /// A new body; it lives until DestroyBody or, with `def.owner`, until that object is destroyed.
@@ -114,7 +137,8 @@ class PhysicsWorld final : public EngineService, public EngineSystem {
   bool IsBodyEnabled(BodyId body) const;
   bool IsBodyAwake(BodyId body) const;
 
-  /// A hinge between two bodies with optional limits and motor.
+  /// A hinge between two bodies with optional limits and motor; null when one is show-only and
+  /// the other is not.
   JointId CreateRevoluteJoint(const JointDef& def);
   void DestroyJoint(JointId joint);
   bool IsValid(JointId joint) const;
@@ -134,8 +158,17 @@ class PhysicsWorld final : public EngineService, public EngineSystem {
   std::size_t jointCount() const;
   /// Pairs of objects touching now, trigger and solid contacts counted apart.
   std::size_t touchingPairCount() const;
-  /// Box2D's contacts: pairs whose boxes overlap and may touch, touching or not.
+  /// Box2D's contacts: pairs whose boxes overlap and may touch, touching or not, in both worlds.
   std::size_t contactCount() const;
+  std::size_t gameplayContactCount() const;
+  std::size_t showOnlyContactCount() const;
+  /// Live bodies in the show-only world (simulated or not), copies of statics not counted.
+  std::size_t showOnlyBodyCount() const;
+  /// Times the show-only world was made: at start and each time it was left empty after use.
+  std::uint64_t showOnlyWorldBuilds() const;
+  /// Changes whenever a show-only body may have moved (a simulated step, a teleport): while it
+  /// stays put, so do they.
+  std::uint64_t showOnlyMoves() const;
   /// Dynamic bodies Box2D is still simulating (not asleep).
   std::size_t awakeBodyCount() const;
   /// Fixed steps run so far.

@@ -11,12 +11,9 @@
 namespace eng {
 namespace {
 
-struct Segment {
-  Vec2 from{};
-  Vec2 to{};
-  float radius = 0;
-  float Size() const { return Distance(from, to) * 2 * radius + 3.14159f * radius * radius; }
-};
+using Segment = RagdollBase::Segment;
+
+float Size(const Segment& s) { return Distance(s.from, s.to) * 2 * s.radius + 3.14159f * s.radius * s.radius; }
 
 // A box of `size` centred at `center`, turned by `degrees`, as a capsule along its longer side.
 Segment BoxSegment(Vec2 center, Vec2 size, float degrees) {
@@ -75,18 +72,24 @@ bool RagdollBase::Build(bool hinged, RagdollDef def) {
   const int n = sk.boneCount();
 
   // Shapes: the largest attachment showing on each bone.
-  std::vector<Segment> shape(static_cast<std::size_t>(n));
-  std::vector<char> hasShape(static_cast<std::size_t>(n), 0);
+  const auto bones = static_cast<std::size_t>(n);
+  auto& shape = shape_;
+  auto& hasShape = hasShape_;
+  auto& body = hasBody_;
+  auto& pieceOfBone = pieceOfBone_;
+  shape.assign(bones, Segment{});
+  hasShape.assign(bones, 0);
+  body.assign(bones, 0);
+  pieceOfBone.assign(bones, -1);
   for (int s = 0; s < sk.slotCount(); ++s) {
     const Attachment* att = sk.slotAttachment(s);
     Segment seg;
     if (!att || !AttachmentSegment(*att, seg)) continue;
     const auto b = static_cast<std::size_t>(data.slots[static_cast<std::size_t>(s)].bone);
-    if (!hasShape[b] || seg.Size() > shape[b].Size()) shape[b] = seg;
+    if (!hasShape[b] || Size(seg) > Size(shape[b])) shape[b] = seg;
     hasShape[b] = 1;
   }
   // Bodies: shaped or long bones, and the bones that link them to the root.
-  std::vector<char> body(static_cast<std::size_t>(n), 0);
   for (int i = n - 1; i >= 0; --i) {
     const auto u = static_cast<std::size_t>(i);
     const BoneData& bd = data.bones[u];
@@ -96,7 +99,6 @@ bool RagdollBase::Build(bool hinged, RagdollDef def) {
   }
 
   const Affine toWorld = anim->ObjectToWorld();
-  std::vector<int> pieceOfBone(static_cast<std::size_t>(n), -1);
   scratch_.clear();
   bones_.clear();
   int firstRoot = -1;
@@ -131,6 +133,7 @@ bool RagdollBase::Build(bool hinged, RagdollDef def) {
     bones_.push_back(i);
   }
   if (scratch_.empty()) return false;
+  appliedValid_ = false;
 
   for (const GameObject* o = &gameObject(); o; o = o->parent())
     if (const auto* body2d = o->GetComponent<Rigidbody2D>()) {
@@ -142,6 +145,7 @@ bool RagdollBase::Build(bool hinged, RagdollDef def) {
   def.restitution = restitution;
   def.owner = &gameObject();
   PhysicsWorld& world = PhysicsWorld::Get(engine());
+  appliedShowOnly_ = (world.showOnlyLayers() & PhysicsLayers::Bit(layer)) != 0;
   if (hinged)
     rig_.BuildHinged(world, scratch_, def);
   else
@@ -153,8 +157,30 @@ void RagdollBase::LateUpdate() {
   if (!rig_.built()) return;
   SkeletonAnimation* anim = skeleton_.get();
   if (!anim || !anim->hasSkeleton()) return;
-  for (int p = 0; p < pieceCount(); ++p)
-    if (rig_.alive(p)) anim->SetBoneWorld(bones_[static_cast<std::size_t>(p)], rig_.BoneStart(p), rig_.BoneAngle(p));
+  const Affine frame = anim->ObjectToWorld();
+  const bool flip = anim->flipX();
+  const auto same = [](const Affine& x, const Affine& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+  };
+  const bool still = appliedValid_ && flip == appliedFlip_ && same(frame, appliedFrame_);
+  const PhysicsWorld& world = *rig_.world();
+  // Show-only pieces that cannot have moved (not simulated, headless) need not even be read.
+  if (still && appliedShowOnly_ && world.showOnlyMoves() == appliedMoves_) return;
+  applied_.resize(bones_.size());
+  for (int p = 0; p < pieceCount(); ++p) {
+    if (!rig_.alive(p)) continue;
+    const auto u = static_cast<std::size_t>(p);
+    const Applied now{rig_.BoneStart(p), rig_.BoneAngle(p)};
+    if (still && now.position == applied_[u].position && now.angle == applied_[u].angle &&
+        anim->skeleton().hasBoneOverride(bones_[u]))
+      continue;
+    anim->SetBoneWorld(bones_[u], now.position, now.angle);
+    applied_[u] = now;
+  }
+  appliedFrame_ = frame;
+  appliedFlip_ = flip;
+  appliedValid_ = true;
+  appliedMoves_ = world.showOnlyMoves();
 }
 
 void RagdollBase::Remove() {

@@ -12,10 +12,12 @@
 // - Bodies go when the component is disabled or its object hidden or destroyed (a pooled enemy
 //   comes back whole) or on Remove.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/painter.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/ragdoll_rig.h"
 
@@ -40,6 +42,13 @@ class RagdollBase : public Component {
   int boneOfPiece(int piece) const { return bones_[static_cast<std::size_t>(piece)]; }
   int pieceCount() const { return static_cast<int>(bones_.size()); }
 
+  /// A bone's shape in its own space while building: a capsule from `from` to `to` (world units).
+  struct Segment {
+    Vec2 from{};
+    Vec2 to{};
+    float radius = 0;
+  };
+
  protected:
   /// Builds the rig from the skeleton's pose now, hinged or loose, with `def`'s masses and
   /// motion (its shapes' layer and surface, owner and starting velocity are filled in here).
@@ -57,7 +66,24 @@ class RagdollBase : public Component {
   Handle<SkeletonAnimation> skeleton_;
   RagdollRig rig_;
   std::vector<int> bones_;  // skeleton bone of each piece
+  // Build's working lists, per skeleton bone, kept so that a death reuses them.
   std::vector<RagdollBone> scratch_;
+  std::vector<Segment> shape_;
+  std::vector<char> hasShape_;
+  std::vector<char> hasBody_;
+  std::vector<int> pieceOfBone_;
+  // The poses last given to the skeleton: a piece at rest (asleep, or not simulated) is not set
+  // again, as each set recomputes the whole skeleton.
+  struct Applied {
+    Vec2 position{};
+    float angle = 0;
+  };
+  std::vector<Applied> applied_;
+  Affine appliedFrame_{};  // the object-to-world map they were set under
+  bool appliedFlip_ = false;
+  bool appliedValid_ = false;
+  std::uint64_t appliedMoves_ = 0;  // the world's showOnlyMoves() then (show-only pieces)
+  bool appliedShowOnly_ = false;    // the pieces are show-only bodies
 };
 
 }  // namespace eng

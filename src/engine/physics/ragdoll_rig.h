@@ -60,6 +60,8 @@ class RagdollRig {
   void Destroy();
 
   bool built() const { return world_ != nullptr; }
+  /// The world the bodies were made in (null before a build).
+  PhysicsWorld* world() const { return world_; }
   int boneCount() const { return static_cast<int>(bodies_.size()); }
   /// The body of the first root bone: the one a fling pushes.
   BodyId root() const { return bodies_.empty() ? BodyId{} : bodies_[static_cast<std::size_t>(rootIndex_)]; }
@@ -86,6 +88,7 @@ class RagdollRig {
   std::vector<BodyId> bodies_;
   std::vector<JointId> joints_;
   std::vector<RagdollBone> rest_;  // the bones as built, for poses once the bodies are gone
+  std::vector<int> depth_;         // Build's hinge depth of each bone, kept for the next build
   int rootIndex_ = 0;
 };
 

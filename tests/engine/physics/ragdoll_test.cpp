@@ -135,8 +135,8 @@ TEST_F(RagdollTest, BodiesTakeTheFlippedAndScaledPoseShown) {
     ExpectBonesOnBodies(enemy, ragdoll, 1e-3f);
     EXPECT_LT(eng::Distance(Anim(enemy).BoneWorld(Figure()->FindBone("head")).position, headBone.position), 1e-3f);
     // The head's ball is where the head is drawn, at its drawn size.
-    auto hit =
-        world.Raycast(headCentre + Vec2{0, 5}, {0, -1}, 10, eng::PhysicsLayers::Bit(eng::PhysicsLayers::kRagdoll));
+    auto hit = world.RaycastShowOnly(headCentre + Vec2{0, 5}, {0, -1}, 10,
+                                     eng::PhysicsLayers::Bit(eng::PhysicsLayers::kRagdoll));
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->point.x, headCentre.x, 1e-3f);
     EXPECT_NEAR(hit->point.y, headCentre.y + 0.15f * 1.5f, 0.01f);
