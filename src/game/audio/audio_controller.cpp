@@ -24,8 +24,9 @@ void AudioController::Cue(const eng::AudioClipRef& clip) {
   PlaySound(clip);
 }
 
-AudioController::Voice& AudioController::NewVoice(const eng::AudioClipRef& clip) {
+AudioController::Voice& AudioController::NewVoice(const eng::AudioClipRef& clip, bool idle) {
   eng::GameObject& holder = engine().CreateObject("Audio: " + clip->name());
+  if (idle) holder.SetActive(false);  // its source wakes at its first cue
   eng::AudioSource& source = holder.AddComponent<eng::AudioSource>();
   // Objects of a scene that went are dropped here rather than kept as dead entries.
   std::erase_if(voices_, [](const Voice& v) { return !v.holder || !v.source; });
@@ -40,9 +41,7 @@ void AudioController::WarmVoices() {
     for (const Voice& v : voices_)
       if (v.clip == clip.get() && v.holder && v.source) ++have;
     for (; have < kVoicesPerClip; ++have) {
-      Voice& v = NewVoice(clip);
-      v.source->clip = clip;
-      v.holder->SetActive(false);
+      NewVoice(clip, true).source->clip = clip;
     }
   }
 }
@@ -68,7 +67,7 @@ void AudioController::PlaySound(const eng::AudioClipRef& clip) {
     voice = nearestEnd;
     voice->source->Stop();
   } else if (!voice) {
-    voice = &NewVoice(clip);
+    voice = &NewVoice(clip, false);
   } else {
     voice->holder->SetActive(true);
   }

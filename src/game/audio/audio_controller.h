@@ -94,7 +94,7 @@ class AudioController final : public eng::Component {
  private:
   void Cue(const eng::AudioClipRef& clip);
   struct Voice;
-  Voice& NewVoice(const eng::AudioClipRef& clip);
+  Voice& NewVoice(const eng::AudioClipRef& clip, bool idle);
 
   // A cue's object: active while its clip sounds, then hidden until the clip is cued again.
   struct Voice {

@@ -9,6 +9,7 @@
 #include "engine/core/resources.h"
 #include "game/battle/game_play_controller.h"
 #include "game/audio/audio_controller.h"
+#include "game/enemies/boom_controller.h"
 #include "game/enemies/effect_pool.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/enemies/enemy_spares.h"
@@ -78,11 +79,24 @@ void SpawnEnemy::PrepareSpares() {
         for (const eng::Template* splash : {c->blood, c->blood1})
           if (splash) effects.Warm(*splash);
         if (c->Bow) effects.Warm(*c->Bow, EffectPool::kShotCopies);
+        for (const eng::Template* few : {c->Laze, c->childLaze, c->effHitlaze})
+          if (few) effects.Warm(*few, EffectPool::kFewCopies);
+        if (c->Bom) WarmBlast(*c->Bom);
       }
       break;
     }
   }
   if (AudioController* audio = AudioController::Instance()) audio->WarmVoices();
+}
+
+void SpawnEnemy::WarmBlast(const eng::Template& bomb) {
+  // The blast is named on the bomb: a copy built hidden, read and dropped, never shown.
+  eng::Engine::BuildScope scope(engine());
+  eng::GameObject& copy = bomb.build(engine());
+  copy.SetActive(false);
+  if (const auto* b = copy.GetComponent<BoomController>(); b && b->EffOfBoom)
+    EffectPool::Get(engine()).Warm(*b->EffOfBoom, EffectPool::kFewCopies);
+  engine().Destroy(copy);
 }
 
 void SpawnEnemy::Update() {

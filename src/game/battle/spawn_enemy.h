@@ -133,6 +133,8 @@ class SpawnEnemy : public eng::Component {
   /// Subscribes OnDeath and adds the enemy to AllEnemy; returns its controller (null if none).
   EnemyController* Register(eng::GameObject& enemy, bool pooled);
   float ExpThreshold() const;
+  /// The effect pool warmed with the blast of `bomb`'s copies.
+  void WarmBlast(const eng::Template& bomb);
 
   std::vector<eng::ObjectId> subscribed_;  // pooled copies already listened to
 };

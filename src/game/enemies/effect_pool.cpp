@@ -53,7 +53,10 @@ void EffectPool::Warm(const eng::Template& tmpl, int copies) {
   if (!w) w = &warmed_.emplace_back(Warmed{&tmpl, {}});
   const auto have = static_cast<int>(w->made.size());
   if (have >= copies) return;
-  // All new copies are out at once, so that the pool builds them rather than handing back one.
+  // All new copies are out at once, so that the pool builds them rather than handing back one;
+  // parked again before the build scope closes, they wake only when first handed out (a copy
+  // woken and parked would wait in the engine's start queue, looked at every frame).
+  eng::Engine::BuildScope scope(*engine_);
   std::vector<eng::GameObject*> made;
   made.reserve(static_cast<std::size_t>(copies - have));
   for (int i = have; i < copies; ++i) made.push_back(&pool.Spawn(tmpl, {}, 0));
