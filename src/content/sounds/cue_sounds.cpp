@@ -316,6 +316,11 @@ constexpr std::array<CueRecipe, 25> kCueRecipes{{
 
 std::span<const CueRecipe> CueRecipes() { return kCueRecipes; }
 
+std::size_t CueFrames(const CueRecipe& recipe) {
+  const Sketch::MeasureOnly measure;
+  return recipe.render(recipe).size();
+}
+
 std::vector<float> RenderCue(std::string_view clipName) {
   for (const CueRecipe& r : kCueRecipes)
     if (r.clipName == clipName) return r.render(r);

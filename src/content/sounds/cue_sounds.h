@@ -2,6 +2,7 @@
 // The 25 sound cues, each a short synthesized recipe, named after the audio controller's clip
 // fields ("Blood", "PlayerAxe", "Win" ...).
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ struct CueRecipe {
 
 /// Every cue recipe, one per clip field of the audio controller.
 std::span<const CueRecipe> CueRecipes();
+
+/// The length in frames of what `recipe` renders, found without rendering it.
+std::size_t CueFrames(const CueRecipe& recipe);
 
 /// Mono float samples at 44100 Hz of the cue named `clipName`; empty when there is no such cue.
 std::vector<float> RenderCue(std::string_view clipName);

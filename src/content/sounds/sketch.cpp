@@ -13,15 +13,22 @@ namespace {
 // Pitches, cutoffs and envelopes move every this many samples (0.36 ms): smooth to the ear and
 // far cheaper than per sample.
 constexpr std::size_t kControl = 16;
+
+thread_local bool t_measureOnly = false;
 }  // namespace
 
-Sketch::Sketch(float seconds, std::uint32_t seed) : s_(Frames(seconds), 0.0f), seed_(seed) {}
+Sketch::MeasureOnly::MeasureOnly() : was_(t_measureOnly) { t_measureOnly = true; }
+Sketch::MeasureOnly::~MeasureOnly() { t_measureOnly = was_; }
+
+Sketch::Sketch(float seconds, std::uint32_t seed)
+    : s_(Frames(seconds), 0.0f), seed_(seed), measureOnly_(t_measureOnly) {}
 
 std::size_t Sketch::Start(float at) const { return std::min(s_.size(), Frames(std::max(at, 0.0f))); }
 
 std::size_t Sketch::Room(std::size_t start, std::size_t wanted) const { return std::min(wanted, s_.size() - start); }
 
 void Sketch::Whoosh(float at, const WhooshDef& d) {
+  if (measureOnly_) return;
   Noise noise(NextSeed());
   Svf band;
   const std::size_t start = Start(at), n = Room(start, Frames(d.length));
@@ -36,6 +43,7 @@ void Sketch::Whoosh(float at, const WhooshDef& d) {
 }
 
 void Sketch::Thump(float at, const ThumpDef& d) {
+  if (measureOnly_) return;
   Oscillator osc;
   float hz = d.fromHz, amp = 0;
   const std::size_t start = Start(at), n = Room(start, Frames(d.length));
@@ -50,6 +58,7 @@ void Sketch::Thump(float at, const ThumpDef& d) {
 }
 
 void Sketch::Click(float at, const ClickDef& d) {
+  if (measureOnly_) return;
   Noise noise(NextSeed());
   Svf band;
   band.Set(d.hz, d.q);
@@ -61,6 +70,7 @@ void Sketch::Click(float at, const ClickDef& d) {
 }
 
 void Sketch::Tone(float at, const ToneDef& d) {
+  if (measureOnly_) return;
   Oscillator osc;
   Svf lp;
   const bool filtered = d.lowpassHz > 0;
@@ -93,6 +103,7 @@ void Sketch::Tone(float at, const ToneDef& d) {
 }
 
 void Sketch::Ring(float at, const RingDef& d) {
+  if (measureOnly_) return;
   const std::size_t start = Start(at);
   const float longest = *std::max_element(d.taus.begin(), d.taus.end());
   const std::size_t n = Room(start, Frames(longest * 6.0f));
@@ -114,6 +125,7 @@ void Sketch::Ring(float at, const RingDef& d) {
 }
 
 void Sketch::Rumble(float at, const RumbleDef& d) {
+  if (measureOnly_) return;
   Noise noise(NextSeed());
   Svf lp;
   float amp = 0;
@@ -130,6 +142,7 @@ void Sketch::Rumble(float at, const RumbleDef& d) {
 }
 
 void Sketch::String(float at, float hz, float decay, float gain) {
+  if (measureOnly_) return;
   Pluck pluck(hz, decay, NextSeed());
   Svf lp;
   lp.Set(hz * 12.0f, 0.707f);
@@ -141,6 +154,7 @@ void Sketch::String(float at, float hz, float decay, float gain) {
 }
 
 std::vector<float> Sketch::Finish(float peakDb) {
+  if (measureOnly_) return std::move(s_);
   OnePole high, soft;
   for (float& s : s_) s = soft.Lowpass(high.Highpass(s, 25.0f), 10000.0f);
   RemoveDc(s_, 1);

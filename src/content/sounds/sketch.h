@@ -69,6 +69,19 @@ struct RumbleDef {
 
 class Sketch {
  public:
+  /// While one lives on a thread, sketches made there only take their length: every layer and
+  /// the finish are skipped, so a recipe tells its cue's length for the price of a zeroed buffer.
+  class MeasureOnly {
+   public:
+    MeasureOnly();
+    ~MeasureOnly();
+    MeasureOnly(const MeasureOnly&) = delete;
+    MeasureOnly& operator=(const MeasureOnly&) = delete;
+
+   private:
+    bool was_;
+  };
+
   /// `seconds` long; `seed` makes its noise layers differ from other cues'.
   Sketch(float seconds, std::uint32_t seed);
 
@@ -95,6 +108,7 @@ class Sketch {
 
   std::vector<float> s_;
   std::uint32_t seed_;
+  bool measureOnly_;
 };
 
 }  // namespace content

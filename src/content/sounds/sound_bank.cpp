@@ -23,7 +23,13 @@ SoundBank::SoundBank() {
   }
   const auto start = std::chrono::steady_clock::now();
   cues_.reserve(CueRecipes().size());
-  for (const CueRecipe& r : CueRecipes()) cues_.push_back(eng::AudioClip::FromFloat(std::string(r.clipName), 1, r.render(r)));
+  // A silent run (headless) never reads a cue's samples, only its length: it measures the cues and
+  // renders one only if something reads it.
+  const bool onFirstRead = eng::AudioClip::RendersDeferredOnFirstRead();
+  for (const CueRecipe& r : CueRecipes())
+    cues_.push_back(onFirstRead ? eng::AudioClip::Deferred(std::string(r.clipName), 1, CueFrames(r),
+                                                           [&r] { return r.render(r); })
+                                : eng::AudioClip::FromFloat(std::string(r.clipName), 1, r.render(r)));
   cueMilliseconds_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   eng::log::Debug("sound bank: ", cues_.size(), " cues in ", static_cast<int>(cueMilliseconds_),
                   " ms; music loops on worker threads");

@@ -1,6 +1,7 @@
 #include "engine/anim/skeleton_loader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cerrno>
 #include <cstring>
@@ -273,6 +274,29 @@ float BezierY(float x1, float y1, float x2, float y2, float x) {
   return at(y1, y2, (lo + hi) / 2);
 }
 
+using BezierSamples = std::array<float, AnimationClip::kBezierSamples>;
+
+// The rigs use a handful of distinct easings over thousands of keys, and sampling one takes
+// hundreds of bisection steps: each is sampled once per thread.
+const BezierSamples& SampledBezier(const float (&c)[4]) {
+  struct Entry {
+    std::array<float, 4> controls;
+    BezierSamples samples;
+  };
+  constexpr std::size_t kMostKept = 64;  // a file of odd curves must not grow it for good
+  thread_local std::vector<Entry> cache;
+  thread_local Entry spare;
+  const std::array<float, 4> controls{c[0], c[1], c[2], c[3]};
+  for (const Entry& e : cache)
+    if (e.controls == controls) return e.samples;
+  Entry& e = cache.size() < kMostKept ? cache.emplace_back() : spare;
+  e.controls = controls;
+  for (int i = 0; i < AnimationClip::kBezierSamples; ++i)
+    e.samples[static_cast<std::size_t>(i)] =
+        BezierY(c[0], c[1], c[2], c[3], static_cast<float>(i) / static_cast<float>(AnimationClip::kBezierSamples - 1));
+  return e.samples;
+}
+
 void ReadCurve(const json& k, const std::string& path, AnimationClip& clip, Key& key) {
   auto it = k.find("curve");
   if (it == k.end()) return;
@@ -292,9 +316,8 @@ void ReadCurve(const json& k, const std::string& path, AnimationClip& clip, Key&
   const std::size_t index = clip.bezier.size() / AnimationClip::kBezierSamples;
   if (index > 0xffff) Refuse(cp, "too many curves in one clip");
   key.curve = static_cast<std::uint16_t>(index);
-  for (int i = 0; i < AnimationClip::kBezierSamples; ++i)
-    clip.bezier.push_back(BezierY(c[0], c[1], c[2], c[3],
-                                  static_cast<float>(i) / static_cast<float>(AnimationClip::kBezierSamples - 1)));
+  const BezierSamples& samples = SampledBezier(c);
+  clip.bezier.insert(clip.bezier.end(), samples.begin(), samples.end());
 }
 
 float KeyTime(const json& k, const std::string& path, float duration, float previous) {

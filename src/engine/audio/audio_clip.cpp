@@ -128,6 +128,7 @@ std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int channels, s
 }
 
 void AudioClip::RenderDeferredOnFirstRead(bool on) { g_onFirstRead.store(on); }
+bool AudioClip::RendersDeferredOnFirstRead() { return g_onFirstRead.load(); }
 
 bool AudioClip::ready() const {
   if (ready_) return true;

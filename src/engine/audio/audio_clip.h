@@ -38,6 +38,7 @@ class AudioClip {
   /// reading thread, instead of on a worker at once: a run whose audio is silent never reads
   /// them, so never spends the time or the memory.
   static void RenderDeferredOnFirstRead(bool on);
+  static bool RendersDeferredOnFirstRead();
 
   AudioClip(std::string name, int channels, int sampleRate, std::size_t frames);
   ~AudioClip();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/sounds/audio_object_template.h"
+#include "content/sounds/cue_sounds.h"
 #include "content/sounds/level_meter.h"
 #include "content/sounds/music_loops.h"
 #include "content/sounds/sound_bank.h"
@@ -137,6 +138,19 @@ TEST(SoundBank, HoldsAClipForEveryCueOfTheControllerAndThreeMusicLoops) {
     EXPECT_NEAR(bars, content::kMusicLoops[i].bars, 1e-3);
   }
   std::printf("cues synthesized in %.1f ms\n", bank.cueMilliseconds());
+}
+
+// A silent run takes each cue's length from a measuring pass instead of rendering it: the
+// silent mixer's voices end by that length, so it must be the rendered one to the frame.
+TEST(SoundBank, EveryCueMeasuresToItsRenderedLengthAndRendersInFullAfterwards) {
+  for (const content::CueRecipe& r : content::CueRecipes()) {
+    SCOPED_TRACE(std::string(r.clipName));
+    const std::size_t measured = content::CueFrames(r);
+    const std::vector<float> rendered = r.render(r);
+    EXPECT_EQ(measured, rendered.size());
+    // Measuring leaves nothing behind on the thread: the next render is the real sound.
+    EXPECT_GT(*std::max_element(rendered.begin(), rendered.end()), 0.01f);
+  }
 }
 
 TEST(AudioObjectTemplate, WiresTheMusicSourceFirstAndEveryCueClip) {
