@@ -338,6 +338,9 @@ TEST_F(PooledShotTest, AReusedArrowHitsTheFighterAgainInThePhysicsWorld) {
   for (int flight = 1; flight <= 3; ++flight) {
     SCOPED_TRACE(flight);
     eng::GameObject& arrow = pool.Spawn(tmpl, fighter->transform().position(), Projectile::kLifetime);
+    auto& flying = *arrow.GetComponent<eng::Rigidbody2D>();
+    EXPECT_EQ(flying.velocity(), (eng::Vec2{})) << "no speed left from its last flight";
+    flying.setVelocity({0.5f, 0});
     Run(0.1f);
     EXPECT_EQ(fighterLink.hits.size(), static_cast<std::size_t>(flight));
     EXPECT_FALSE(arrow.activeSelf());
