@@ -9,6 +9,9 @@
 //   numbers, the HUD, background and weather 0 rain, 1 snow, 2 leaves.
 // BM_BattleDrawHeaviestSdlGeometry/<weather>: the same through SDL's own triangles (the way the
 //   canvas drew before its frame raster), as the baseline.
+// BM_BattleCanvasReplay/<weather>: the SDL canvas's own share: one heaviest frame's canvas calls
+//   (triangles and text, as the renderer made them) recorded once and replayed, so the game's
+//   painting is left out and a profile shows the frame raster alone.
 // BM_BattleDrawPictureDiff/<weather>: one heaviest frame drawn both ways; "differing" is the
 //   share of pixels whose channels differ by more than 48 of 255 (edges fall on other pixels:
 //   SDL snaps vertices to whole pixels), "mean_diff" the mean channel difference. With
@@ -21,7 +24,9 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/enemies/register_enemies.h"
@@ -255,6 +260,78 @@ void BM_BattleDrawHeaviestSdlGeometry(benchmark::State& state) {
   state.counters.erase("allocs/frame");  // the old way's own, not a budget any more
 }
 BENCHMARK(BM_BattleDrawHeaviestSdlGeometry)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Keeps a frame's canvas calls (measuring text through `measure`) to play them again.
+class RecordedFrame : public eng::Canvas {
+ public:
+  explicit RecordedFrame(eng::Canvas& measure) : measure_(measure) {}
+  eng::Vec2 size() const override { return measure_.size(); }
+  void Triangles(std::span<const eng::Vertex> v) override {
+    calls_.push_back({vertices_.size(), v.size()});
+    vertices_.insert(vertices_.end(), v.begin(), v.end());
+  }
+  void Text(std::string_view utf8, eng::Vec2 anchor, float h, eng::Color c, eng::TextAlign a, bool bold,
+            float rotation) override {
+    texts_.push_back({std::string(utf8), anchor, h, c, a, bold, rotation});
+    calls_.push_back({texts_.size() - 1, 0});
+  }
+  eng::Vec2 MeasureText(std::string_view utf8, float h, bool bold) override {
+    return measure_.MeasureText(utf8, h, bold);
+  }
+  void Play(eng::Canvas& target) const {
+    for (const Call& c : calls_)
+      if (c.count == 0) {
+        const TextCall& t = texts_[c.at];
+        target.Text(t.text, t.anchor, t.h, t.color, t.align, t.bold, t.rotation);
+      } else {
+        target.Triangles(std::span(vertices_).subspan(c.at, c.count));
+      }
+    target.EndFrame();
+  }
+
+ private:
+  struct Call {
+    std::size_t at, count;  // count 0: text number `at`
+  };
+  struct TextCall {
+    std::string text;
+    eng::Vec2 anchor;
+    float h;
+    eng::Color color;
+    eng::TextAlign align;
+    bool bold;
+    float rotation;
+  };
+  eng::Canvas& measure_;
+  std::vector<Call> calls_;
+  std::vector<eng::Vertex> vertices_;
+  std::vector<TextCall> texts_;
+};
+
+void BM_BattleCanvasReplay(benchmark::State& state) {
+  Window w;
+  auto canvas = w.Canvas<eng::SdlCanvas>();
+  eng::Engine engine;
+  Heaviest field(engine, static_cast<int>(state.range(0)));
+  for (int i = 0; i < 30; ++i) field.Step();
+  eng::Renderer renderer;
+  RecordedFrame recorded(*canvas);
+  renderer.Render(engine, recorded);
+  const auto frame = [&] {
+    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(w.renderer);
+    recorded.Play(*canvas);
+    SDL_RenderPresent(w.renderer);
+  };
+  for (int i = 0; i < 10; ++i) frame();
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    frame();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+  }
+  state.counters["painted"] = static_cast<double>(canvas->pixelsWritten()) / (kW * kH);
+}
+BENCHMARK(BM_BattleCanvasReplay)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 std::vector<Uint32> Grab(SDL_Renderer* renderer) {
   std::vector<Uint32> pixels(static_cast<std::size_t>(kW * kH));

@@ -22,6 +22,15 @@ if worst:
 else:
     missing("Drawing the heaviest battle with 30 enemies and a boss", "<= 6 ms (36 %)", "battle_draw_bench did not run")
 
+# The replay of the same weather as the worst heaviest frame, so the share compares like with like.
+worst_replay = worst and "BM_BattleCanvasReplay/" + worst.split("/")[1]
+canvas_ms = worst_replay and median_ms(worst_replay)
+if canvas_ms is not None and worst:
+    row("Of which the SDL canvas alone (the heaviest frame's canvas calls replayed: frame raster, text masks, the copy "
+        "to the window; the rest is the game painting its shapes)",
+        f"{canvas_ms:.2f} ms ({100 * canvas_ms / heaviest[worst]:.0f} % of the drawing)", "part of the 6 ms", True,
+        f"{short(worst_replay)}, {counter(worst_replay, 'painted') or 0:.1f} screens painted")
+
 worst, first = _worst("BM_BattleDraw/")
 if worst:
     ms = first[worst]

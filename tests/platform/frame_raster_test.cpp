@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -194,6 +195,185 @@ TEST(FrameRaster, MasksBlendEachPixelByItsCoverage) {
         }
         EXPECT_EQ(f.At(x, y), want) << "pixel " << x << "," << y << " of box at " << c.dst.x;
       }
+  }
+}
+
+// Triangles and fan polygons tall enough for several runs of span ends, with their middle
+// vertices on every kind of row, some over the frame's borders: each pixel is checked against
+// the pixel-centre rule worked out in double precision, but for centres within a hair of an edge
+// (where float rounding has its say).
+TEST(FrameRaster, TallShapesCoverTheirPixelsRowByRow) {
+  struct Tri {
+    const char* what;
+    eng::Vec2 a, b, c;
+  };
+  const Tri tris[] = {
+      {"long edge on the left", {20.3f, 2.7f}, {150.6f, 61.2f}, {41.9f, 150.4f}},
+      {"long edge on the right", {150.2f, 3.1f}, {12.7f, 97.6f}, {130.4f, 151.3f}},
+      {"middle vertex one row below the top", {80.4f, 5.2f}, {10.1f, 6.1f}, {120.8f, 140.7f}},
+      {"middle vertex one row above the bottom", {70.7f, 3.3f}, {180.2f, 138.9f}, {5.6f, 139.8f}},
+      {"flat top", {10.3f, 20.5f}, {170.6f, 20.5f}, {90.2f, 155.7f}},
+      {"flat bottom", {95.1f, 1.2f}, {4.4f, 120.5f}, {185.3f, 120.5f}},
+      {"over every border", {-40.2f, -30.7f}, {260.3f, 40.1f}, {60.6f, 230.2f}},
+      {"a thin sliver", {30.2f, 1.3f}, {33.9f, 150.8f}, {31.4f, 70.2f}},
+  };
+  const auto edge = [](eng::Vec2 p, eng::Vec2 q, double x, double y) {
+    return (static_cast<double>(q.x) - p.x) * (y - p.y) - (static_cast<double>(q.y) - p.y) * (x - p.x);
+  };
+  const auto check = [&](const std::vector<Vertex>& shape, const std::vector<std::array<eng::Vec2, 3>>& parts,
+                         const char* what) {
+    SCOPED_TRACE(what);
+    Frame f(200, 160);
+    f.raster.Triangles(shape);
+    int lit = 0;
+    for (int y = 0; y < f.h; ++y)
+      for (int x = 0; x < f.w; ++x) {
+        const double px = x + 0.5, py = y + 0.5;
+        bool inside = false, near = false;
+        for (const auto& t : parts) {
+          double e[3] = {edge(t[0], t[1], px, py), edge(t[1], t[2], px, py), edge(t[2], t[0], px, py)};
+          const double area = edge(t[0], t[1], t[2].x, t[2].y);
+          for (int k = 0; k < 3; ++k) {
+            const eng::Vec2 p = t[static_cast<std::size_t>(k)], q = t[static_cast<std::size_t>((k + 1) % 3)];
+            const double len = std::hypot(static_cast<double>(q.x) - p.x, static_cast<double>(q.y) - p.y);
+            near = near || std::fabs(e[k]) / len < 1e-3;
+            e[k] *= area > 0 ? 1 : -1;
+          }
+          inside = inside || (e[0] > 0 && e[1] > 0 && e[2] > 0);
+        }
+        if (near) continue;
+        EXPECT_EQ(f.At(x, y), inside ? 0xffffffffu : kBlack) << x << "," << y;
+        lit += inside;
+      }
+    EXPECT_GT(lit, 30);
+  };
+  for (const Tri& t : tris)
+    check({{t.a, Color::White()}, {t.b, Color::White()}, {t.c, Color::White()}}, {{t.a, t.b, t.c}}, t.what);
+  // Fans drawn as one polygon: a circle, a heptagon and a diamond whose edges run for dozens of
+  // rows between vertices.
+  for (const auto& shape : {Fan(100.3f, 80.6f, 74.2f, 48, Color::White()), Fan(90.7f, 70.2f, 69.9f, 7, Color::White()),
+                            Fan(95.2f, 78.9f, 77.1f, 4, Color::White())}) {
+    std::vector<std::array<eng::Vec2, 3>> parts;
+    for (std::size_t i = 0; i < shape.size(); i += 3) parts.push_back({shape[i].position, shape[i + 1].position, shape[i + 2].position});
+    check(shape, parts, "fan");
+  }
+}
+
+// A fan stops being one polygon where a vertex's colour differs in any channel or its rim does
+// not go on from the last triangle; drawn translucent, a wrong join would paint twice or leave
+// a triangle out.
+TEST(FrameRaster, FansEndWhereTheirColourOrRimBreaks) {
+  const Color ink{0.2f, 0.6f, 0.9f, 0.6f};
+  struct Case {
+    const char* what;
+    std::size_t vertex;  // which vertex of the fan is changed
+    int channel;         // 0..3 a colour channel; 4 its position
+  };
+  const Case cases[] = {{"red of a rim point", 13, 0},   {"green of the centre", 15, 1}, {"blue", 20, 2},
+                        {"alpha", 26, 3},                {"a rim point moved", 16, 4},   {"the centre moved", 27, 4},
+                        {"the first triangle's rim", 1, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Vertex> shape = Fan(20.3f, 14.6f, 11.2f, 12, ink);
+    Vertex& v = shape[c.vertex];
+    if (c.channel < 4)
+      (&v.color.r)[c.channel] -= 0.003f;
+    else
+      v.position.x += 0.7f;
+    Frame whole(40, 30), apart(40, 30);
+    whole.raster.Triangles(shape);
+    for (std::size_t i = 0; i < shape.size(); i += 3) apart.raster.Triangles(std::span(shape).subspan(i, 3));
+    EXPECT_EQ(whole.px, apart.px);
+  }
+}
+
+// Two triangles sharing an edge, their corners in any order, are drawn as one quad when it is
+// convex: translucent, a pixel painted twice or left out on the shared edge would show. A dart
+// (not convex), pairs sharing one corner only or two colours stay triangles.
+TEST(FrameRaster, TrianglePairsGiveThePixelsOfTheirTriangles) {
+  const Color ink{0.7f, 0.2f, 0.4f, 0.55f};
+  const eng::Vec2 quad[4] = {{3.3f, 2.6f}, {31.7f, 5.2f}, {27.4f, 26.8f}, {6.1f, 21.3f}};
+  const eng::Vec2 dart[4] = {{3.3f, 2.6f}, {31.7f, 14.2f}, {3.9f, 26.8f}, {12.1f, 14.3f}};
+  struct Case {
+    const char* what;
+    const eng::Vec2* p;
+    int first[3], second[3];  // corners of each triangle
+    bool twoColours;
+  };
+  const Case cases[] = {
+      {"a fan's order", quad, {0, 1, 2}, {0, 2, 3}, false},      {"second turned", quad, {0, 1, 2}, {2, 3, 0}, false},
+      {"first turned", quad, {1, 2, 0}, {0, 2, 3}, false},       {"other diagonal", quad, {0, 1, 3}, {1, 2, 3}, false},
+      {"reversed", quad, {2, 1, 0}, {3, 2, 0}, false},           {"a dart", dart, {0, 1, 3}, {1, 2, 3}, false},
+      {"one corner shared", quad, {0, 1, 2}, {2, 3, 3}, false},  {"two colours", quad, {0, 1, 2}, {0, 2, 3}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Vertex> pair;
+    for (int k : c.first) pair.push_back({c.p[k], ink});
+    for (int k : c.second) pair.push_back({c.p[k], c.twoColours ? Color{0.7f, 0.2f, 0.41f, 0.55f} : ink});
+    Frame whole(36, 30), apart(36, 30);
+    whole.raster.Triangles(pair);
+    apart.raster.Triangles(std::span(pair).subspan(0, 3));
+    apart.raster.Triangles(std::span(pair).subspan(3, 3));
+    EXPECT_EQ(whole.px, apart.px);
+  }
+}
+
+// Translucent spans of every length from 1 to 40 pixels, at every offset, over a background of
+// varied colours: each pixel blends by the rule, whichever width of steps covers it.
+TEST(FrameRaster, TranslucentSpansOfEveryLengthBlendByTheRule) {
+  const Color ink{0.9f, 0.3f, 0.55f, 0.45f};
+  const std::uint32_t a = eng::FrameRaster::Byte(ink.a), rgb[3] = {eng::FrameRaster::Byte(ink.r),
+                                                                    eng::FrameRaster::Byte(ink.g),
+                                                                    eng::FrameRaster::Byte(ink.b)};
+  const auto div = [](std::uint32_t x) { return (x + (x >> 8)) >> 8; };
+  Frame f(48, 41);
+  for (std::size_t i = 0; i < f.px.size(); ++i) f.px[i] = 0xff000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+  const std::vector<std::uint32_t> before = f.px;
+  for (int n = 1; n <= 40; ++n) {
+    const float x0 = static_cast<float>(n % 7);
+    f.raster.Triangles(Quad(x0, static_cast<float>(n), x0 + static_cast<float>(n), static_cast<float>(n + 1), ink));
+  }
+  for (int y = 0; y < f.h; ++y)
+    for (int x = 0; x < f.w; ++x) {
+      std::uint32_t want = before[static_cast<std::size_t>(y * f.w + x)];
+      if (y >= 1 && x >= y % 7 && x < y % 7 + y) {
+        std::uint32_t out = kBlack;
+        for (int ch = 0; ch < 3; ++ch) {
+          const std::uint32_t d = (want >> (16 - 8 * ch)) & 255;
+          out |= div(d * (255 - a) + rgb[ch] * a + 128) << (16 - 8 * ch);
+        }
+        want = out;
+      }
+      EXPECT_EQ(f.At(x, y), want) << x << "," << y;
+    }
+}
+
+// The extents let Mask skip a line's bare rows and margins: the pixels must be those it gives
+// without them, stretched, shrunk, one to one and clipped.
+TEST(FrameRaster, MaskExtentsSkipOnlyBareCoverage) {
+  constexpr int mw = 23, mh = 9;
+  std::vector<std::uint8_t> mask(mw * mh, 0);
+  for (int y = 2; y < 7; ++y)  // rows 0, 1, 7, 8 bare; words with a gap between them
+    for (int x = 3 + y % 2; x < 20 - y % 3; ++x)
+      if (x < 9 || x > 12) mask[static_cast<std::size_t>(y * mw + x)] = static_cast<std::uint8_t>(40 + 23 * ((x * 7 + y) % 10));
+  mask[5 * mw + mw - 1] = 255;  // coverage on the last column
+  std::vector<std::uint16_t> extents(2 * mh);
+  eng::FrameRaster::MaskExtents(mask.data(), mw, mh, mw, extents.data());
+  EXPECT_EQ(extents[0], extents[1]) << "a bare row";
+  EXPECT_EQ(extents[2 * 2], 3);
+  EXPECT_EQ(extents[2 * 2 + 1], 18);
+  EXPECT_EQ(extents[2 * 5 + 1], mw);
+  const eng::Rect boxes[] = {{4, 3, 23, 9}, {4.4f, 3.6f, 23, 9}, {1.2f, 0.7f, 41.7f, 17.3f},
+                             {6.1f, 5.2f, 13.4f, 5.1f}, {-7.5f, -2.2f, 30, 12}, {30, 20, 23, 9}};
+  for (const eng::Rect& box : boxes) {
+    SCOPED_TRACE(box.x);
+    Frame plain(40, 26), skipping(40, 26);
+    for (std::size_t i = 0; i < plain.px.size(); ++i) plain.px[i] = skipping.px[i] = 0xff102030u + static_cast<std::uint32_t>(i);
+    const Color col{0.8f, 0.9f, 0.2f, 0.85f};
+    plain.raster.Mask(mask.data(), mw, mh, mw, box, col, 0, {});
+    skipping.raster.Mask(mask.data(), mw, mh, mw, box, col, 0, {}, extents.data());
+    EXPECT_EQ(plain.px, skipping.px);
   }
 }
 

@@ -32,6 +32,8 @@ class AnimationSystem final : public EngineService, public EngineSystem {
   void Update(const Time& time) override;
 
  private:
+  void Compact();
+
   Engine& engine_;
   std::vector<SkeletonAnimation*> skeletons_;  // wake order; null once removed
   std::size_t live_ = 0;

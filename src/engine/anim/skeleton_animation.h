@@ -174,6 +174,8 @@ class SkeletonAnimation : public Drawable {
   AnimationState state_;
   Color color_ = Color::White();
   bool registered_ = false;
+  friend class AnimationSystem;
+  std::size_t systemSlot_ = 0;  // its place in the AnimationSystem's list, so leaving finds it at once
 
   bool ghosting_ = false;
   float ghostClock_ = 0;

@@ -14,6 +14,7 @@
 // - OnTriggerEnter2D / OnCollisionEnter2D: when a physics contact with `other` begins.
 // - OnApplicationPause(true/false), OnApplicationQuit: from the platform, to every live component.
 
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
 
@@ -98,6 +99,9 @@ class Component : public Object {
   bool startQueued_ = false;
   bool started_ = false;
   bool destroying_ = false;
+  // Routines of this component still in the engine's list: disabling a component that has none
+  // (most of them) then skips the walk of every routine.
+  std::uint32_t liveRoutines_ = 0;
 };
 
 }  // namespace eng

@@ -352,6 +352,7 @@ void Engine::AddRoutine(Component& owner, std::string_view name, Routine routine
     return;
   }
   routines_.push_back({owner.objectId(), FixedName(name), h, false, false});
+  ++owner.liveRoutines_;
   ResumeRoutine(routines_.back());
 }
 
@@ -366,6 +367,7 @@ void Engine::ResumeRoutine(RoutineEntry& entry) {
   if (h.done() || after.killed) {
     h.destroy();
     after.handle = {};
+    if (auto* owner = static_cast<Component*>(ObjectRegistry::Resolve(after.owner))) --owner->liveRoutines_;
   }
 }
 
@@ -384,6 +386,7 @@ void Engine::RunRoutines() {
 }
 
 void Engine::StopRoutines(const Component& owner, std::string_view name, bool all) {
+  if (owner.liveRoutines_ == 0) return;
   for (auto& e : routines_) {
     if (!e.handle || e.owner != owner.objectId() || !(all || e.name == name)) continue;
     if (e.running) {
@@ -391,6 +394,7 @@ void Engine::StopRoutines(const Component& owner, std::string_view name, bool al
     } else {
       e.handle.destroy();
       e.handle = {};
+      --const_cast<Component&>(owner).liveRoutines_;
     }
   }
 }

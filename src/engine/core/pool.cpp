@@ -19,21 +19,28 @@ GameObject& ObjectPool::Spawn(const Template& tmpl, Vec2 position, float rotatio
     return *o;
   }
   GameObject& o = engine().Instantiate(tmpl, position, rotation);
+  bySlot_[o.objectId().index] = entries_.size();  // a slot reused by a newer copy points at it
   entries_.push_back({Handle<GameObject>(o), &tmpl, true});
   return o;
 }
 
+const ObjectPool::Entry* ObjectPool::EntryOf(const GameObject& object) const {
+  const auto it = bySlot_.find(object.objectId().index);
+  if (it == bySlot_.end()) return nullptr;
+  const Entry& e = entries_[it->second];
+  return e.object.id() == object.objectId() ? &e : nullptr;
+}
+
 bool ObjectPool::Despawn(GameObject& object) {
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    Entry& e = entries_[i];
-    if (e.object.get() != &object) continue;
-    if (!e.out) return true;
-    e.out = false;
-    object.SetActive(false);
-    free_[e.tmpl].push_back(i);
-    return true;
-  }
-  return false;
+  const Entry* found = EntryOf(object);
+  if (!found) return false;
+  const auto i = static_cast<std::size_t>(found - entries_.data());
+  Entry& e = entries_[i];
+  if (!e.out) return true;
+  e.out = false;
+  object.SetActive(false);
+  free_[e.tmpl].push_back(i);
+  return true;
 }
 
 void ObjectPool::DespawnAll() {
@@ -43,9 +50,8 @@ void ObjectPool::DespawnAll() {
 }
 
 bool ObjectPool::IsSpawned(const GameObject& object) const {
-  for (const auto& e : entries_)
-    if (e.object.get() == &object) return e.out;
-  return false;
+  const Entry* e = EntryOf(object);
+  return e && e->out;
 }
 
 std::size_t ObjectPool::spawnedCount() const {

@@ -4,6 +4,7 @@
 // Spawn returns an inactive copy of the template when one is free (re-activated: OnEnable runs
 // again, Start does not), or builds a new one. Despawn hides a copy and keeps it for later.
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -39,8 +40,14 @@ class ObjectPool : public Component {
     const Template* tmpl;
     bool out;
   };
+  /// The entry of `object`, or null when this pool did not spawn it.
+  const Entry* EntryOf(const GameObject& object) const;
+
   std::vector<Entry> entries_;
   std::unordered_map<const Template*, std::vector<std::size_t>> free_;  // entry indices
+  // Entry index by the registry slot of its object: a despawn finds its copy without walking
+  // every copy (a crowded battle keeps hundreds of splashes out at once).
+  std::unordered_map<std::uint32_t, std::size_t> bySlot_;
 };
 
 }  // namespace eng

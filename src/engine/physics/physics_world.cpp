@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/flat_map.h"
 #include "engine/core/game_object.h"
 #include "engine/core/painter.h"
 #include "engine/core/time.h"
@@ -217,14 +218,12 @@ struct TouchKey {
   bool operator==(const TouchKey&) const = default;
 };
 
-struct Touch {
-  const b2Contact* contact;  // a touching Box2D contact and the key it counted under
-  TouchKey key;
+struct TouchKeyHash {
+  std::size_t operator()(const TouchKey& k) const { return MixBits(k.a * 31 + k.b * 2 + (k.trigger ? 1 : 0)); }
 };
 
-struct PairCount {
-  TouchKey key;
-  int touching;  // Box2D contacts under this key that touch
+struct ContactHash {
+  std::size_t operator()(const b2Contact* c) const { return MixBits(reinterpret_cast<std::uintptr_t>(c)); }
 };
 
 struct ContactEvent {
@@ -270,8 +269,9 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   SlotTable<BodyRecord> bodies;
   SlotTable<ColliderRecord> colliders;
   SlotTable<JointRecord> joints;
-  std::vector<Touch> touches;
-  std::vector<PairCount> pairs;
+  // A crowd makes thousands of contact starts and ends a second: both looked up by hash.
+  FlatMap<const b2Contact*, TouchKey, ContactHash> touches{256};  // a touching contact's key
+  FlatMap<TouchKey, int, TouchKeyHash> pairs{256};                 // touching contacts per key
   std::vector<ContactEvent> events;
   std::vector<ContactEvent> delivering;
   std::vector<Collider2D*> scratchColliders;
@@ -285,8 +285,6 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     world.SetContactFilter(this);
     world.SetDestructionListener(this);
     MakeShowWorld();
-    touches.reserve(256);
-    pairs.reserve(256);
     events.reserve(256);
     delivering.reserve(256);
   }
@@ -404,32 +402,18 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
       std::swap(ca, cb);
     }
     const TouchKey key{oa, ob, contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()};
-    touches.push_back({contact, key});
-    for (PairCount& p : pairs)
-      if (p.key == key) {
-        ++p.touching;
-        return;
-      }
-    pairs.push_back({key, 1});
-    events.push_back({ca, cb, key.trigger});
+    touches.Insert(contact, key);
+    const auto [touching, first] = pairs.Insert(key, 0);
+    ++*touching;
+    if (first) events.push_back({ca, cb, key.trigger});
   }
 
   void EndContact(b2Contact* contact) override {
-    for (std::size_t t = 0; t < touches.size(); ++t) {
-      if (touches[t].contact != contact) continue;
-      const TouchKey key = touches[t].key;
-      touches[t] = touches.back();
-      touches.pop_back();
-      for (std::size_t i = 0; i < pairs.size(); ++i)
-        if (pairs[i].key == key) {
-          if (--pairs[i].touching <= 0) {
-            pairs[i] = pairs.back();
-            pairs.pop_back();
-          }
-          return;
-        }
-      return;
-    }
+    const TouchKey* found = touches.Find(contact);
+    if (!found) return;
+    const TouchKey key = *found;
+    touches.Erase(contact);
+    if (int* touching = pairs.Find(key); touching && --*touching <= 0) pairs.Erase(key);
   }
 
   void SayGoodbye(b2Joint* joint) override {

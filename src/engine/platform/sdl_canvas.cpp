@@ -55,6 +55,7 @@ struct SdlCanvas::Impl {
     int fontSize = 0;
     bool bold = false;
     std::vector<std::uint8_t> mask;  // coverage, w x h
+    std::vector<std::uint16_t> extents;  // per row, the columns with coverage (FrameRaster::MaskExtents)
     int w = 0, h = 0;
   };
 
@@ -141,6 +142,8 @@ struct SdlCanvas::Impl {
       spare.splice(spare.begin(), lru, lru.begin());
       return nullptr;
     }
+    e.extents.resize(2 * static_cast<std::size_t>(e.h));
+    FrameRaster::MaskExtents(e.mask.data(), e.w, e.h, e.w, e.extents.data());
     ++rasterised;
     if (spareNodes.empty()) {
       byHash.emplace(h, lru.begin());
@@ -165,6 +168,7 @@ struct SdlCanvas::Impl {
   }
 
   static constexpr std::size_t kMaskReserve = 8 * 1024;  // bytes
+  static constexpr std::size_t kExtentsReserve = 2 * 64;  // rows of a 48-pixel font, two numbers each
 
   /// Makes the entries and map nodes of a full cache up front.
   void Reserve() {
@@ -173,7 +177,7 @@ struct SdlCanvas::Impl {
     spare.resize(kTextCacheCapacity);
     // Room for a line of a damage number or a HUD label (a 48-pixel font, a few digits) in each
     // entry: 4 MB, and no entry's first line allocates.
-    for (TextEntry& e : spare) e.mask.reserve(kMaskReserve);
+    for (TextEntry& e : spare) e.mask.reserve(kMaskReserve), e.extents.reserve(kExtentsReserve);
     for (std::size_t i = 0; i < kTextCacheCapacity; ++i) byHash.emplace(i, lru.end());
     for (std::size_t i = 0; i < kTextCacheCapacity; ++i) spareNodes.push_back(byHash.extract(i));
   }
@@ -259,7 +263,8 @@ void SdlCanvas::Text(std::string_view utf8, Vec2 anchor, float pixelHeight, Colo
   const float k = pixelHeight / static_cast<float>(fontSize);
   const float w = static_cast<float>(e->w) * k, h = static_cast<float>(e->h) * k;
   const float left = align == TextAlign::Left ? anchor.x : align == TextAlign::Right ? anchor.x - w : anchor.x - w / 2;
-  impl_->raster.Mask(e->mask.data(), e->w, e->h, e->w, {left, anchor.y - h / 2, w, h}, color, rotation, anchor);
+  impl_->raster.Mask(e->mask.data(), e->w, e->h, e->w, {left, anchor.y - h / 2, w, h}, color, rotation, anchor,
+                     e->w <= 0xffff ? e->extents.data() : nullptr);
 }
 
 Vec2 SdlCanvas::MeasureText(std::string_view utf8, float pixelHeight, bool bold) {

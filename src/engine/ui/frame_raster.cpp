@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define WB_RASTER_AVX2 1
 #endif
 
 namespace eng {
@@ -21,6 +26,15 @@ int Ceil(float v) {
   const int t = static_cast<int>(v);
   return t + (v > static_cast<float>(t) ? 1 : 0);
 }
+
+#if defined(WB_RASTER_AVX2)
+// SSE2 is all an x86-64 build may assume; the machines that have AVX2 (most) blend eight pixels
+// a step, with the very same 16-bit arithmetic. (Wider stores do not make opaque fills faster.)
+const bool kAvx2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
 
 // An opaque span. Most are a few dozen pixels of random length, where a general fill spends
 // more on mispredicted loop ends than on storing: here the ends are two overlapping stores.
@@ -54,9 +68,35 @@ std::uint32_t BlendPixel(std::uint32_t d, std::uint32_t sr, std::uint32_t sg, st
   return Pack(r, g, b);
 }
 
+#if defined(WB_RASTER_AVX2)
+// BlendSpan's first n - n % 8 pixels, eight at a time; the number done.
+__attribute__((target("avx2"))) int BlendSpan8(std::uint32_t* p, int n, std::uint32_t sr, std::uint32_t sg,
+                                                std::uint32_t sb, std::uint32_t inv) {
+  const auto lane = [](std::uint32_t v) { return static_cast<short>(static_cast<std::uint16_t>(v)); };
+  const __m256i vinv = _mm256_set1_epi16(lane(inv));
+  const __m256i vs = _mm256_setr_epi16(lane(sb), lane(sg), lane(sr), 0, lane(sb), lane(sg), lane(sr), 0, lane(sb),
+                                       lane(sg), lane(sr), 0, lane(sb), lane(sg), lane(sr), 0);
+  const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(static_cast<int>(kOpaque));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i* q = reinterpret_cast<__m256i*>(p + i);
+    const __m256i d = _mm256_loadu_si256(q);
+    __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), vinv), vs);
+    __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), vinv), vs);
+    lo = _mm256_srli_epi16(_mm256_add_epi16(lo, _mm256_srli_epi16(lo, 8)), 8);
+    hi = _mm256_srli_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(hi, 8)), 8);
+    _mm256_storeu_si256(q, _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque));
+  }
+  return i;
+}
+#endif
+
 void BlendSpan(std::uint32_t* p, int n, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
   const std::uint32_t inv = 255 - a, sr = r * a + 128, sg = g * a + 128, sb = b * a + 128;
   int i = 0;
+#if defined(WB_RASTER_AVX2)
+  if (n >= 8 && kAvx2) i = BlendSpan8(p, n, sr, sg, sb, inv);
+#endif
 #if defined(__SSE2__)
   // Four pixels at a time in 16-bit lanes (B, G, R, A per pixel, as ARGB8888 sits in memory).
   const auto lane = [](std::uint32_t v) { return static_cast<short>(static_cast<std::uint16_t>(v)); };
@@ -73,6 +113,14 @@ void BlendSpan(std::uint32_t* p, int n, std::uint32_t r, std::uint32_t g, std::u
   for (; i + 4 <= n; i += 4) {
     __m128i* q = reinterpret_cast<__m128i*>(p + i);
     _mm_storeu_si128(q, blend(_mm_loadu_si128(q)));
+  }
+  if (i < n && n >= 4) {
+    // The last one to three pixels: the four ending the span, the ones already blended kept.
+    __m128i* q = reinterpret_cast<__m128i*>(p + n - 4);
+    const __m128i d = _mm_loadu_si128(q);
+    const __m128i done = _mm_cmplt_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(4 - (n - i)));
+    _mm_storeu_si128(q, _mm_or_si128(_mm_and_si128(done, d), _mm_andnot_si128(done, blend(d))));
+    return;
   }
 #endif
   for (; i < n; ++i) p[i] = BlendPixel(p[i], sr, sg, sb, inv);
@@ -191,9 +239,38 @@ void FrameRaster::Triangles(std::span<const Vertex> v) {
       i += 3 * n;
       continue;
     }
+    if (i + 5 < v.size() && FlatQuad(v.subspan(i, 6))) {
+      i += 6;
+      continue;
+    }
     Triangle(v[i], v[i + 1], v[i + 2]);
     i += 3;
   }
+}
+
+bool FrameRaster::FlatQuad(std::span<const Vertex> v) {
+  // Two triangles of one colour sharing an edge, in whatever order their corners come (the
+  // painter's polygons are cut into such pairs): turned into a fan of two around a shared corner,
+  // which draws them as one quad when it is convex, or tells they are not.
+  for (std::size_t k = 1; k < 6; ++k)
+    if (!(v[k].color == v[0].color)) return false;
+  int shared[3] = {-1, -1, -1};  // per corner of the first triangle, the second's corner there
+  int count = 0;
+  for (int p = 0; p < 3; ++p)
+    for (int q = 0; q < 3; ++q)
+      if (v[static_cast<std::size_t>(p)].position == v[static_cast<std::size_t>(3 + q)].position) {
+        if (shared[p] < 0) ++count;
+        shared[p] = q;
+      }
+  if (count != 2) return false;
+  const int lone = shared[0] < 0 ? 0 : shared[1] < 0 ? 1 : 2;  // the first triangle's own corner
+  const int a = (lone + 1) % 3, b = (lone + 2) % 3;
+  const int other = 3 - shared[a] - shared[b];  // the second triangle's own corner
+  if (other < 0 || other > 2 || shared[a] == shared[b]) return false;
+  const Vertex fan[6] = {v[static_cast<std::size_t>(a)], v[static_cast<std::size_t>(lone)],
+                         v[static_cast<std::size_t>(b)], v[static_cast<std::size_t>(a)],
+                         v[static_cast<std::size_t>(b)], v[static_cast<std::size_t>(3 + other)]};
+  return FlatConvexFan(fan) == 2;
 }
 
 std::size_t FrameRaster::FlatConvexFan(std::span<const Vertex> v) {
@@ -203,15 +280,35 @@ std::size_t FrameRaster::FlatConvexFan(std::span<const Vertex> v) {
   // out the same way, so the pixels are the triangles' exactly.
   const Vertex& centre = v[0];
   std::size_t n = 0;
+  // The painter gives a shape's vertices one colour value: exact equality finds them.
+#if defined(__SSE2__)
+  // The same float comparisons four at a time (NaN unequal, -0 equal to 0), one branch a triangle.
+  static_assert(sizeof(Vertex) == 24 && offsetof(Vertex, color) == 8);
+  const auto colour = [](const Vertex& x) { return _mm_loadu_ps(&x.color.r); };
+  const auto place = [](const Vec2& p) {
+    return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&p.x)));
+  };
+  const __m128 ink = colour(centre), at = place(centre.position);
+  for (; 3 * n + 2 < v.size() && n < kMaxFan; ++n) {
+    const Vertex* t = &v[3 * n];
+    const __m128 same = _mm_and_ps(_mm_and_ps(_mm_cmpeq_ps(colour(t[0]), ink), _mm_cmpeq_ps(colour(t[1]), ink)),
+                                   _mm_cmpeq_ps(colour(t[2]), ink));
+    // x, y of the centre and of the rim point the last triangle ended on (the first has none).
+    const __m128 joined = _mm_cmpeq_ps(_mm_unpacklo_ps(place(t[0].position), place(t[1].position)),
+                                       _mm_unpacklo_ps(at, place(n > 0 ? t[-1].position : t[1].position)));
+    const int first = n > 0 ? 0 : 10;
+    if ((_mm_movemask_ps(same) & (_mm_movemask_ps(joined) | first)) != 15) break;
+  }
+#else
   while (3 * n + 2 < v.size() && n < kMaxFan) {
     const Vertex* t = &v[3 * n];
-    // The painter gives a shape's vertices one colour value: exact equality finds them.
     if (!(t[0].position == centre.position) || !(t[0].color == centre.color) || !(t[1].color == centre.color) ||
         !(t[2].color == centre.color))
       break;
     if (n > 0 && !(t[1].position == v[3 * n - 1].position)) break;
     ++n;
   }
+#endif
   if (n < 2) return 0;  // two: a quad (rectangles, thick lines)
   // The outline: closed fans (the last edge ends on the first rim point) leave the centre out.
   int count = 0;
@@ -225,37 +322,46 @@ std::size_t FrameRaster::FlatConvexFan(std::span<const Vertex> v) {
   // outline (a star or a doubled loop turns one way too), and every fan triangle the same way
   // round (the centre inside).
   // Branch-free: the turns' signs are gathered and judged once at the end.
+  // The outline's first two points again past its end, so its corners need no wrapping.
   bool pos = false, neg = false;
   int yTurns = 0, lastDir = 0;
   const Vec2 c0 = centre.position;
-  for (int k = 0, k1 = 1, k2 = 2 % count; k < count;
-       ++k, k1 = k1 + 1 == count ? 0 : k1 + 1, k2 = k2 + 1 == count ? 0 : k2 + 1) {
-    const Vec2 a = fan_[k], b = fan_[k1], c = fan_[k2];
+  fan_[count] = fan_[0];
+  fan_[count + 1] = fan_[1];
+  const auto corner = [&](int k) {
+    const Vec2 a = fan_[k], b = fan_[k + 1], c = fan_[k + 2];
     const float turn = Turn(a, b, c);
     pos |= turn > 0, neg |= turn < 0;
-    if (static_cast<std::size_t>(k) < n) {  // fan triangle k
-      const float own = Turn(c0, a, b);
-      pos |= own > 0, neg |= own < 0;
-    }
     const float dy = b.y - a.y;
     const int dir = (dy > 0) - (dy < 0);
     yTurns += (dir != 0) & (lastDir != 0) & (dir != lastDir);
     lastDir = dir != 0 ? dir : lastDir;
+  };
+  const int triangles = static_cast<int>(n);  // the outline's first n edges are the fan triangles' rims
+  for (int k = 0; k < triangles; ++k) {
+    corner(k);
+    const float own = Turn(c0, fan_[k], fan_[k + 1]);
+    pos |= own > 0, neg |= own < 0;
   }
+  for (int k = triangles; k < count; ++k) corner(k);
   if (pos == neg || yTurns > 2) return 0;  // both ways round, or flat
   ConvexPolygon(count, centre.color);
   return n;
 }
 
 void FrameRaster::ConvexPolygon(int count, Color color) {
+  // The top and bottom vertices (the first of equals) and whether every vertex is finite (v - v
+  // is 0 only for finite v), in one pass with the extremes kept in registers.
   int top = 0, bottom = 0;
+  float yTop = fan_[0].y, yBottom = yTop;
+  bool finite = fan_[0].x - fan_[0].x == 0.0f && yTop - yTop == 0.0f;
   for (int k = 1; k < count; ++k) {
-    if (fan_[k].y < fan_[top].y) top = k;
-    if (fan_[k].y > fan_[bottom].y) bottom = k;
+    const float x = fan_[k].x, y = fan_[k].y;
+    finite &= (x - x == 0.0f) & (y - y == 0.0f);
+    if (y < yTop) yTop = y, top = k;
+    if (y > yBottom) yBottom = y, bottom = k;
   }
-  for (int k = 0; k < count; ++k)
-    if (!std::isfinite(fan_[k].x) || !std::isfinite(fan_[k].y)) return;
-  const float yTop = fan_[top].y, yBottom = fan_[bottom].y;
+  if (!finite) return;
   const int y0 = std::max(0, static_cast<int>(std::ceil(std::max(yTop - 0.5f, -1.0f))));
   const int y1 = std::min(height_, static_cast<int>(std::ceil(std::min(yBottom - 0.5f, static_cast<float>(height_)))));
   if (y0 >= y1) return;
@@ -284,27 +390,62 @@ void FrameRaster::ConvexPolygon(int count, Color color) {
   settle(a, firstRow);
   settle(b, firstRow);
   const float w = static_cast<float>(width_), h = static_cast<float>(height_);
-  for (int y = y0, end = y0; y < y1; ++y) {
+  std::uint64_t written = 0;
+  // Between two vertices the chains' edges stay the same: the span ends of a run of rows are
+  // worked out first, four rows at a time with the very float steps of the row-by-row rule, and
+  // filled after, so the fills do not wait on the arithmetic.
+  constexpr int kBatch = 32;
+  alignas(16) int lefts[kBatch], rights[kBatch];
+  for (int y = y0; y < y1;) {
     const float yc = static_cast<float>(y) + 0.5f;
-    if (y == end) {  // a vertex passed: the runs of rows between vertices need no checks
-      if (a.downY <= yc) settle(a, yc);
-      if (b.downY <= yc) settle(b, yc);
-      end = std::min(y1, std::max(y + 1, Ceil(std::clamp(std::min(a.downY, b.downY) - 0.5f, -1.0f, h))));
+    if (a.downY <= yc) settle(a, yc);
+    if (b.downY <= yc) settle(b, yc);
+    const int end = std::min(y1, std::max(y + 1, Ceil(std::clamp(std::min(a.downY, b.downY) - 0.5f, -1.0f, h))));
+    for (; y < end; y += kBatch) {
+      const int rows = std::min(kBatch, end - y);
+#if defined(__SSE2__)
+      const __m128 ax = _mm_set1_ps(a.x0), ay = _mm_set1_ps(a.y0), as = _mm_set1_ps(a.slope);
+      const __m128 bx = _mm_set1_ps(b.x0), by = _mm_set1_ps(b.y0), bs = _mm_set1_ps(b.slope);
+      const __m128 half = _mm_set1_ps(0.5f), lo = _mm_set1_ps(-1.0f), hi = _mm_set1_ps(w);
+      // std::min(p, q) is q < p ? q : p, std::clamp(v, l, h) is v < l ? l : h < v ? h : v: the
+      // operands are in the order that gives the same answer for every input, NaN included.
+      const auto ceil = [&](__m128 v) {
+        v = _mm_min_ps(hi, _mm_max_ps(lo, _mm_sub_ps(v, half)));
+        const __m128i t = _mm_cvttps_epi32(v);
+        return _mm_sub_epi32(t, _mm_castps_si128(_mm_cmpgt_ps(v, _mm_cvtepi32_ps(t))));
+      };
+      __m128i row = _mm_setr_epi32(y, y + 1, y + 2, y + 3);
+      for (int k = 0; k < rows; k += 4, row = _mm_add_epi32(row, _mm_set1_epi32(4))) {
+        const __m128 c = _mm_add_ps(_mm_cvtepi32_ps(row), half);
+        const __m128 xa = _mm_add_ps(ax, _mm_mul_ps(_mm_sub_ps(c, ay), as));
+        const __m128 xb = _mm_add_ps(bx, _mm_mul_ps(_mm_sub_ps(c, by), bs));
+        _mm_store_si128(reinterpret_cast<__m128i*>(lefts + k), ceil(_mm_min_ps(xb, xa)));
+        _mm_store_si128(reinterpret_cast<__m128i*>(rights + k), ceil(_mm_max_ps(xb, xa)));
+      }
+#else
+      for (int k = 0; k < rows; ++k) {
+        const float c = static_cast<float>(y + k) + 0.5f;
+        const float xa = a.x0 + (c - a.y0) * a.slope, xb = b.x0 + (c - b.y0) * b.slope;
+        lefts[k] = Ceil(std::clamp(std::min(xa, xb) - 0.5f, -1.0f, w));
+        rights[k] = Ceil(std::clamp(std::max(xa, xb) - 0.5f, -1.0f, w));
+      }
+#endif
+      for (int k = 0; k < rows; ++k) {
+        const int x0 = std::max(0, lefts[k]);
+        const int x1 = std::min(width_, rights[k]);
+        if (x0 >= x1) continue;
+        std::uint32_t* line = pixels_ + static_cast<std::ptrdiff_t>(y + k) * pitch_ + x0;
+        written += static_cast<std::uint64_t>(x1 - x0);
+        Touch(y + k, x0, x1, ca == 255);
+        if (ca == 255)
+          FillSpan(line, x1 - x0, solid);
+        else
+          BlendSpan(line, x1 - x0, cr, cg, cb, ca);
+      }
     }
-    const float x[2] = {a.x0 + (yc - a.y0) * a.slope, b.x0 + (yc - b.y0) * b.slope};
-    const float left = std::clamp(std::min(x[0], x[1]) - 0.5f, -1.0f, w);
-    const float right = std::clamp(std::max(x[0], x[1]) - 0.5f, -1.0f, w);
-    const int x0 = std::max(0, Ceil(left));
-    const int x1 = std::min(width_, Ceil(right));
-    if (x0 >= x1) continue;
-    std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + x0;
-    written_ += static_cast<std::uint64_t>(x1 - x0);
-    Touch(y, x0, x1, ca == 255);
-    if (ca == 255)
-      FillSpan(row, x1 - x0, solid);
-    else
-      BlendSpan(row, x1 - x0, cr, cg, cb, ca);
+    y = end;
   }
+  written_ += written;
 }
 
 void FrameRaster::Triangle(const Vertex& va, const Vertex& vb, const Vertex& vc) {
@@ -351,14 +492,52 @@ void FrameRaster::Triangle(const Vertex& va, const Vertex& vb, const Vertex& vc)
   const float w = static_cast<float>(width_);
   const bool opaque = t.c[3] == 255 && m.c[3] == 255 && b.c[3] == 255;
 
+  // As in ConvexPolygon: the span ends of a run of rows first, four at a time with the steps of
+  // the row-by-row rule, then the rows. The short edge is the top one above the middle vertex.
+  constexpr int kBatch = 32;
+  alignas(16) int lefts[kBatch], rights[kBatch];
+  int batchAt = y0, batchEnd = y0;
   for (int y = y0; y < y1; ++y) {
     const float yc = static_cast<float>(y) + 0.5f;
-    const float xLong = t.x + (yc - t.y) * longSlope;
-    const float xShort = yc < m.y ? t.x + (yc - t.y) * topSlope : m.x + (yc - m.y) * bottomSlope;
-    const float left = std::clamp((longOnLeft ? xLong : xShort) - 0.5f, -1.0f, w);
-    const float right = std::clamp((longOnLeft ? xShort : xLong) - 0.5f, -1.0f, w);
-    const int x0 = std::max(0, Ceil(left));
-    const int x1 = std::min(width_, Ceil(right));
+    if (y == batchEnd) {
+      const bool upper = yc < m.y;
+      // The rows up to the middle vertex's, or to the bottom, whichever edge this row is on.
+      int stop = y1;
+      if (upper) {
+        stop = y + 1;
+        while (stop < y1 && stop - y < kBatch && static_cast<float>(stop) + 0.5f < m.y) ++stop;
+      }
+      batchAt = y;
+      batchEnd = std::min(stop, y + kBatch);
+      const float sx = upper ? t.x : m.x, sy = upper ? t.y : m.y, ss = upper ? topSlope : bottomSlope;
+#if defined(__SSE2__)
+      const __m128 lx = _mm_set1_ps(t.x), ly = _mm_set1_ps(t.y), ls = _mm_set1_ps(longSlope);
+      const __m128 hx = _mm_set1_ps(sx), hy = _mm_set1_ps(sy), hs = _mm_set1_ps(ss);
+      const __m128 half = _mm_set1_ps(0.5f), lo = _mm_set1_ps(-1.0f), hi = _mm_set1_ps(w);
+      const auto ceil = [&](__m128 v) {  // std::clamp's operand order, NaN included
+        v = _mm_min_ps(hi, _mm_max_ps(lo, _mm_sub_ps(v, half)));
+        const __m128i i = _mm_cvttps_epi32(v);
+        return _mm_sub_epi32(i, _mm_castps_si128(_mm_cmpgt_ps(v, _mm_cvtepi32_ps(i))));
+      };
+      __m128i row = _mm_setr_epi32(y, y + 1, y + 2, y + 3);
+      for (int j = 0; j < batchEnd - y; j += 4, row = _mm_add_epi32(row, _mm_set1_epi32(4))) {
+        const __m128 c = _mm_add_ps(_mm_cvtepi32_ps(row), half);
+        const __m128 xLong = _mm_add_ps(lx, _mm_mul_ps(_mm_sub_ps(c, ly), ls));
+        const __m128 xShort = _mm_add_ps(hx, _mm_mul_ps(_mm_sub_ps(c, hy), hs));
+        _mm_store_si128(reinterpret_cast<__m128i*>(lefts + j), ceil(longOnLeft ? xLong : xShort));
+        _mm_store_si128(reinterpret_cast<__m128i*>(rights + j), ceil(longOnLeft ? xShort : xLong));
+      }
+#else
+      for (int j = 0; j < batchEnd - y; ++j) {
+        const float c = static_cast<float>(y + j) + 0.5f;
+        const float xLong = t.x + (c - t.y) * longSlope, xShort = sx + (c - sy) * ss;
+        lefts[j] = Ceil(std::clamp((longOnLeft ? xLong : xShort) - 0.5f, -1.0f, w));
+        rights[j] = Ceil(std::clamp((longOnLeft ? xShort : xLong) - 0.5f, -1.0f, w));
+      }
+#endif
+    }
+    const int x0 = std::max(0, lefts[y - batchAt]);
+    const int x1 = std::min(width_, rights[y - batchAt]);
     if (x0 >= x1) continue;
     std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + x0;
     const int n = x1 - x0;
@@ -391,8 +570,20 @@ void FrameRaster::Triangle(const Vertex& va, const Vertex& vb, const Vertex& vc)
   }
 }
 
+void FrameRaster::MaskExtents(const std::uint8_t* mask, int w, int h, int stride, std::uint16_t* out) {
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* row = mask + static_cast<std::ptrdiff_t>(y) * stride;
+    int first = 0, end = w;
+    while (first < w && row[first] == 0) ++first;
+    while (end > first && row[end - 1] == 0) --end;
+    if (first == w) first = end = 0;
+    out[2 * y] = static_cast<std::uint16_t>(first);
+    out[2 * y + 1] = static_cast<std::uint16_t>(end);
+  }
+}
+
 void FrameRaster::Mask(const std::uint8_t* mask, int w, int h, int stride, Rect dst, Color color, float degrees,
-                       Vec2 pivot) {
+                       Vec2 pivot, const std::uint16_t* extents) {
   if (!pixels_ || !mask || w <= 0 || h <= 0 || !(dst.w > 0) || !(dst.h > 0)) return;
   const std::uint32_t ca = Byte(color.a);
   if (ca == 0) return;
@@ -423,14 +614,43 @@ void FrameRaster::Mask(const std::uint8_t* mask, int w, int h, int stride, Rect 
       for (int i = 0; i < n; ++i, u += du)
         columns_[static_cast<std::size_t>(i)] = static_cast<int>(std::min<std::int64_t>(w - 1, u >> 16));
     }
-    std::uint8_t* cov = coverage_.data();
+    // One step a column (a line drawn at its font's own size): the mask's row is read in place.
+    const int* col = columns_.data();
+    const bool inPlace = col[n - 1] - col[0] == n - 1;
     for (int y = y0; y < y1; ++y) {
       const int v = std::min(h - 1, static_cast<int>((static_cast<float>(y) + 0.5f - dst.y) * sv));
       const std::uint8_t* src = mask + static_cast<std::ptrdiff_t>(v) * stride;
-      std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + x0;
-      Touch(y, x0, x1, false);
-      for (int i = 0; i < n; ++i) cov[i] = src[columns_[static_cast<std::size_t>(i)]];
-      written_ += static_cast<std::uint64_t>(n);
+      // The pixels whose columns have coverage: a line's box is mostly bare, above the capitals,
+      // below the baseline and between words. The columns only grow along the row.
+      int first = 0, end = n;
+      if (extents) {
+        const int lo = extents[2 * v], hi = extents[2 * v + 1];
+        if (lo >= hi) continue;
+        first = static_cast<int>(std::lower_bound(col, col + n, lo) - col);
+        end = static_cast<int>(std::lower_bound(col + first, col + n, hi) - col);
+        if (first >= end) continue;
+      }
+      std::uint32_t* row = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + x0 + first;
+      Touch(y, x0 + first, x0 + end, false);
+      const std::uint8_t* cov = coverage_.data();
+      if (inPlace) {
+        cov = src + col[first];
+      } else {
+        // Gathered four at a time into one word: the blend below reads words, and a word made of
+        // four byte stores would keep it waiting for them.
+        std::uint8_t* out = coverage_.data();
+        const int* c = col + first;
+        int i = 0;
+        for (; i + 4 <= end - first; i += 4) {
+          const std::uint32_t four = static_cast<std::uint32_t>(src[c[i]]) | static_cast<std::uint32_t>(src[c[i + 1]]) << 8 |
+                                     static_cast<std::uint32_t>(src[c[i + 2]]) << 16 |
+                                     static_cast<std::uint32_t>(src[c[i + 3]]) << 24;
+          std::memcpy(out + i, &four, 4);
+        }
+        for (; i < end - first; ++i) out[i] = src[c[i]];
+      }
+      const int span = end - first;
+      written_ += static_cast<std::uint64_t>(span);
       int i = 0;
 #if defined(__SSE2__)
       // Four pixels a step, each with its own alpha; most of a line's box is bare, so steps of
@@ -441,7 +661,7 @@ void FrameRaster::Mask(const std::uint8_t* mask, int w, int h, int stride, Rect 
                                             static_cast<short>(cb), static_cast<short>(cg), static_cast<short>(cr), 0);
       const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
       const auto div255 = [](__m128i x) { return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8); };
-      for (; i + 4 <= n; i += 4) {
+      for (; i + 4 <= span; i += 4) {
         std::uint32_t four;
         std::memcpy(&four, cov + i, 4);
         if (four == 0) continue;
@@ -464,7 +684,7 @@ void FrameRaster::Mask(const std::uint8_t* mask, int w, int h, int stride, Rect 
         _mm_storeu_si128(q, _mm_or_si128(_mm_and_si128(bare, d), _mm_andnot_si128(bare, out)));
       }
 #endif
-      for (; i < n; ++i)
+      for (; i < span; ++i)
         if (const std::uint8_t m = cov[i]) put(row + i, m);
     }
     return;

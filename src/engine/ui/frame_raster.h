@@ -10,7 +10,12 @@
 // The frame's own alpha stays opaque: it is the picture the window shows.
 //
 // Most of a battle frame is fans of thin triangles (every circle, capsule limb and rounded
-// button); one colour and convex, a fan is drawn as its outline polygon, one span a row.
+// button); one colour and convex, a fan is drawn as its outline polygon, one span a row, and so
+// is a pair of one-colour triangles that make a convex quad whatever order their corners come
+// in. Every edge's x at a row centre is worked out the one way, from its upper end, so these
+// give the pixels of their triangles to the bit. Translucent spans of one colour blend eight
+// pixels a step where the processor has AVX2 (checked once at start), four with SSE2: the same
+// numbers either way.
 
 #include <cstddef>
 #include <cstdint>
@@ -40,8 +45,12 @@ class FrameRaster {
   void Triangles(std::span<const Vertex> vertices);
   /// Blends `color` through an 8-bit coverage mask of `w` x `h` (rows `stride` bytes apart)
   /// stretched over `dst` (pixels), turned `degrees` counter-clockwise on screen around `pivot`
-  /// (pixels); nearest sampling.
-  void Mask(const std::uint8_t* mask, int w, int h, int stride, Rect dst, Color color, float degrees, Vec2 pivot);
+  /// (pixels); nearest sampling. `extents`, when given, holds two numbers a mask row: its first
+  /// column with coverage and the one past its last (equal: a bare row); the rest is skipped.
+  void Mask(const std::uint8_t* mask, int w, int h, int stride, Rect dst, Color color, float degrees, Vec2 pivot,
+            const std::uint16_t* extents = nullptr);
+  /// The `extents` of a mask for Mask, two a row, into `out` (2 * h numbers).
+  static void MaskExtents(const std::uint8_t* mask, int w, int h, int stride, std::uint16_t* out);
 
   /// Pixels written since the last ResetStats (fills and blends; a measure of overdraw).
   std::uint64_t pixelsWritten() const { return written_; }
@@ -55,10 +64,13 @@ class FrameRaster {
   /// Draws the fan at the start of `v` as one polygon when it is flat and convex; the number of
   /// its triangles, or 0 (nothing drawn).
   std::size_t FlatConvexFan(std::span<const Vertex> v);
+  /// Draws the two triangles of `v` (six vertices) as one quad when they are flat, share an edge
+  /// and make a convex quad; whether it did.
+  bool FlatQuad(std::span<const Vertex> v);
   void ConvexPolygon(int count, Color color);
 
   static constexpr std::size_t kMaxFan = 160;
-  Vec2 fan_[kMaxFan + 2];
+  Vec2 fan_[kMaxFan + 4];  // an outline of up to kMaxFan + 2 points, and its first two again
   std::uint32_t* pixels_ = nullptr;
   int width_ = 0, height_ = 0, pitch_ = 0;
   std::uint64_t written_ = 0;

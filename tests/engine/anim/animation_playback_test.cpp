@@ -241,6 +241,38 @@ TEST_F(Playback, ASkeletonDestroyedByItsOwnCompletionLeavesTheSystem) {
   EXPECT_NEAR(spawned->animationTime(), 0.1f, 1e-5f);
 }
 
+// Skeletons leave by their place in the list, which moves as others leave before them: every
+// one must still be found, in any order of leaving, and the rest keep playing.
+TEST(PlaybackSystem, SkeletonsLeavingInAnyOrderAreAllFoundAndTheRestPlayOn) {
+  eng::Engine engine;
+  std::vector<eng::SkeletonAnimation*> all;
+  for (int i = 0; i < 12; ++i) {
+    all.push_back(&engine.CreateObject("s").AddComponent<eng::SkeletonAnimation>(Rig()));
+    all.back()->SetAnimation(0, "pulse", true);
+  }
+  engine.Step(0.1f);
+  auto& system = *eng::AnimationSystem::Find(engine);
+  for (std::size_t i = 0; i < all.size(); i += 2) engine.Destroy(all[i]->gameObject());
+  engine.Step(0.1f);
+  EXPECT_EQ(system.size(), 6u);
+  for (std::size_t i = 1; i < all.size(); i += 2) EXPECT_NEAR(all[i]->animationTime(), 0.2f, 1e-5f);
+  // Now from the back, with a newcomer between the leavers.
+  engine.Destroy(all[11]->gameObject());
+  engine.Destroy(all[3]->gameObject());
+  auto& late = engine.CreateObject("late").AddComponent<eng::SkeletonAnimation>(Rig());
+  late.SetAnimation(0, "pulse", true);
+  engine.Destroy(all[7]->gameObject());
+  engine.Step(0.1f);
+  EXPECT_EQ(system.size(), 4u);
+  engine.Step(0.1f);
+  for (std::size_t i : {1u, 5u, 9u}) EXPECT_NEAR(all[i]->animationTime(), 0.4f, 1e-5f);
+  EXPECT_NEAR(late.animationTime(), 0.2f, 1e-5f);
+  for (std::size_t i : {9u, 1u, 5u}) engine.Destroy(all[i]->gameObject());
+  engine.Destroy(late.gameObject());
+  engine.Step(0.1f);
+  EXPECT_EQ(system.size(), 0u);
+}
+
 TEST(PlaybackEvents, StartingClipIsPlayedFromTheBuilder) {
   eng::Engine engine;
   eng::SkeletonAnimation* anim = nullptr;

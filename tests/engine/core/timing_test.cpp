@@ -166,4 +166,48 @@ TEST(Routine, AComponentDisablingItselfInsideItsRoutineIsSafe) {
   EXPECT_EQ(engine.routineCount(), 0u);
 }
 
+// Disabling skips components without routines, so the count each keeps must stay right through
+// routines that end at once, end on their own, are stopped by name or kill themselves.
+TEST(Routine, DisablingStillStopsRoutinesAfterOthersEndedEveryWay) {
+  struct Mixed : eng::Component {
+    int ran = 0;
+    eng::Routine Instant() {
+      ++ran;
+      co_return;
+    }
+    eng::Routine Short() {
+      co_await eng::Wait(0.1f);
+      ++ran;
+    }
+    eng::Routine Killer() {
+      co_await eng::Wait(0.1f);
+      StopRoutine("killer");  // stops itself while running
+      co_await eng::Wait(0.1f);
+      ran += 100;
+    }
+    eng::Routine Long() {
+      co_await eng::Wait(1.0f);
+      ran += 1000;
+    }
+  };
+  eng::Engine engine;
+  auto& m = engine.CreateObject("m").AddComponent<Mixed>();
+  m.StartRoutine(m.Instant());
+  m.StartRoutine(m.Short());
+  m.StartRoutine("killer", m.Killer());
+  m.StartRoutine("long", m.Long());
+  m.StopRoutine("long");
+  engine.RunFor(0.5f);
+  EXPECT_EQ(m.ran, 2);
+  EXPECT_EQ(engine.routineCount(), 0u);
+
+  m.StartRoutine("long", m.Long());
+  EXPECT_EQ(engine.routineCount(), 1u);
+  m.setEnabled(false);
+  EXPECT_EQ(engine.routineCount(), 0u);
+  m.setEnabled(true);
+  engine.RunFor(2.0f);
+  EXPECT_EQ(m.ran, 2);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/event.h"
@@ -69,6 +70,34 @@ TEST(ObjectPool, ReusesDespawnedCopiesAndReenablesThem) {
   pool.DespawnAll();
   EXPECT_EQ(pool.spawnedCount(), 0u);
   EXPECT_EQ(pool.freeCount(tmpl), 2u);
+}
+
+TEST(ObjectPool, FindsItsCopiesAfterOthersWereDestroyedAndLeavesStrangersAlone) {
+  eng::Engine engine;
+  const auto& tmpl = engine.resources().Register("Spark", [](eng::Engine& e) -> eng::GameObject& {
+    return e.CreateObject("spark");
+  });
+  auto& pool = engine.CreateObject("pool").AddComponent<eng::ObjectPool>();
+  std::vector<eng::GameObject*> out;
+  for (int i = 0; i < 4; ++i) out.push_back(&pool.Spawn(tmpl, {}));
+  // Two copies go for good; the registry slots they free are taken by the next copies built.
+  engine.Destroy(*out[1]);
+  engine.Destroy(*out[2]);
+  engine.Step(1 / 60.f);
+  auto& fresh1 = pool.Spawn(tmpl, {});
+  auto& fresh2 = pool.Spawn(tmpl, {});
+  auto& stranger = engine.CreateObject("stranger");
+  EXPECT_FALSE(pool.IsSpawned(stranger));
+  EXPECT_FALSE(pool.Despawn(stranger));
+  EXPECT_TRUE(stranger.activeSelf());
+  for (eng::GameObject* o : {out[0], &fresh1, &fresh2, out[3]}) {
+    EXPECT_TRUE(pool.IsSpawned(*o));
+    EXPECT_TRUE(pool.Despawn(*o));
+    EXPECT_FALSE(pool.IsSpawned(*o));
+    EXPECT_TRUE(pool.Despawn(*o));  // a second despawn is harmless and frees nothing twice
+  }
+  EXPECT_EQ(pool.freeCount(tmpl), 4u);
+  EXPECT_EQ(pool.spawnedCount(), 0u);
 }
 
 TEST(Resources, UnknownPathIsReportedAndNull) {
