@@ -13,5 +13,7 @@ for name in ("BM_Stage60LastWave", "BM_EndlessTurn31"):
         missing(f"Heap allocations per frame with the bot playing: {name}", "0", "simulation_bench did not run")
     else:
         row(f"Heap allocations per frame with the bot playing: {name}", f"{v:.3g}", "0", v == 0,
-            "spawns, deaths, drops, splashes and shots included")
+            "spawns, deaths, drops, splashes and shots included" + ("" if v == 0 else
+            "; left: a spare enemy built again after each spawn (the dead are destroyed, not reused), "
+            "ragdoll bones, coins, the fighter's skill effects and rigs read at their first use, boss 3's bombs"))
 

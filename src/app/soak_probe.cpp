@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
+#include "game/enemies/projectile.h"
 #include "game/state/game_manager.h"
 
 namespace app {
@@ -87,12 +88,21 @@ std::size_t SoakProbe::RingingSounds() const {
   return n;
 }
 
+int SoakProbe::FlightOf(const eng::GameObject& object) {
+  const auto* shot = object.GetComponent<game::Projectile>();
+  return shot ? shot->flights : 0;
+}
+
 void SoakProbe::NoteShot(eng::GameObject& object) {
   ++inFlight_;
   const eng::Handle<eng::GameObject> handle(object);
-  for (const Shot& shot : shots_)
-    if (shot.object == handle) return;
-  shots_.push_back({handle, engine_.time().unscaledTime()});
+  const int flight = FlightOf(object);
+  for (Shot& shot : shots_)
+    if (shot.object == handle) {
+      if (shot.flight != flight) shot = {handle, engine_.time().unscaledTime(), flight};
+      return;
+    }
+  shots_.push_back({handle, engine_.time().unscaledTime(), flight});
 }
 
 void SoakProbe::Write(const char* line) const {
@@ -136,6 +146,8 @@ void SoakProbe::AfterFrame() {
       int stale = 0;
       std::erase_if(shots_, [&](const Shot& shot) {
         if (!shot.object || shot.object->isDestroying()) return true;
+        // Parked in its pool, or shown again since: the flight seen has ended.
+        if (!shot.object->activeInHierarchy() || FlightOf(*shot.object) != shot.flight) return true;
         if (now - shot.seenAt < kShotSeconds) return false;
         ++stale;  // counted once, then forgotten
         return true;

@@ -35,6 +35,7 @@ class SoakProbe {
   int wavesUnderBaseline() const { return under_; }
   /// Game seconds a shot (a body of neither the battle's start nor the field: an arrow, a bolt)
   /// may fly; one seen at a wave's check and still there at a check this much later is stale.
+  /// A pooled shot parked again is gone; shown again, it is a new flight, not the one seen.
   static constexpr double kShotSeconds = 10;
   int staleShots() const { return stale_; }
   /// Live bodies before the first enemy came, and at the last wave's check, less those of what
@@ -70,9 +71,11 @@ class SoakProbe {
   int waves_ = 0, over_ = 0, under_ = 0, stale_ = 0, emptyChecks_ = 0;
   int nextMinute_ = 1;
   void NoteShot(eng::GameObject& object);
+  static int FlightOf(const eng::GameObject& object);
   struct Shot {
     eng::Handle<eng::GameObject> object;
     double seenAt;  // game seconds
+    int flight;     // a pooled shot's flight when seen (Projectile::flights), else 0
   };
   std::vector<eng::Handle<eng::GameObject>> kept_;
   std::vector<Shot> shots_;

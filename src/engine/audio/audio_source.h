@@ -23,6 +23,11 @@ class AudioSource final : public Component {
   /// Effects or music: which group volume applies.
   AudioGroup group = AudioGroup::Effects;
 
+  // Room for the usual one or two one-shots, so that a source kept for reuse plays without
+  // allocating.
+  AudioSource() { oneShots_.reserve(kOneShotRoom); }
+  static constexpr std::size_t kOneShotRoom = 2;
+
   /// Starts `clip` from the beginning. Does nothing without a clip or while disabled.
   void Play();
   /// Plays `oneShot` once, beside whatever plays; `volumeScale` 0..1 multiplies the volume.

@@ -24,24 +24,50 @@ void AudioController::Cue(const eng::AudioClipRef& clip) {
   PlaySound(clip);
 }
 
+AudioController::Voice& AudioController::NewVoice(const eng::AudioClipRef& clip, bool idle) {
+  eng::GameObject& holder = engine().CreateObject("Audio: " + clip->name());
+  if (idle) holder.SetActive(false);  // its source wakes at its first cue
+  eng::AudioSource& source = holder.AddComponent<eng::AudioSource>();
+  // Objects of a scene that went are dropped here rather than kept as dead entries.
+  std::erase_if(voices_, [](const Voice& v) { return !v.holder || !v.source; });
+  return voices_.emplace_back(Voice{eng::Handle<eng::GameObject>(holder), eng::Handle<eng::AudioSource>(&source), clip.get()});
+}
+
+void AudioController::WarmVoices() {
+  for (const AudioCue& cue : kAudioCues) {
+    const eng::AudioClipRef& clip = this->*cue.clip;
+    if (!clip) continue;
+    int have = 0;
+    for (const Voice& v : voices_)
+      if (v.clip == clip.get() && v.holder && v.source) ++have;
+    for (; have < kVoicesPerClip; ++have) {
+      NewVoice(clip, true).source->clip = clip;
+    }
+  }
+}
+
 void AudioController::PlaySound(const eng::AudioClipRef& clip) {
   if (!clip) {
     eng::log::Error("audio: a cue has no clip on \"", gameObject().name(), "\"");
     return;
   }
   Voice* voice = nullptr;
+  Voice* nearestEnd = nullptr;
+  int ofClip = 0;
   for (Voice& v : voices_) {
-    if (v.sounding || v.clip != clip.get() || !v.holder || !v.source) continue;  // a scene load took it
-    voice = &v;
-    break;
+    if (v.clip != clip.get() || !v.holder || !v.source) continue;  // a scene load took it
+    ++ofClip;
+    if (!v.sounding) {
+      voice = &v;
+      break;
+    }
+    if (!nearestEnd || v.secondsLeft < nearestEnd->secondsLeft) nearestEnd = &v;
   }
-  if (!voice) {
-    eng::GameObject& holder = engine().CreateObject("Audio: " + clip->name());
-    eng::AudioSource& source = holder.AddComponent<eng::AudioSource>();
-    // Objects of a scene that went are dropped here rather than kept as dead entries.
-    std::erase_if(voices_, [](const Voice& v) { return !v.holder || !v.source; });
-    voice = &voices_.emplace_back(Voice{eng::Handle<eng::GameObject>(holder), eng::Handle<eng::AudioSource>(&source),
-                                        clip.get()});
+  if (!voice && ofClip >= kVoicesPerClip && nearestEnd) {
+    voice = nearestEnd;
+    voice->source->Stop();
+  } else if (!voice) {
+    voice = &NewVoice(clip, false);
   } else {
     voice->holder->SetActive(true);
   }

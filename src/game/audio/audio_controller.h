@@ -79,7 +79,13 @@ class AudioController final : public eng::Component {
   /// Behind every cue: an object "Audio: <clip name>" plays `clip` once and goes after the
   /// clip's length in game time (so the time scale stretches or cuts it). The object is one
   /// kept from an earlier cue of the same clip when one is idle, so a busy battle makes none.
+  /// A clip sounds at most kVoicesPerClip times at once: past that its voice nearest its end
+  /// starts again (hundreds of hits in a crowd are no louder than a few, and make no objects).
   void PlaySound(const eng::AudioClipRef& clip);
+  /// Makes the idle voices of every cue's clip now (a battle's load), so that no cue in the
+  /// battle builds one.
+  void WarmVoices();
+  static constexpr int kVoicesPerClip = 3;
 
  protected:
   void Awake() override;
@@ -87,6 +93,8 @@ class AudioController final : public eng::Component {
 
  private:
   void Cue(const eng::AudioClipRef& clip);
+  struct Voice;
+  Voice& NewVoice(const eng::AudioClipRef& clip, bool idle);
 
   // A cue's object: active while its clip sounds, then hidden until the clip is cued again.
   struct Voice {

@@ -8,7 +8,11 @@
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "game/battle/game_play_controller.h"
+#include "game/audio/audio_controller.h"
+#include "game/enemies/boom_controller.h"
+#include "game/enemies/effect_pool.h"
 #include "game/enemies/enemy_controller.h"
+#include "game/enemies/enemy_spares.h"
 #include "game/player/player_controller.h"
 #include "game/state/game_manager.h"
 
@@ -45,9 +49,59 @@ void SpawnEnemy::Start() {
   }
   if (crrStage == GM::kEndlessStage) Invoke("InstanceEnemyEndless", kFirstTick, &SpawnEnemy::InstanceEnemyEndless);
   if (crrStage % 10 == 0) SinhConBoss();
+  PrepareSpares();
+}
+
+void SpawnEnemy::PrepareSpares() {
+  // Every kind this battle can bring gets a spare now, at the load, with what its enemies take
+  // from the battle's pools on a hit (splashes, arrows) and the cues' voices: no spawn, hit or
+  // shot of the battle then builds an object or reads a rig.
+  EnemySpares& spares = EnemySpares::Get(engine());
+  spares.Forget();
+  const auto keep = [&spares](int id) {
+    if (const eng::Template* tmpl = EnemyTemplate(id)) spares.Keep(*tmpl);
+  };
+  if (crrStage == GM::kEndlessStage || crrStage % 10 == 0)
+    for (int id = 0; id <= kLastOrdinaryId; ++id) keep(id);
+  if (crrStage == GM::kEndlessStage)
+    for (const EndlessPace& row : kEndlessPacing) keep(row.bossId);
+  for (const std::vector<int>& wave : StageWaves(crrStage))
+    for (int id : wave) keep(id);
+  spares.Refill(kEnemyIdCount);
+  EffectPool& effects = EffectPool::Get(engine());
+  for (int id = 0; id < kEnemyIdCount; ++id) {
+    const eng::Template* tmpl = EnemyTemplate(id);
+    if (!tmpl || spares.waiting(*tmpl) == 0) continue;
+    // The spare's designer-set fields name the templates; it stays hidden.
+    for (eng::GameObject* o : engine().objects()) {
+      if (o->activeSelf() || o->parent() || o->name() != tmpl->path) continue;
+      if (const auto* c = o->GetComponent<EnemyController>()) {
+        for (const eng::Template* splash : {c->blood, c->blood1})
+          if (splash) effects.Warm(*splash);
+        if (c->Bow) effects.Warm(*c->Bow, EffectPool::kShotCopies);
+        for (const eng::Template* few : {c->Laze, c->childLaze, c->effHitlaze})
+          if (few) effects.Warm(*few, EffectPool::kFewCopies);
+        if (c->Bom) WarmBlast(*c->Bom);
+      }
+      break;
+    }
+  }
+  if (AudioController* audio = AudioController::Instance()) audio->WarmVoices();
+}
+
+void SpawnEnemy::WarmBlast(const eng::Template& bomb) {
+  // The blast is named on the bomb: a copy built hidden, read and dropped, never shown.
+  eng::Engine::BuildScope scope(engine());
+  eng::GameObject& copy = bomb.build(engine());
+  copy.SetActive(false);
+  if (const auto* b = copy.GetComponent<BoomController>(); b && b->EffOfBoom)
+    EffectPool::Get(engine()).Warm(*b->EffOfBoom, EffectPool::kFewCopies);
+  engine().Destroy(copy);
 }
 
 void SpawnEnemy::Update() {
+  // Spares taken by the last spawns are built again, one a frame, between spawns (0.2 s apart).
+  if (EnemySpares* spares = EnemySpares::Find(engine())) spares->Refill(1);
   if (GM::stage > GM::kStageCount) return;
   if (!checkListEnemyDie() && !GM::isBossDeath) return;
   if (checkWin) return;
@@ -115,8 +169,12 @@ void SpawnEnemy::SinhCon() {
   const std::vector<int>& wave = waves[static_cast<std::size_t>(countWave)];
   Enemy = wave[static_cast<std::size_t>(countEnemyofTurn)];
   PosInstance = SpawnPosition(Enemy);
-  if (const eng::Template* tmpl = EnemyTemplate(Enemy); tmpl && pool)
-    Register(pool->Spawn(*tmpl, PosInstance), true);
+  if (const eng::Template* tmpl = EnemyTemplate(Enemy); tmpl && pool) {
+    if (pool->freeCount(*tmpl) > 0)
+      Register(pool->Spawn(*tmpl, PosInstance), true);
+    else
+      Register(EnemySpares::Get(engine()).Take(*tmpl, PosInstance), false);
+  }
 
   countEnemyofTurn += 1;
   if (countEnemyofTurn < static_cast<int>(wave.size())) {
@@ -160,7 +218,7 @@ void SpawnEnemy::SinhconBoss1() {
   countTurnEndless += 1;
   Enemy = eng::Random::Range(0, kLastOrdinaryId + 1);
   PosInstance = {RandomX(), -1.8f};
-  if (const eng::Template* tmpl = EnemyTemplate(Enemy)) Register(engine().Instantiate(*tmpl, PosInstance), false);
+  if (const eng::Template* tmpl = EnemyTemplate(Enemy)) Register(EnemySpares::Get(engine()).Take(*tmpl, PosInstance), false);
   if (countTurnEndless < randomEnemy)
     Invoke("SinhconBoss1", kSpawnGap, &SpawnEnemy::SinhconBoss1);
   else
@@ -179,7 +237,7 @@ void SpawnEnemy::SinhConEndless() {
   Enemy = eng::Random::Range(0, kLastOrdinaryId + 1);
   PosInstance = {RandomX(), -1.8f};
   if (const eng::Template* tmpl = EnemyTemplate(Enemy)) {
-    if (EnemyController* enemy = Register(engine().Instantiate(*tmpl, PosInstance), false))
+    if (EnemyController* enemy = Register(EnemySpares::Get(engine()).Take(*tmpl, PosInstance), false))
       enemy->HealthMaxEnemy *= tangMau;
   }
 
@@ -210,7 +268,7 @@ void SpawnEnemy::SinhConEndless() {
 void SpawnEnemy::InstanceBossEndless(int idBoss, float hs) {
   PosInstance = idBoss == 27 ? eng::Vec2{18, -2} : eng::Vec2{RandomX(), idBoss == 29 ? 0.0f : -1.0f};
   if (const eng::Template* tmpl = EnemyTemplate(idBoss)) {
-    if (EnemyController* boss = Register(engine().Instantiate(*tmpl, PosInstance), false)) boss->HealthMaxEnemy *= hs;
+    if (EnemyController* boss = Register(EnemySpares::Get(engine()).Take(*tmpl, PosInstance), false)) boss->HealthMaxEnemy *= hs;
   }
 }
 

@@ -112,6 +112,9 @@ class SpawnEnemy : public eng::Component {
   bool checkListEnemyDie() const;
   /// Pre-warms the pool with one copy of every id of the stage.
   void checkIndexEnemy();
+  /// At the battle's load: a hidden spare of every kind the battle can spawn (EnemySpares), the
+  /// effect pool warmed with their splashes and arrows, the cues' voices made.
+  void PrepareSpares();
   /// Declares the win: checkWin, isWin, time scale 0.5, the controller's Win.
   void CheckWinStage();
 
@@ -130,6 +133,8 @@ class SpawnEnemy : public eng::Component {
   /// Subscribes OnDeath and adds the enemy to AllEnemy; returns its controller (null if none).
   EnemyController* Register(eng::GameObject& enemy, bool pooled);
   float ExpThreshold() const;
+  /// The effect pool warmed with the blast of `bomb`'s copies.
+  void WarmBlast(const eng::Template& bomb);
 
   std::vector<eng::ObjectId> subscribed_;  // pooled copies already listened to
 };

@@ -27,7 +27,7 @@ eng::Vec2 PointOf(eng::GameObject& boss, std::string_view child) {
   eng::GameObject* p = boss.FindChild(child);
   return p ? p->transform().position() : boss.transform().position();
 }
-void SetLine(eng::Handle<eng::GameObject>& line, int index, eng::Vec2 at) {
+void SetLine(eng::GameObject* line, int index, eng::Vec2 at) {
   if (!line) return;
   if (auto* l = line->GetComponent<LazeLine>()) l->SetPosition(index, at);
 }
@@ -44,7 +44,7 @@ void EnemyController::AllBoss3(float dt) {
     SetAnim("attack", true);
   }
   if (distance > kMelee && distance < kLaserNear && !isdeath && !isAttacking) {
-    if (lazeBoss3) engine().Destroy(*lazeBoss3);
+    GiveBack(lazeBoss3);
     isattack = true;
     SetAnim("attack3", true);
   }
@@ -55,10 +55,7 @@ void EnemyController::AllBoss3(float dt) {
 }
 
 void EnemyController::LazeContact(float dt) {
-  if (bcLaze && engine().time().time() >= bcLazeExpire_) {
-    engine().Destroy(*bcLaze);
-    bcLaze.Reset();
-  }
+  if (Held(bcLaze) && engine().time().time() >= bcLazeExpire_) GiveBack(bcLaze);
   EnemyPhysics* physics = EnemyPhysics::Current();
   if (!physics) return;
   const eng::Vec2 origin = PointOf(gameObject(), "attack1");
@@ -71,10 +68,10 @@ void EnemyController::LazeContact(float dt) {
     isEff = true;
     // The last shot's impact may still linger (it outlives the shot's 1 s by 0.2 s): it goes now
     // rather than being left behind for good.
-    if (bcLaze) engine().Destroy(*bcLaze);
-    if (effHitlaze) bcLaze = &engine().Instantiate(*effHitlaze, hit->point, 0);
+    GiveBack(bcLaze);
+    Borrow(bcLaze, effHitlaze, hit->point);
   }
-  if (bcLaze) {
+  if (Held(bcLaze)) {
     bcLaze->transform().setPosition(hit->point);
     bcLazeExpire_ = engine().time().time() + kImpactLinger;
   }
@@ -84,9 +81,9 @@ void EnemyController::LazeContact(float dt) {
     lazeDamageDue -= static_cast<float>(whole);
     HitTarget(whole);
   }
-  if (lazeBoss3) {
-    SetLine(lazeBoss3, 1, hit->point);
-    SetLine(childLazeBoss3, 1, hit->point);
+  if (Held(lazeBoss3)) {
+    SetLine(Held(lazeBoss3), 1, hit->point);
+    SetLine(Held(childLazeBoss3), 1, hit->point);
   }
 }
 
@@ -95,23 +92,25 @@ void EnemyController::Boss3Event(std::string_view event, std::string_view clip) 
   const eng::Vec2 here = transform().position();
   if (event == "attack 1" && clip == "attack") {
     if (audio) audio->SoundLazeBoss3();
-    if (Laze) lazeBoss3 = &engine().Instantiate(*Laze, here, 0);
-    if (childLaze) childLazeBoss3 = &engine().Instantiate(*childLaze, here, 0);
+    Borrow(lazeBoss3, Laze, here);
+    Borrow(childLazeBoss3, childLaze, here);
+    for (eng::Handle<eng::GameObject>* line : {&lazeBoss3, &childLazeBoss3})  // from the origin, as new
+      for (int end = 0; end < 2; ++end) SetLine(Held(*line), end, {});
     const eng::Vec2 from = PointOf(gameObject(), "attack1");
     if (eng::GameObject* fighter = engine().FindWithTag("Player")) {
       const eng::Vec2 at = fighter->transform().position() + eng::Vec2{0, kAimHeight};
-      SetLine(lazeBoss3, 0, from);
-      SetLine(lazeBoss3, 1, at + eng::Vec2{0, 0.3f});
+      SetLine(Held(lazeBoss3), 0, from);
+      SetLine(Held(lazeBoss3), 1, at + eng::Vec2{0, 0.3f});
       posPlayer = at;
     }
   } else if (event == "attack 2") {
     if (audio) audio->SoundPlayeLazeBoss3();
     isLaze = true;
-    SetLine(childLazeBoss3, 0, PointOf(gameObject(), "attack1"));
-    SetLine(childLazeBoss3, 1, posPlayer);
+    SetLine(Held(childLazeBoss3), 0, PointOf(gameObject(), "attack1"));
+    SetLine(Held(childLazeBoss3), 1, posPlayer);
     StartRoutine("deleteRayCast", deleteRayCast());
-    if (lazeBoss3) engine().Destroy(*lazeBoss3, kLaserLive);
-    if (childLazeBoss3) engine().Destroy(*childLazeBoss3, kLaserLive);
+    GiveBack(lazeBoss3, kLaserLive);
+    GiveBack(childLazeBoss3, kLaserLive);
   } else if (event == "attack 1" && clip == "attack2") {
     if (distance < kMelee) {
       HitTarget(damageEnemy);

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "game/audio/audio_controller.h"
+#include "game/enemies/effect_pool.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/enemies/fighter_link.h"
 #include "game/state/game_manager.h"
@@ -23,8 +24,9 @@ void BoomController::Start() {
 void BoomController::Blast() {
   if (AudioController* audio = AudioController::Instance()) audio->SoundBoomBoss3();
   if (EffOfBoom) {
-    eng::GameObject& effect = engine().Instantiate(*EffOfBoom, transform().position(), 0);
-    engine().Destroy(effect, kEffectLife);
+    EffectPool& pool = EffectPool::Get(engine());
+    pool.Warm(*EffOfBoom, EffectPool::kFewCopies);
+    pool.Spawn(*EffOfBoom, transform().position(), kEffectLife);
   }
 }
 

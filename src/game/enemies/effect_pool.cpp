@@ -35,22 +35,74 @@ eng::ObjectPool& EffectPool::Pool() {
   return pool;
 }
 
-void EffectPool::Warm(const eng::Template& tmpl) {
+EffectPool::Warmed* EffectPool::Find(const eng::Template& tmpl) {
+  for (Warmed& w : warmed_)
+    if (w.tmpl == &tmpl) return &w;
+  return nullptr;
+}
+
+int EffectPool::copies(const eng::Template& tmpl) const {
+  for (const Warmed& w : warmed_)
+    if (w.tmpl == &tmpl) return static_cast<int>(w.made.size());
+  return 0;
+}
+
+void EffectPool::Warm(const eng::Template& tmpl, int copies) {
   eng::ObjectPool& pool = Pool();
-  if (std::find(warmed_.begin(), warmed_.end(), &tmpl) != warmed_.end()) return;
-  warmed_.push_back(&tmpl);
-  eng::GameObject* made[kWarmCopies];
-  for (auto*& m : made) m = &pool.Spawn(tmpl, {}, 0);
-  for (auto* m : made) {
-    LifetimeOf(*m);
+  Warmed* w = Find(tmpl);
+  if (!w) w = &warmed_.emplace_back(Warmed{&tmpl, {}});
+  const auto have = static_cast<int>(w->made.size());
+  if (have >= copies) return;
+  // All new copies are out at once, so that the pool builds them rather than handing back one;
+  // parked again before the build scope closes, they wake only when first handed out (a copy
+  // woken and parked would wait in the engine's start queue, looked at every frame).
+  eng::Engine::BuildScope scope(*engine_);
+  std::vector<eng::GameObject*> made;
+  made.reserve(static_cast<std::size_t>(copies - have));
+  for (int i = have; i < copies; ++i) made.push_back(&pool.Spawn(tmpl, {}, 0));
+  for (eng::GameObject* m : made) {
+    LifetimeOf(*m).pool = pool_;
+    w->made.emplace_back(*m);
     pool.Despawn(*m);
   }
 }
 
+bool EffectPool::TakeBackOldest(Warmed& w) {
+  PooledLifetime* oldest = nullptr;
+  for (const eng::Handle<eng::GameObject>& h : w.made) {
+    eng::GameObject* o = h.get();
+    if (!o || !o->activeSelf()) continue;
+    auto* lifetime = o->GetComponent<PooledLifetime>();
+    if (lifetime && (!oldest || lifetime->due < oldest->due)) oldest = lifetime;
+  }
+  if (!oldest) return false;
+  oldest->Expire();
+  return true;
+}
+
+bool EffectPool::GiveBack(eng::GameObject& copy) {
+  eng::ObjectPool* pool = pool_.get();
+  return pool && pool->Despawn(copy);
+}
+
+bool EffectPool::GiveBackAfter(eng::GameObject& copy, float after) {
+  eng::ObjectPool* pool = pool_.get();
+  auto* lifetime = copy.GetComponent<PooledLifetime>();
+  if (!pool || !lifetime || !pool->IsSpawned(copy)) return false;
+  lifetime->due = engine_->time().time() + after;
+  return true;
+}
+
 eng::GameObject& EffectPool::Spawn(const eng::Template& tmpl, eng::Vec2 position, float life) {
-  Warm(tmpl);
   eng::ObjectPool* pool = &Pool();
+  Warmed* w = Find(tmpl);
+  if (!w) {
+    Warm(tmpl);
+    w = Find(tmpl);
+  }
+  const bool grows = pool->freeCount(tmpl) == 0 && !TakeBackOldest(*w);
   eng::GameObject& copy = pool->Spawn(tmpl, position, 0);
+  if (grows) w->made.emplace_back(copy);
   PooledLifetime* lifetime = &LifetimeOf(copy);
   lifetime->pool = pool_;
   lifetime->Restart(life);

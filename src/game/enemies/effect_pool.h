@@ -1,6 +1,8 @@
 #pragma once
-// EffectPool: the short-lived effects of a battle (blood splashes on every hit) taken from one
-// ObjectPool and handed back when their time is up, so that a hit builds no object once warm.
+// EffectPool: the short-lived effects of a battle (blood splashes on every hit, enemy arrows)
+// taken from one ObjectPool and handed back when their time is up, so that a hit builds no object
+// once warm. A template never has more copies than it was warmed with: when all are out, the one
+// nearest its end is taken back early (a crowd of hundreds cannot grow the pool mid-battle).
 // One per engine; the pool's object is made again if a scene change took it away.
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
@@ -18,21 +20,45 @@ class EffectPool : public eng::EngineService {
 
   /// Makes the first copies of `tmpl` now, once per battle (the first enemy does, so that a
   /// battle's objects stop growing before its first empty field).
-  void Warm(const eng::Template& tmpl);
+  void Warm(const eng::Template& tmpl, int copies = kWarmCopies);
   /// A copy of `tmpl` at `position` (world units), back in the pool after `life` seconds.
   eng::GameObject& Spawn(const eng::Template& tmpl, eng::Vec2 position, float life);
+  /// Hands `copy` back now (a shot that hit); false when it is not one of this pool's.
+  bool GiveBack(eng::GameObject& copy);
+  /// Hands `copy` back `after` seconds from now, as a delayed Destroy would take it; false when
+  /// it is not one of this pool's copies out.
+  bool GiveBackAfter(eng::GameObject& copy, float after);
+  /// A life for copies held until they are given back (seconds).
+  static constexpr float kHeld = 1e9f;
+  /// Copies of `tmpl` made so far (0 before it is warmed).
+  int copies(const eng::Template& tmpl) const;
 
   explicit EffectPool(eng::Engine& engine) : engine_(&engine) {}
 
-  /// Copies of a template warmed: one splash for every enemy of the largest endless turn.
+  /// Copies of a template warmed: a splash for every enemy of the largest endless turn (the
+  /// heaviest battles never have more out at once). Every warm copy is looked at by every frame
+  /// of the battle, hidden or not, so the pool is no larger than the battles need.
   static constexpr int kWarmCopies = 32;
+  /// Arrows warmed: the archers of the largest turn and boss 3, each with one in the air (1.5 s).
+  static constexpr int kShotCopies = 16;
+  /// Boss 3's lines and impact (one of each at a time, a second while the last fades) and its
+  /// bombs' blasts.
+  static constexpr int kFewCopies = 4;
 
  private:
+  struct Warmed {
+    const eng::Template* tmpl;
+    std::vector<eng::Handle<eng::GameObject>> made;
+  };
   eng::Engine* engine_;
   eng::ObjectPool& Pool();
+  Warmed* Find(const eng::Template& tmpl);
+  /// The copy of `w` nearest its due time, taken back so that it can be reused; false when
+  /// none of its copies is out (a scene change took them).
+  bool TakeBackOldest(Warmed& w);
 
   eng::Handle<eng::ObjectPool> pool_;
-  std::vector<const eng::Template*> warmed_;
+  std::vector<Warmed> warmed_;
 };
 
 // On a pooled effect: despawns it when its life is over, at the same frame a delayed Destroy

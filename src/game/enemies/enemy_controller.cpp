@@ -10,6 +10,7 @@
 #include "game/enemies/effect_pool.h"
 #include "game/enemies/enemy_physics.h"
 #include "game/enemies/fighter_link.h"
+#include "game/enemies/projectile.h"
 #include "game/state/game_manager.h"
 
 namespace game {
@@ -69,6 +70,7 @@ void EnemyController::Start() {
   SubscribeSkeleton();
   for (const eng::Template* splash : {blood, blood1})
     if (splash) EffectPool::Get(engine()).Warm(*splash);
+  if (Bow) EffectPool::Get(engine()).Warm(*Bow, EffectPool::kShotCopies);
   if (typeOfEnemy < t::kFirstBoss) {
     const t::Tint tint = t::kTint[Kind()];
     if (tint == t::Tint::Orange) SetColor(2);
@@ -88,10 +90,7 @@ void EnemyController::SubscribeSkeleton() {
 void EnemyController::OnDisable() {
   // Only a live boss times out its laser's impact and lines; a boss that leaves (killed between
   // aiming and firing, say) takes them with it.
-  for (eng::Handle<eng::GameObject>* made : {&bcLaze, &lazeBoss3, &childLazeBoss3}) {
-    if (*made) engine().Destroy(**made);
-    made->Reset();
-  }
+  for (eng::Handle<eng::GameObject>* made : {&bcLaze, &lazeBoss3, &childLazeBoss3}) GiveBack(*made);
   // Both callbacks go, so an enemy back from the pool is not wired twice.
   if (skeletonAnimationHead && subscribed_) {
     skeletonAnimationHead->Complete.Unsubscribe(completeSub_);
@@ -173,6 +172,31 @@ void EnemyController::SpawnAt(const eng::Template* tmpl, eng::Vec2 position, flo
     return;
   }
   engine().Instantiate(*tmpl, position, 0);
+}
+
+eng::GameObject* EnemyController::Held(eng::Handle<eng::GameObject>& made) {
+  if (made && (!made->activeSelf() || made->isDestroying())) made.Reset();
+  return made.get();
+}
+
+void EnemyController::Borrow(eng::Handle<eng::GameObject>& made, const eng::Template* tmpl, eng::Vec2 at) {
+  // A copy still held (a line burning out its last second) goes on by itself.
+  if (!tmpl) return;
+  EffectPool& pool = EffectPool::Get(engine());
+  pool.Warm(*tmpl, EffectPool::kFewCopies);
+  made = eng::Handle<eng::GameObject>(pool.Spawn(*tmpl, at, EffectPool::kHeld));
+}
+
+void EnemyController::GiveBack(eng::Handle<eng::GameObject>& made, float after) {
+  eng::GameObject* o = Held(made);
+  if (!o) return;
+  EffectPool& pool = EffectPool::Get(engine());
+  if (after > 0) {
+    if (!pool.GiveBackAfter(*o, after)) engine().Destroy(*o, after);
+    return;  // held until then: the laser still moves its lines
+  }
+  if (!pool.GiveBack(*o)) engine().Destroy(*o);
+  made.Reset();
 }
 
 // [SECTION] Frame ----------------------------------------------------------------------------
@@ -303,7 +327,7 @@ void EnemyController::ShootArrow() {
   if (!Bow || !Target()) return;
   eng::GameObject* point = gameObject().FindChild("attack");
   const eng::Vec2 at = point ? point->transform().position() : transform().position();
-  eng::GameObject& arrow = engine().Instantiate(*Bow, at, 0);
+  eng::GameObject& arrow = EffectPool::Get(engine()).Spawn(*Bow, at, Projectile::kLifetime);
   const bool left = LeftOfTarget();
   if (Physics()) Physics()->AddForce(arrow, {left ? 400.0f : -400.0f, 0});
   if (!left) arrow.transform().setLocalScale({-1, 1});

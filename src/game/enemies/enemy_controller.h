@@ -146,6 +146,11 @@ class EnemyController : public eng::Component {
   void RollDrop();
   // With `destroyAfter` (seconds) the copy comes from the battle's effect pool and goes back to it.
   void SpawnAt(const eng::Template* tmpl, eng::Vec2 position, float destroyAfter = 0);
+  // Boss 3's lines and impact are borrowed from the battle's effect pool: `made` holds the copy
+  // until it is given back (now, or after `after` seconds); a copy parked again counts as gone.
+  void Borrow(eng::Handle<eng::GameObject>& made, const eng::Template* tmpl, eng::Vec2 at);
+  void GiveBack(eng::Handle<eng::GameObject>& made, float after = 0);
+  static eng::GameObject* Held(eng::Handle<eng::GameObject>& made);
   void ShootArrow();
   void HitTarget(int damage);
 

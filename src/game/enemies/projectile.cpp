@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/sprite_renderer.h"
+#include "game/enemies/effect_pool.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/enemies/enemy_physics.h"
 #include "game/enemies/fighter_link.h"
@@ -34,9 +35,31 @@ EnemyController* ControllerOf(eng::GameObject& o) {
 
 int Projectile::WithBonus(int x) { return x + x * tangdamePlayer[Level(0)] / 100; }
 
+void Projectile::OnEnable() {
+  // A pooled shot flies again: fresh damage from the game state, as a new one would start with.
+  used_ = false;
+  stuck = false;
+  ++flights;
+  if (started_) ComputeDamage();
+}
+
 void Projectile::Start() {
-  engine().Destroy(gameObject(), kLifetime);
+  started_ = true;
+  if (!Pooled()) engine().Destroy(gameObject(), kLifetime);  // a pooled one's lifetime hands it back
   ComputeDamage();
+}
+
+bool Projectile::Pooled() const {
+  const auto* lifetime = gameObject().GetComponent<PooledLifetime>();
+  return lifetime && lifetime->pool;
+}
+
+void Projectile::Leave() {
+  used_ = true;
+  if (auto* lifetime = gameObject().GetComponent<PooledLifetime>(); lifetime && lifetime->pool)
+    lifetime->Expire();
+  else
+    engine().Destroy(gameObject());
 }
 
 void Projectile::ComputeDamage() {
@@ -83,8 +106,7 @@ void Projectile::HitEnemy(eng::GameObject& other) {
     case 3: enemy->Hit_Player(dameMaxCloud * 3 / 2, true, 2); break;
     case 4:
       enemy->Hit_Player(dameMaxCross, false, 1);
-      used_ = true;
-      engine().Destroy(gameObject());
+      Leave();
       break;
     case 5: enemy->Hit_Player(2 * dameMaxCross, true, 2); break;
     case 6: enemy->Hit_Player(dameMaxCross, true, 0); break;
@@ -101,8 +123,7 @@ void Projectile::HitBoss(eng::GameObject& other) {
   switch (TypeOfBullet) {
     case 4:
       boss->Hit_Player(dameMaxCross, false, 0);
-      used_ = true;
-      engine().Destroy(gameObject());
+      Leave();
       break;
     case 5: boss->Hit_Player(2 * dameMaxCross, true, 0); break;
     case 6: boss->Hit_Player(dameMaxCross, true, 0); break;
@@ -128,8 +149,7 @@ void Projectile::HitGround() {
       engine().Destroy(blast, kEffectLife);
     }
     KillEnemy();
-    used_ = true;
-    engine().Destroy(gameObject());
+    Leave();
   }
 }
 
@@ -137,12 +157,10 @@ void Projectile::HitFighter(eng::GameObject& other) {
   FighterLink* fighter = FighterLink::Current();
   if (TypeOfBullet == 7) {
     if (fighter) fighter->Hit_Enemy(other, dameArrow);
-    used_ = true;
-    engine().Destroy(gameObject());
+    Leave();
   } else if (TypeOfBullet == 8) {
     if (fighter) fighter->Hit_Enemy(other, dameBullet1Boss);
-    used_ = true;
-    engine().Destroy(gameObject());
+    Leave();
   } else if (TypeOfBullet == 9) {
     if (fighter) fighter->Hit_Enemy(other, dameBullet2Boss);
   }

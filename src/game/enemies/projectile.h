@@ -1,7 +1,8 @@
 #pragma once
 // Projectile: every flying shot (enemy arrows, boss shots, the fighter's weapon bullets). It works
 // out its damage when it starts and deals it on trigger contact, by the tag of what it touches
-// and by its bullet type `TypeOfBullet` (0..17). Lives at most 1.5 s.
+// and by its bullet type `TypeOfBullet` (0..17). Lives at most 1.5 s. A shot taken from the
+// battle's EffectPool (enemy arrows) goes back to it where another would be destroyed.
 
 #include <array>
 
@@ -28,6 +29,8 @@ class Projectile : public eng::Component {
   int dameCrossFire = 0, dameMaxCross = 0, damePike = 0, dameMaxPike = 0, dameZed = 0, dameMaxZed = 0;
   float distance = 0;
   bool stuck = false;  // a katana shot resting in the ground
+  /// How many times this shot has been shown: a pooled shot counts a new flight each time.
+  int flights = 0;
 
   // --- Tables (by upgrade level 0..5; `damageNormal` by fighter level 1..90) ----------------
   static constexpr std::array<int, 6> dameBulletKatana{4000, 5000, 6500, 8000, 10000, 12000};
@@ -62,6 +65,7 @@ class Projectile : public eng::Component {
   void OnTriggerEnter2D(eng::GameObject& other) override;
 
  protected:
+  void OnEnable() override;
   void Start() override;
 
  private:
@@ -69,7 +73,11 @@ class Projectile : public eng::Component {
   void HitBoss(eng::GameObject& other);
   void HitGround();
   void HitFighter(eng::GameObject& other);
-  bool used_ = false;  // destroyed by a hit: no further contacts this frame
+  /// Ends the shot after a hit: back to its pool, or destroyed.
+  void Leave();
+  bool Pooled() const;
+  bool used_ = false;  // gone by a hit: no further contacts this frame
+  bool started_ = false;
 };
 
 }  // namespace game

@@ -198,3 +198,43 @@ TEST_F(AudioControllerTest, MusicBackgroundMuteSilencesTheMusicOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+std::size_t AllNamed(const eng::Engine& engine, const std::string& name) {
+  std::size_t n = 0;
+  for (const eng::GameObject* o : engine.objects())
+    if (o->name() == name && !o->isDestroying()) ++n;
+  return n;
+}
+
+// A battle's load makes the cues' voices; a crowd's hits then build none, and one clip sounds at
+// most kVoicesPerClip times at once, its voice nearest its end starting again.
+TEST_F(AudioControllerTest, WarmedVoicesServeACrowdWithoutGrowing) {
+  AudioController& audio = BuildAudioObject(engine);
+  engine.Step(kFrame);
+  audio.WarmVoices();
+  const std::size_t objects = engine.objectCount();
+  EXPECT_EQ(AllNamed(engine, "Audio: Blood"), static_cast<std::size_t>(AudioController::kVoicesPerClip));
+  EXPECT_EQ(CountNamed(engine, "Audio: Blood"), 0u) << "idle voices wait hidden";
+  GameManager::key_sound = 1;
+  const std::size_t plays = backend.playCount();
+  for (int i = 0; i < 3 * AudioController::kVoicesPerClip; ++i) {
+    audio.SoundBlood();
+    engine.Step(kFrame);
+  }
+  EXPECT_EQ(backend.playCount(), plays + 3 * AudioController::kVoicesPerClip) << "every cue sounds";
+  EXPECT_EQ(CountNamed(engine, "Audio: Blood"), static_cast<std::size_t>(AudioController::kVoicesPerClip));
+  EXPECT_EQ(engine.objectCount(), objects);
+  // A restarted voice stops its old sound: never more than the cap sounding in the backend.
+  std::size_t blood = 0;
+  for (const auto& v : backend.voices())
+    if (v.clip == audio.Blood) ++blood;
+  EXPECT_EQ(blood, static_cast<std::size_t>(AudioController::kVoicesPerClip));
+  engine.RunFor(kCueSeconds + 0.1f);
+  EXPECT_EQ(CountNamed(engine, "Audio: Blood"), 0u);
+  audio.WarmVoices();
+  EXPECT_EQ(engine.objectCount(), objects) << "warming again adds nothing";
+}
+
+}  // namespace

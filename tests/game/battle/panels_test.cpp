@@ -17,7 +17,7 @@ using game::EffectOfsystemPause;
 std::size_t CueObjects(const eng::Engine& engine) {
   std::size_t n = 0;
   for (const eng::GameObject* o : engine.objects())
-    if (o->name() == "Audio: ButtonAllGame" && !o->isDestroying()) ++n;
+    if (o->name() == "Audio: ButtonAllGame" && !o->isDestroying() && o->activeInHierarchy()) ++n;  // idle voices wait hidden
   return n;
 }
 

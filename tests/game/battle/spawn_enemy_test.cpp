@@ -96,7 +96,10 @@ TEST_F(SpawnTest, EveryIdOfTheStageIsPreWarmedOnceThroughThePool) {
   EXPECT_EQ(battle.spawner->listTam, expected);
   for (int id = 0; id <= 30; ++id) {
     const bool inStage = std::find(expected.begin(), expected.end(), id) != expected.end();
-    EXPECT_EQ(builds[static_cast<std::size_t>(id)], inStage ? 1 : 0) << "id " << id;
+    // Once through the pool, and once more as the hidden spare of a later spawn; a boss stage
+    // keeps a spare of every ordinary id for its escorts too.
+    const int spare = inStage || id <= game::SpawnEnemy::kLastOrdinaryId ? 1 : 0;
+    EXPECT_EQ(builds[static_cast<std::size_t>(id)], (inStage ? 1 : 0) + spare) << "id " << id;
     if (inStage) {
       const eng::Template* tmpl = engine.resources().Load("Enemy/" + std::to_string(id));
       EXPECT_EQ(battle.pool->freeCount(*tmpl), 1u) << "id " << id;
@@ -107,7 +110,7 @@ TEST_F(SpawnTest, EveryIdOfTheStageIsPreWarmedOnceThroughThePool) {
 
   // The first wave reuses the warmed copies.
   Run(2.1f);
-  EXPECT_EQ(builds[0], 1);
+  EXPECT_EQ(builds[0], 2);
 }
 
 TEST_F(SpawnTest, APooledEnemyThatComesBackCountsItsKillOnce) {

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "enemy_fixture.h"
+#include "game/enemies/effect_pool.h"
 
 namespace {
 
@@ -18,6 +20,12 @@ class BossTest : public EnemyTest {
  public:
   using EnemyTest::Frame;
   game::EnemyController* boss = nullptr;
+  /// Copies named `name` shown now (parked pool copies wait hidden).
+  long Shown(std::string_view name) const {
+    return std::count_if(engine.objects().begin(), engine.objects().end(), [name](const eng::GameObject* o) {
+      return o->name() == name && o->activeSelf() && !o->isDestroying();
+    });
+  }
   std::vector<std::string> ClipsFor(float seconds, float dt = kFrame) {
     std::vector<std::string> seen;
     for (float t = 0; t < seconds; t += dt) {
@@ -127,7 +135,7 @@ TEST_F(BossTest, LaserBurnsOnlyWhileLiveAndOnlyThePlayer) {
   Run(0.1f);  // fired at 0.4 s
   EXPECT_TRUE(boss->isLaze);
   EXPECT_GT(fighterLink.total, 0);
-  EXPECT_EQ(spawned[7], 1) << "one impact effect";
+  EXPECT_EQ(Shown("test/item7"), 1) << "one impact effect";
   const long long burning = fighterLink.total;
   eng::GameObject& wall = engine.CreateObject("wall");
   wall.setTag("Platform");
@@ -137,26 +145,27 @@ TEST_F(BossTest, LaserBurnsOnlyWhileLiveAndOnlyThePlayer) {
 }
 
 // The impact outlives a shot by 0.2 s: the next shot's impact must replace it, and a boss that
-// goes must take its impact along, or one is left in the battle for good.
+// goes must take its impact along (back to the battle's pool), or one is left shown for good.
 TEST_F(BossTest, LaserImpactsNeverOutliveTheirShotOrTheBoss) {
   boss = &Spawn(27, 20);
   physics.rayHit = fighter;
   physics.rayPoint = {0, 0.5f};
-  const auto impacts = [this] {
-    return std::count_if(engine.objects().begin(), engine.objects().end(),
-                         [](const eng::GameObject* o) { return o->name() == "test/item7"; });
-  };
   long most = 0;
+  int shots = 0;
+  bool hitting = false;
   for (int i = 0; i < 60 * 12; ++i) {
     Frame();
-    most = std::max(most, static_cast<long>(impacts()));
+    most = std::max(most, Shown("test/item7"));
+    if (boss->isEff && !hitting) ++shots;
+    hitting = boss->isEff;
   }
-  ASSERT_GE(spawned[7], 3) << "several shots";
+  ASSERT_GE(shots, 3) << "several shots";
   EXPECT_EQ(most, 1);
+  EXPECT_LE(spawned[7], game::EffectPool::kFewCopies) << "the impacts are the pool's copies";
   engine.Destroy(boss->gameObject());
   GM::AllEnemy.clear();
   Frame();
-  EXPECT_EQ(impacts(), 0);
+  EXPECT_EQ(Shown("test/item7"), 0);
 }
 
 TEST_F(BossTest, ABossKilledBetweenAimingAndFiringTakesItsLasersLinesAlong) {
@@ -170,8 +179,7 @@ TEST_F(BossTest, ABossKilledBetweenAimingAndFiringTakesItsLasersLinesAlong) {
   engine.Destroy(boss->gameObject());
   GM::AllEnemy.clear();
   Frame();
-  EXPECT_FALSE(aim);
-  EXPECT_FALSE(beam);
+  for (const auto& line : {aim, beam}) EXPECT_TRUE(!line || !line->activeSelf()) << "gone, or back in the pool";
 }
 
 TEST_F(BossTest, LaserDamageIsTheSameAtEveryFrameRate) {

@@ -4,7 +4,10 @@
 
 #include "enemy_fixture.h"
 #include "game/enemies/boom_controller.h"
+#include "game/enemies/effect_pool.h"
 #include "game/enemies/projectile.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/ui/sprite_renderer.h"
 
 namespace {
@@ -208,7 +211,7 @@ TEST_F(ShotTest, BombAfterTheWinHurtsNobody) {
   Run(5.2f);
   EXPECT_TRUE(fighterLink.hits.empty());
   EXPECT_TRUE(GM::AllBoom.empty()) << "it still blew up";
-  EXPECT_EQ(spawned[7], 1);
+  EXPECT_EQ(spawned[7], game::EffectPool::kFewCopies) << "its blast, from the battle's pool";
 }
 
 TEST_F(ShotTest, BombOnABossDeals8000InBothModes) {
@@ -229,6 +232,119 @@ TEST_F(ShotTest, BombOnABossDeals8000InBothModes) {
     EXPECT_FALSE(obj);
     Run(5.5f);
     EXPECT_FLOAT_EQ(1e7f - boss.HealthMaxEnemy, 8000) << "the timed blast went with it";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class PooledShotTest : public ShotTest {
+ public:
+  const eng::Template& Arrow() {
+    return engine.resources().Register("test/pooled_arrow", [this](eng::Engine& e) -> eng::GameObject& {
+      ++arrowsBuilt;
+      eng::GameObject& o = e.CreateObject("test/pooled_arrow");
+      o.AddComponent<eng::SpriteRenderer>("shot_katana");
+      o.AddComponent<Projectile>().TypeOfBullet = 7;
+      return o;
+    });
+  }
+  int arrowsBuilt = 0;
+};
+
+// An arrow from the battle's pool goes back to it on a hit and flies again as a new one would:
+// it hits again, counts a new flight, starts from its built scale and alpha, and works its damage
+// out again. It is never destroyed, by a hit or by its time.
+TEST_F(PooledShotTest, AnArrowComesBackFromThePoolAsNew) {
+  const eng::Template& tmpl = Arrow();
+  auto& pool = game::EffectPool::Get(engine);
+  pool.Warm(tmpl, 1);
+  ASSERT_EQ(arrowsBuilt, 1);
+  GM::map = 1;
+  eng::GameObject& first = pool.Spawn(tmpl, {2, 0}, Projectile::kLifetime);
+  first.transform().setLocalScale({-1, 1});
+  first.GetComponent<eng::SpriteRenderer>()->setAlpha(0.2f);
+  Frame();  // starts it
+  auto& shot = *first.GetComponent<Projectile>();
+  const int flight = shot.flights;
+  EXPECT_EQ(shot.dameArrow, 100);
+  shot.OnTriggerEnter2D(*fighter);
+  EXPECT_FALSE(first.activeSelf()) << "parked at once";
+  shot.OnTriggerEnter2D(*fighter);  // another contact of the same frame
+  EXPECT_EQ(fighterLink.hits.size(), 1u);
+  Run(2);
+  EXPECT_FALSE(first.isDestroying());
+
+  GM::map = 3;
+  eng::GameObject& again = pool.Spawn(tmpl, {5, 0}, Projectile::kLifetime);
+  ASSERT_EQ(&again, &first);
+  EXPECT_EQ(arrowsBuilt, 1);
+  EXPECT_EQ(shot.flights, flight + 1);
+  EXPECT_EQ(again.transform().localScale(), (eng::Vec2{1, 1}));
+  EXPECT_EQ(again.GetComponent<eng::SpriteRenderer>()->alpha(), 1.0f);
+  EXPECT_EQ(shot.dameArrow, 400);
+  shot.OnTriggerEnter2D(*fighter);
+  ASSERT_EQ(fighterLink.hits.size(), 2u) << "it hits again";
+  EXPECT_EQ(fighterLink.hits[1], 400);
+
+  // One that hits nothing goes back after its 1.5 s, when a new one would have been destroyed.
+  eng::GameObject& missed = pool.Spawn(tmpl, {5, 0}, Projectile::kLifetime);
+  Run(Projectile::kLifetime - 0.1f);
+  EXPECT_TRUE(missed.activeSelf());
+  Run(0.2f);
+  EXPECT_FALSE(missed.activeSelf());
+  EXPECT_FALSE(missed.isDestroying());
+  EXPECT_EQ(arrowsBuilt, 1);
+}
+
+// A pool never grows past its warm copies: when all are out, the one nearest its end comes back
+// early and is reused.
+TEST_F(PooledShotTest, AFullPoolReusesTheCopyNearestItsEnd) {
+  const eng::Template& tmpl = Arrow();
+  auto& pool = game::EffectPool::Get(engine);
+  pool.Warm(tmpl, 2);
+  eng::GameObject& late = pool.Spawn(tmpl, {}, 1.0f);
+  eng::GameObject& soon = pool.Spawn(tmpl, {}, 0.3f);
+  eng::GameObject& third = pool.Spawn(tmpl, {}, 1.0f);
+  EXPECT_EQ(&third, &soon);
+  EXPECT_TRUE(late.activeSelf());
+  EXPECT_EQ(arrowsBuilt, 2);
+  EXPECT_EQ(pool.copies(tmpl), 2);
+  Run(0.5f);
+  EXPECT_TRUE(third.activeSelf()) << "its new life counts from the reuse";
+}
+
+}  // namespace
+
+namespace {
+
+// In the real physics world: a parked arrow's body is off (it touches nothing while it waits), and
+// shown again on the fighter it is heard entering again, so a reused arrow hits as a new one.
+TEST_F(PooledShotTest, AReusedArrowHitsTheFighterAgainInThePhysicsWorld) {
+  auto& body = fighter->AddComponent<eng::Rigidbody2D>();
+  body.setKinematic(true);
+  fighter->AddComponent<eng::BoxCollider2D>(eng::Vec2{0.5f, 1.5f});
+  const eng::Template& tmpl = engine.resources().Register("test/real_arrow", [](eng::Engine& e) -> eng::GameObject& {
+    eng::GameObject& o = e.CreateObject("test/real_arrow");
+    auto& b = o.AddComponent<eng::Rigidbody2D>();
+    b.setGravityScale(0);
+    o.AddComponent<eng::BoxCollider2D>(eng::Vec2{0.6f, 0.1f}).setTrigger(true);
+    o.AddComponent<Projectile>().TypeOfBullet = 7;
+    return o;
+  });
+  auto& pool = game::EffectPool::Get(engine);
+  pool.Warm(tmpl, 1);
+  for (int flight = 1; flight <= 3; ++flight) {
+    SCOPED_TRACE(flight);
+    eng::GameObject& arrow = pool.Spawn(tmpl, fighter->transform().position(), Projectile::kLifetime);
+    auto& flying = *arrow.GetComponent<eng::Rigidbody2D>();
+    EXPECT_EQ(flying.velocity(), (eng::Vec2{})) << "no speed left from its last flight";
+    flying.setVelocity({0.5f, 0});
+    Run(0.1f);
+    EXPECT_EQ(fighterLink.hits.size(), static_cast<std::size_t>(flight));
+    EXPECT_FALSE(arrow.activeSelf());
+    EXPECT_FALSE(arrow.GetComponent<eng::Rigidbody2D>()->isActiveAndEnabled());
   }
 }
 
