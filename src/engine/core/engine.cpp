@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -36,9 +37,10 @@ Engine::Engine() {
   objectsOwned_.reserve(1024);
   objectList_.reserve(1024);
   behaviours_.reserve(4096);
-  fixedSteppers_.reserve(1024);
-  updateSteppers_.reserve(1024);
-  lateSteppers_.reserve(1024);
+  for (StepList* list : {&fixedSteppers_, &updateSteppers_, &lateSteppers_}) {
+    list->items.reserve(1024);
+    list->live.reserve(1024);
+  }
   invokes_.reserve(256);
   routines_.reserve(256);
 }
@@ -89,12 +91,12 @@ void Engine::OnObjectCreated(GameObject& object) {
 void Engine::OnComponentAttached(Component& c) {
   c.behaviourSlot_ = behaviours_.size();
   behaviours_.push_back(&c);
-  c.fixedSlot_ = fixedSteppers_.size();
-  fixedSteppers_.push_back(&c);
-  c.updateSlot_ = updateSteppers_.size();
-  updateSteppers_.push_back(&c);
-  c.lateSlot_ = lateSteppers_.size();
-  lateSteppers_.push_back(&c);
+  for (auto [list, slot] : {std::pair{&fixedSteppers_, &Component::fixedSlot_}, {&updateSteppers_, &Component::updateSlot_},
+                            {&lateSteppers_, &Component::lateSlot_}}) {
+    c.*slot = list->items.size();
+    list->items.push_back(&c);
+    list->live.push_back(0);
+  }
   GameObject& o = c.gameObject();
   if (buildDepth_ > 0) {
     pendingActivation_.push_back(&o);
@@ -133,6 +135,7 @@ void Engine::Activate(GameObject& o) {
 void Engine::EnableComponent(Component& c) {
   if (c.enabledCalled_) return;
   c.enabledCalled_ = true;
+  NoteLive(c);
   c.OnEnable();
   if (!c.started_ && !c.startQueued_) {
     c.startQueued_ = true;
@@ -143,6 +146,7 @@ void Engine::EnableComponent(Component& c) {
 void Engine::DisableComponent(Component& c) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
+  NoteLive(c);
   StopRoutines(c, {}, true);
   c.OnDisable();
 }
@@ -193,21 +197,30 @@ void Engine::ForgetBehaviour(Component& c) {
     }
   };
   forget(behaviours_, c.behaviourSlot_);
-  forget(fixedSteppers_, c.fixedSlot_);
-  forget(updateSteppers_, c.updateSlot_);
-  forget(lateSteppers_, c.lateSlot_);
+  for (auto [list, slot] : {std::pair{&fixedSteppers_, c.fixedSlot_}, {&updateSteppers_, c.updateSlot_},
+                            {&lateSteppers_, c.lateSlot_}}) {
+    if (slot < list->items.size() && list->items[slot] == &c) list->live[slot] = 0;
+    forget(list->items, slot);
+  }
 }
 
-void Engine::StepAll(std::vector<Component*>& list, void (Component::*step)(), std::uint8_t unused,
-                     std::size_t Component::*slot) {
-  const std::size_t n = list.size();  // those attached meanwhile start next frame
+void Engine::NoteLive(Component& c) {
+  const std::uint8_t live = c.started_ && c.enabledCalled_ ? 1 : 0;
+  for (auto [list, slot] : {std::pair{&fixedSteppers_, c.fixedSlot_}, {&updateSteppers_, c.updateSlot_},
+                            {&lateSteppers_, c.lateSlot_}})
+    if (slot < list->items.size() && list->items[slot] == &c) list->live[slot] = live;
+}
+
+void Engine::StepAll(StepList& list, void (Component::*step)(), std::uint8_t unused, std::size_t Component::*slot) {
+  const std::size_t n = list.items.size();  // those attached meanwhile start next frame
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = list[i];
-    if (!c || !c->started_ || !c->enabledCalled_) continue;
+    if (!list.live[i]) continue;
+    Component* c = list.items[i];
     (c->*step)();
-    if ((c->unusedSteps_ & unused) && i < list.size() && list[i] == c) {
-      list[i] = nullptr;
-      c->*slot = list.size();  // no longer in this list
+    if ((c->unusedSteps_ & unused) && i < list.items.size() && list.items[i] == c) {
+      list.items[i] = nullptr;
+      list.live[i] = 0;
+      c->*slot = list.items.size();  // no longer in this list
       behavioursDirty_ = true;
     }
   }
@@ -300,6 +313,7 @@ void Engine::RunStarts() {
     if (c->destroying_) continue;
     if (c->enabledCalled_) {
       c->started_ = true;
+      NoteLive(*c);
       c->Start();
     } else {
       startQueue_.push_back(c);  // disabled again before its first frame: start when re-enabled
@@ -535,9 +549,19 @@ void Engine::SweepComponents() {
     for (std::size_t i = 0; i < list.size(); ++i) list[i]->*slot = i;
   };
   sweep(behaviours_, &Component::behaviourSlot_);
-  sweep(fixedSteppers_, &Component::fixedSlot_);
-  sweep(updateSteppers_, &Component::updateSlot_);
-  sweep(lateSteppers_, &Component::lateSlot_);
+  for (auto [list, slot] : {std::pair{&fixedSteppers_, &Component::fixedSlot_}, {&updateSteppers_, &Component::updateSlot_},
+                            {&lateSteppers_, &Component::lateSlot_}}) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list->items.size(); ++i) {
+      Component* c = list->items[i];
+      if (!c) continue;
+      list->items[kept] = c;
+      list->live[kept] = list->live[i];
+      c->*slot = kept++;
+    }
+    list->items.resize(kept);
+    list->live.resize(kept);
+  }
   startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), nullptr), startQueue_.end());
   behavioursDirty_ = false;
 }

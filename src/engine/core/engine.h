@@ -209,9 +209,16 @@ class Engine {
   void DestroyTree(GameObject& object);
   void ApplySceneLoad();
   void SweepComponents();
+  // Components in creation order, less those whose step of this kind is the empty one; beside
+  // each, whether it is started and enabled, so hidden pooled copies cost no visit each.
+  struct StepList {
+    std::vector<Component*> items;
+    std::vector<std::uint8_t> live;
+  };
   /// Steps every component of `list` with `step`; one that turns out to have no such step leaves.
-  void StepAll(std::vector<Component*>& list, void (Component::*step)(), std::uint8_t unused,
-               std::size_t Component::*slot);
+  void StepAll(StepList& list, void (Component::*step)(), std::uint8_t unused, std::size_t Component::*slot);
+  /// Copies whether `c` is started and enabled into its step lists.
+  void NoteLive(Component& c);
 
   Time time_;
   Resources resources_;
@@ -222,7 +229,7 @@ class Engine {
   std::vector<GameObject*> objectList_;
   std::vector<Component*> behaviours_;  // every attached component, creation order; null = removed
   // The same order, less the components whose step of that kind is the empty one.
-  std::vector<Component*> fixedSteppers_, updateSteppers_, lateSteppers_;
+  StepList fixedSteppers_, updateSteppers_, lateSteppers_;
   std::vector<Component*> startQueue_;
   std::vector<Component*> startScratch_;
   std::vector<GameObject*> pendingActivation_;
