@@ -18,6 +18,7 @@
 
 #include "allocation_counter.h"
 #include "frame_measure.h"
+#include "silent_music.h"
 
 namespace {
 

@@ -46,6 +46,7 @@
 
 #include "allocation_counter.h"
 #include "sdl_geometry_canvas.h"
+#include "silent_music.h"
 
 namespace {
 

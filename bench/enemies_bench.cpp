@@ -21,6 +21,7 @@
 #include "game/state/game_manager.h"
 
 #include "allocation_counter.h"
+#include "silent_music.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 
 #include "allocation_counter.h"
 #include "frame_measure.h"
+#include "silent_music.h"
 
 namespace {
 

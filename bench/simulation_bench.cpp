@@ -40,6 +40,7 @@
 
 #include "allocation_counter.h"
 #include "allocation_trace.h"
+#include "silent_music.h"
 
 namespace {
 
