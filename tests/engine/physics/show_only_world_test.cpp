@@ -78,22 +78,38 @@ struct Battle {
 };
 
 TEST(ShowOnlyWorld, PiecesFallThroughTheFighterOntoTheGroundAndTheBattleRunsAsWithout) {
-  Battle plain(false), pieces(true);
+  // One engine at a time: the plain battle's course is written down, then the one with pieces
+  // must follow it.
+  struct Moment {
+    float x, y;
+    std::size_t contacts;
+  };
+  std::vector<Moment> course;
+  decltype(ContactLog::collisions) plainCollisions;
+  {
+    Battle plain(false);
+    for (int i = 0; i < 4; ++i) {
+      plain.Walk(0.5f);
+      const Vec2 at = plain.fighter->transform().position();
+      course.push_back({at.x, at.y, plain.world.gameplayContactCount()});
+    }
+    plainCollisions = plain.log->collisions;
+  }
+  Battle pieces(true);
   ASSERT_EQ(pieces.world.showOnlyBodyCount(), 5u);
   ASSERT_EQ(PhysicsLayers::kDefault, pieces.fighter->layer());
   ASSERT_TRUE(pieces.world.GetLayerCollision(PhysicsLayers::kRagdoll, PhysicsLayers::kDefault));
   std::size_t mostShowContacts = 0;
-  for (int i = 0; i < 4; ++i) {
-    plain.Walk(0.5f);
+  for (const Moment& m : course) {
     pieces.Walk(0.5f);
     mostShowContacts = std::max(mostShowContacts, pieces.world.showOnlyContactCount());
     // Bit for bit: the pieces change nothing in the gameplay world, not even contact order.
-    EXPECT_EQ(pieces.fighter->transform().position().x, plain.fighter->transform().position().x);
-    EXPECT_EQ(pieces.fighter->transform().position().y, plain.fighter->transform().position().y);
-    EXPECT_EQ(pieces.world.gameplayContactCount(), plain.world.gameplayContactCount());
+    EXPECT_EQ(pieces.fighter->transform().position().x, m.x);
+    EXPECT_EQ(pieces.fighter->transform().position().y, m.y);
+    EXPECT_EQ(pieces.world.gameplayContactCount(), m.contacts);
   }
   EXPECT_GT(mostShowContacts, 0u);
-  EXPECT_EQ(pieces.log->collisions, plain.log->collisions);
+  EXPECT_EQ(pieces.log->collisions, plainCollisions);
   EXPECT_TRUE(pieces.log->triggers.empty());
   // They came down through the fighter's capsule and rest on the ground's top.
   EXPECT_GT(LowestPiece(pieces.world, pieces.rig), kGroundTop + 0.05f);
