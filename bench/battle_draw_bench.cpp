@@ -10,7 +10,7 @@
 // BM_BattleDrawHeaviestSdlGeometry/<weather>: the same through SDL's own triangles (the way the
 //   canvas drew before its frame raster), as the baseline.
 // BM_BattleCanvasReplay/<weather>: the SDL canvas's own share: one heaviest frame's canvas calls
-//   (triangles and text, as the renderer made them) recorded once and replayed, so the game's
+//   (triangles, fans and text, as the renderer made them) recorded once and replayed, so the game's
 //   painting is left out and a profile shows the frame raster alone.
 // BM_BattleDrawPictureDiff/<weather>: one heaviest frame drawn both ways; "differing" is the
 //   share of pixels whose channels differ by more than 48 of 255 (edges fall on other pixels:
@@ -262,7 +262,8 @@ void BM_BattleDrawHeaviestSdlGeometry(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleDrawHeaviestSdlGeometry)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// Keeps a frame's canvas calls (measuring text through `measure`) to play them again.
+/// Keeps a frame's canvas calls (measuring text through `measure`, taking fans where it does) to
+/// play them again.
 class RecordedFrame : public eng::Canvas {
  public:
   explicit RecordedFrame(eng::Canvas& measure) : measure_(measure) {}
@@ -270,6 +271,14 @@ class RecordedFrame : public eng::Canvas {
   void Triangles(std::span<const eng::Vertex> v) override {
     calls_.push_back({vertices_.size(), v.size()});
     vertices_.insert(vertices_.end(), v.begin(), v.end());
+  }
+  bool DrawsFans() const override { return measure_.DrawsFans(); }
+  bool Fan(eng::Vec2 centre, std::span<const eng::Vec2> rim, bool closed, eng::Color color) override {
+    fans_.push_back({points_.size(), rim.size(), closed, color});
+    calls_.push_back({fans_.size() - 1, 0, true});
+    points_.push_back(centre);
+    points_.insert(points_.end(), rim.begin(), rim.end());
+    return true;
   }
   void Text(std::string_view utf8, eng::Vec2 anchor, float h, eng::Color c, eng::TextAlign a, bool bold,
             float rotation) override {
@@ -279,9 +288,19 @@ class RecordedFrame : public eng::Canvas {
   eng::Vec2 MeasureText(std::string_view utf8, float h, bool bold) override {
     return measure_.MeasureText(utf8, h, bold);
   }
-  void Play(eng::Canvas& target) const {
+  void Play(eng::Canvas& target) {
     for (const Call& c : calls_)
-      if (c.count == 0) {
+      if (c.fan) {
+        const FanCall& f = fans_[c.at];
+        const eng::Vec2 centre = points_[f.at];
+        const std::span<const eng::Vec2> rim(points_.data() + f.at + 1, f.count);
+        if (target.Fan(centre, rim, f.closed, f.color)) continue;
+        // Refused: its triangles, as the painter would send them.
+        scratch_.clear();
+        for (std::size_t i = 0; i + (f.closed ? 0 : 1) < f.count; ++i)
+          scratch_.insert(scratch_.end(), {{centre, f.color}, {rim[i], f.color}, {rim[(i + 1) % f.count], f.color}});
+        target.Triangles(scratch_);
+      } else if (c.count == 0) {
         const TextCall& t = texts_[c.at];
         target.Text(t.text, t.anchor, t.h, t.color, t.align, t.bold, t.rotation);
       } else {
@@ -292,7 +311,13 @@ class RecordedFrame : public eng::Canvas {
 
  private:
   struct Call {
-    std::size_t at, count;  // count 0: text number `at`
+    std::size_t at, count;  // count 0: text number `at`, or fan number `at`
+    bool fan = false;
+  };
+  struct FanCall {
+    std::size_t at, count;  // the centre at points_[at], then `count` rim points
+    bool closed;
+    eng::Color color;
   };
   struct TextCall {
     std::string text;
@@ -307,6 +332,9 @@ class RecordedFrame : public eng::Canvas {
   std::vector<Call> calls_;
   std::vector<eng::Vertex> vertices_;
   std::vector<TextCall> texts_;
+  std::vector<FanCall> fans_;
+  std::vector<eng::Vec2> points_;
+  std::vector<eng::Vertex> scratch_;
 };
 
 void BM_BattleCanvasReplay(benchmark::State& state) {

@@ -131,6 +131,47 @@ TEST(FrameRaster, FansGiveThePixelsOfTheirTriangles) {
   EXPECT_GT(f.Red(10, 6), f.Red(10, 4));
 }
 
+// The painter hands circles, capsules, rounded boxes and quads over as fans. Drawn as one shape
+// they must give the pixels of their triangles drawn one by one: closed or open (the centre on
+// the outline), partly off the frame, translucent or opaque. A fan the triangles would not make
+// one polygon of (a star, a point not finite) is refused, nothing drawn.
+TEST(FrameRaster, FansHandedOverGiveThePixelsOfTheirTriangles) {
+  const Color ink{0.2f, 0.6f, 0.9f, 0.6f}, solid = Color::Hex(0x30c060);
+  struct Case {
+    const char* what;
+    std::vector<Vertex> triangles;  // as Fan() makes them: (centre, rim i, rim i + 1)
+    std::size_t keep;               // how many of them the fan has (fewer: open)
+    bool notFinite;                 // one rim point made NaN
+    bool drawn;
+  };
+  const float nan = std::nanf("");
+  const Case cases[] = {
+      {"a circle", Fan(20.3f, 14.6f, 11.2f, 40, ink), 40, false, true},
+      {"an opaque circle", Fan(20.3f, 14.6f, 11.2f, 40, solid), 40, false, true},
+      {"off the left edge", Fan(-3.1f, 5.2f, 9.7f, 16, ink), 16, false, true},
+      {"past the bottom right", Fan(36.2f, 27.5f, 8.3f, 24, solid), 24, false, true},
+      {"part of a circle", Fan(20.3f, 14.6f, 11.2f, 16, ink), 6, false, true},
+      {"a quad", Quad(3.3f, 2.6f, 31.7f, 21.4f, ink), 2, false, true},
+      {"a star", Fan(20, 15, 12, 10, ink, true), 10, false, false},
+      {"a point not finite", Fan(20.3f, 14.6f, 11.2f, 12, ink), 12, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Vertex> fan = c.triangles;
+    fan.resize(3 * c.keep);
+    if (c.notFinite) fan[7].position.x = fan[9].position.x = nan;
+    const bool closed = c.keep * 3 == c.triangles.size() && c.keep > 2;
+    std::vector<eng::Vec2> rim;
+    for (std::size_t i = 0; i < c.keep; ++i) rim.push_back(fan[3 * i + 1].position);
+    if (!closed) rim.push_back(fan.back().position);
+    Frame whole(40, 30), apart(40, 30);
+    EXPECT_EQ(whole.raster.Fan(fan[0].position, rim, closed, fan[0].color), c.drawn);
+    if (c.drawn)
+      for (std::size_t i = 0; i < fan.size(); i += 3) apart.raster.Triangles(std::span(fan).subspan(i, 3));
+    EXPECT_EQ(whole.px, apart.px);
+  }
+}
+
 // Clear fills a row only when something leaves part of it showing: whatever the buffer held
 // before must never show, and translucent shapes blend over the background colour.
 TEST(FrameRaster, TheLazyBackgroundShowsWhereverNothingCoversIt) {
@@ -319,34 +360,37 @@ TEST(FrameRaster, TrianglePairsGiveThePixelsOfTheirTriangles) {
   }
 }
 
-// Translucent spans of every length from 1 to 40 pixels, at every offset, over a background of
-// varied colours: each pixel blends by the rule, whichever width of steps covers it.
-TEST(FrameRaster, TranslucentSpansOfEveryLengthBlendByTheRule) {
-  const Color ink{0.9f, 0.3f, 0.55f, 0.45f};
-  const std::uint32_t a = eng::FrameRaster::Byte(ink.a), rgb[3] = {eng::FrameRaster::Byte(ink.r),
-                                                                    eng::FrameRaster::Byte(ink.g),
-                                                                    eng::FrameRaster::Byte(ink.b)};
-  const auto div = [](std::uint32_t x) { return (x + (x >> 8)) >> 8; };
-  Frame f(48, 41);
-  for (std::size_t i = 0; i < f.px.size(); ++i) f.px[i] = 0xff000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
-  const std::vector<std::uint32_t> before = f.px;
-  for (int n = 1; n <= 40; ++n) {
-    const float x0 = static_cast<float>(n % 7);
-    f.raster.Triangles(Quad(x0, static_cast<float>(n), x0 + static_cast<float>(n), static_cast<float>(n + 1), ink));
-  }
-  for (int y = 0; y < f.h; ++y)
-    for (int x = 0; x < f.w; ++x) {
-      std::uint32_t want = before[static_cast<std::size_t>(y * f.w + x)];
-      if (y >= 1 && x >= y % 7 && x < y % 7 + y) {
-        std::uint32_t out = kBlack;
-        for (int ch = 0; ch < 3; ++ch) {
-          const std::uint32_t d = (want >> (16 - 8 * ch)) & 255;
-          out |= div(d * (255 - a) + rgb[ch] * a + 128) << (16 - 8 * ch);
-        }
-        want = out;
-      }
-      EXPECT_EQ(f.At(x, y), want) << x << "," << y;
+// Spans of every length from 1 to 40 pixels, at every offset, over a background of varied
+// colours: each pixel blends by the rule (an opaque one takes the colour), whichever width of
+// steps covers it, and no pixel beside the span is touched.
+TEST(FrameRaster, SpansOfEveryLengthBlendByTheRule) {
+  for (const Color ink : {Color{0.9f, 0.3f, 0.55f, 0.45f}, Color{0.9f, 0.3f, 0.55f, 1}}) {
+    SCOPED_TRACE(ink.a);
+    const std::uint32_t a = eng::FrameRaster::Byte(ink.a), rgb[3] = {eng::FrameRaster::Byte(ink.r),
+                                                                      eng::FrameRaster::Byte(ink.g),
+                                                                      eng::FrameRaster::Byte(ink.b)};
+    const auto div = [](std::uint32_t x) { return (x + (x >> 8)) >> 8; };
+    Frame f(48, 41);
+    for (std::size_t i = 0; i < f.px.size(); ++i) f.px[i] = 0xff000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+    const std::vector<std::uint32_t> before = f.px;
+    for (int n = 1; n <= 40; ++n) {
+      const float x0 = static_cast<float>(n % 7);
+      f.raster.Triangles(Quad(x0, static_cast<float>(n), x0 + static_cast<float>(n), static_cast<float>(n + 1), ink));
     }
+    for (int y = 0; y < f.h; ++y)
+      for (int x = 0; x < f.w; ++x) {
+        std::uint32_t want = before[static_cast<std::size_t>(y * f.w + x)];
+        if (y >= 1 && x >= y % 7 && x < y % 7 + y) {
+          std::uint32_t out = kBlack;
+          for (int ch = 0; ch < 3; ++ch) {
+            const std::uint32_t d = (want >> (16 - 8 * ch)) & 255;
+            out |= div(d * (255 - a) + rgb[ch] * a + 128) << (16 - 8 * ch);
+          }
+          want = out;
+        }
+        EXPECT_EQ(f.At(x, y), want) << x << "," << y;
+      }
+  }
 }
 
 // The extents let Mask skip a line's bare rows and margins: the pixels must be those it gives

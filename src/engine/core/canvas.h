@@ -24,6 +24,13 @@ class Canvas {
   virtual Vec2 size() const = 0;
   /// Fills every group of three vertices as a triangle, colours interpolated.
   virtual void Triangles(std::span<const Vertex> vertices) = 0;
+  /// Whether Fan may draw: a back end that takes triangles only is never sent fans.
+  virtual bool DrawsFans() const { return false; }
+  /// Fills the fan of triangles (centre, rim[i], rim[i + 1]), in pixels, all of `color`; `closed`
+  /// adds the one from the last rim point back to the first. Circles, capsules, rounded boxes and
+  /// one-colour quads come this way. False when it cannot draw this fan as one shape: nothing was
+  /// drawn then, and the caller sends the fan's triangles.
+  virtual bool Fan(Vec2 /*centre*/, std::span<const Vec2> /*rim*/, bool /*closed*/, Color /*color*/) { return false; }
   /// Draws one line of UTF-8 text whose em height is `pixelHeight`, anchored by `align` at
   /// `anchor` (horizontally) and centred vertically on it. Rotation in degrees, counter-clockwise.
   virtual void Text(std::string_view utf8, Vec2 anchor, float pixelHeight, Color color, TextAlign align, bool bold,

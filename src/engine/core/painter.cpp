@@ -71,6 +71,7 @@ float Affine::UniformScale() const { return std::sqrt(std::fabs(a * d - b * c));
 
 Painter::Painter(Canvas& canvas, const Affine& view) : canvas_(canvas), view_(view), current_(view) {
   batch_.reserve(3 * 1024);
+  rim_.reserve(4 * 64 + 8);  // the largest fan: a rounded box's four quarter circles
 }
 
 Painter::~Painter() { Flush(); }
@@ -105,6 +106,34 @@ void Painter::Emit(const Vertex& a, const Vertex& b, const Vertex& c) {
   batch_.push_back(c);
   ++triangles_;
   if (batch_.size() >= 3 * 4096) Flush();
+}
+
+void Painter::EmitFan(Vec2 centre, bool closed, Color color) {
+  const std::size_t k = rim_.size(), triangles = closed ? k : k - 1;
+  if (k < 2 || color.a <= 0) return;  // as Emit: every triangle bare
+  if (canvas_.DrawsFans()) {
+    // Whole or not at all: a fan that straddles the clip goes as triangles, some of them dropped.
+    float x0 = centre.x, x1 = x0, y0 = centre.y, y1 = y0;
+    bool finite = centre.x - centre.x == 0.0f && centre.y - centre.y == 0.0f;
+    for (const Vec2 p : rim_) {
+      finite &= (p.x - p.x == 0.0f) & (p.y - p.y == 0.0f);
+      x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    bool whole = finite;
+    if (finite && clipped_) {
+      if (x1 < clip_.x || y1 < clip_.y || x0 > clip_.x + clip_.w || y0 > clip_.y + clip_.h) return;
+      whole = x0 >= clip_.x && y0 >= clip_.y && x1 <= clip_.x + clip_.w && y1 <= clip_.y + clip_.h;
+    }
+    if (whole) {
+      Flush();  // what came before stays below
+      if (canvas_.Fan(centre, rim_, closed, color)) {
+        triangles_ += triangles;
+        return;
+      }
+    }
+  }
+  const Vertex c{centre, color};
+  for (std::size_t i = 0; i < triangles; ++i) Emit(c, {rim_[i], color}, {rim_[i + 1 == k ? 0 : i + 1], color});
 }
 
 void Painter::Flush() {
@@ -173,6 +202,10 @@ void Painter::FillPolygon(std::span<const Vec2> pts, Color color) {
 void Painter::FillRect(Rect r, Color color) { FillRectGradient(r, color, color); }
 
 void Painter::FillRectGradient(Rect r, Color bottom, Color top) {
+  if (bottom == top) {
+    rim_.assign({current_.Apply({r.x + r.w, r.y}), current_.Apply({r.x + r.w, r.y + r.h}), current_.Apply({r.x, r.y + r.h})});
+    return EmitFan(current_.Apply({r.x, r.y}), false, bottom * tint_);
+  }
   const Vertex a = V({r.x, r.y}, bottom), b = V({r.x + r.w, r.y}, bottom);
   const Vertex c = V({r.x + r.w, r.y + r.h}, top), d = V({r.x, r.y + r.h}, top);
   Emit(a, b, c);
@@ -197,9 +230,9 @@ void Painter::FillRoundedRect(Rect r, float radius, Color color) {
   }
   // Convex: a fan from the centre.
   const Vec2 mid{r.x + r.w / 2, r.y + r.h / 2};
-  const Vertex vm = V(mid, color);
-  for (std::size_t i = 0; i < scratch_.size(); ++i)
-    Emit(vm, V(scratch_[i], color), V(scratch_[(i + 1) % scratch_.size()], color));
+  rim_.clear();
+  for (const Vec2 p : scratch_) rim_.push_back(current_.Apply(p));
+  EmitFan(current_.Apply(mid), true, color * tint_);
 }
 
 void Painter::FillCircle(Vec2 center, float radius, Color color) { FillRadialGradient(center, radius, color, color); }
@@ -207,10 +240,16 @@ void Painter::FillCircle(Vec2 center, float radius, Color color) { FillRadialGra
 void Painter::FillRadialGradient(Vec2 center, float radius, Color inner, Color outer) {
   if (radius <= 0) return;
   const int seg = SegmentsFor(radius);
+  const Vec2* unit = Circles()[seg];
+  if (inner == outer) {
+    rim_.clear();
+    rim_.push_back(current_.Apply(center + Vec2{radius, 0}));
+    for (int i = 1; i < seg; ++i) rim_.push_back(current_.Apply(center + unit[i] * radius));
+    return EmitFan(current_.Apply(center), true, inner * tint_);
+  }
   const Vertex vc = V(center, inner);
   const Vertex first = V(center + Vec2{radius, 0}, outer);
   Vertex prev = first;
-  const Vec2* unit = Circles()[seg];
   for (int i = 1; i <= seg; ++i) {
     // The fan closes on its very first vertex: a rounded-off copy leaves a sliver that the SDL
     // software renderer paints twice, a visible line through every translucent glow.
@@ -226,19 +265,16 @@ void Painter::StrokeCircle(Vec2 center, float radius, float width, Color color) 
   const Vec2* unit = Circles()[seg];
   for (int i = 0; i < seg; ++i) {
     const Vec2 d0 = unit[i], d1 = unit[i + 1 == seg ? 0 : i + 1];
-    const Vertex p0 = V(center + d0 * r0, color), p1 = V(center + d0 * r1, color);
-    const Vertex p2 = V(center + d1 * r1, color), p3 = V(center + d1 * r0, color);
-    Emit(p0, p1, p2);
-    Emit(p0, p2, p3);
+    rim_.assign({current_.Apply(center + d0 * r1), current_.Apply(center + d1 * r1), current_.Apply(center + d1 * r0)});
+    EmitFan(current_.Apply(center + d0 * r0), false, color * tint_);
   }
 }
 
 void Painter::Line(Vec2 a, Vec2 b, float width, Color color) {
   const Vec2 dir = (b - a).Normalized();
   const Vec2 n = Vec2{-dir.y, dir.x} * (width / 2);
-  const Vertex p0 = V(a + n, color), p1 = V(b + n, color), p2 = V(b - n, color), p3 = V(a - n, color);
-  Emit(p0, p1, p2);
-  Emit(p0, p2, p3);
+  rim_.assign({current_.Apply(b + n), current_.Apply(b - n), current_.Apply(a - n)});
+  EmitFan(current_.Apply(a + n), false, color * tint_);
 }
 
 void Painter::Capsule(Vec2 a, Vec2 b, float radius, Color color) {
@@ -250,21 +286,18 @@ void Painter::Capsule(Vec2 a, Vec2 b, float radius, Color color) {
   // is painted twice (a translucent limb stays even) and the caps need half the triangles.
   const Vec2 d = along * (1.0f / length), n{-d.y, d.x};
   const int half = std::max(4, (SegmentsFor(radius) + 1) / 2);
-  const Vertex mid = V((a + b) * 0.5f, color);
-  const Vertex first = V(b + n * radius, color);
   const Vec2* unit = Circles()[2 * half];
-  Vertex prev = first;
+  rim_.clear();
+  rim_.push_back(current_.Apply(b + n * radius));
   for (int cap = 0; cap < 2; ++cap) {
     const Vec2 c = cap == 0 ? b : a;
     const float sign = cap == 0 ? 1.0f : -1.0f;
     for (int i = cap == 0 ? 1 : 0; i <= half; ++i) {
-      if (cap == 1 && i == half) break;  // the closing vertex is `first`
-      const Vertex next = V(c + (n * unit[i].x + d * unit[i].y) * (sign * radius), color);
-      Emit(mid, prev, next);
-      prev = next;
+      if (cap == 1 && i == half) break;  // the fan closes on the first rim point
+      rim_.push_back(current_.Apply(c + (n * unit[i].x + d * unit[i].y) * (sign * radius)));
     }
   }
-  Emit(mid, prev, first);
+  EmitFan(current_.Apply((a + b) * 0.5f), true, color * tint_);
 }
 
 void Painter::Polyline(std::span<const Vec2> pts, float width, Color color) {

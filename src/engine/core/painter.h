@@ -91,6 +91,9 @@ class Painter {
  private:
   Vertex V(Vec2 local, Color c) const;
   void Emit(const Vertex& a, const Vertex& b, const Vertex& c);
+  /// The fan around `centre` through rim_ (canvas pixels) in one colour (tint applied): to the
+  /// canvas as one shape where it draws fans, else as the triangles Emit would have made.
+  void EmitFan(Vec2 centre, bool closed, Color color);
   int SegmentsFor(float radius) const;
 
   Canvas& canvas_;
@@ -100,6 +103,7 @@ class Painter {
   std::vector<std::pair<Affine, Color>> stack_;
   std::vector<Vertex> batch_;
   std::vector<Vec2> scratch_;
+  std::vector<Vec2> rim_;  // EmitFan's rim, in canvas pixels
   std::vector<int> indices_;
   std::size_t triangles_ = 0;
   Rect clip_{};

@@ -254,6 +254,12 @@ void SdlCanvas::Triangles(std::span<const Vertex> vertices) {
   s.raster.Triangles(vertices);
 }
 
+bool SdlCanvas::Fan(Vec2 centre, std::span<const Vec2> rim, bool closed, Color color) {
+  Impl& s = *impl_;
+  if (!s.open) return false;  // a frame opens on triangles, which may make reading the old picture needless
+  return s.raster.Fan(centre, rim, closed, color);
+}
+
 void SdlCanvas::Text(std::string_view utf8, Vec2 anchor, float pixelHeight, Color color, TextAlign align, bool bold,
                      float rotation) {
   if (utf8.empty() || pixelHeight < 1 || color.a <= 0) return;

@@ -46,6 +46,8 @@ class SdlCanvas : public Canvas {
   void setSize(Vec2 pixels) { size_ = pixels; }
   Vec2 size() const override { return size_; }
   void Triangles(std::span<const Vertex> vertices) override;
+  bool DrawsFans() const override { return true; }
+  bool Fan(Vec2 centre, std::span<const Vec2> rim, bool closed, Color color) override;
   void Text(std::string_view utf8, Vec2 anchor, float pixelHeight, Color color, TextAlign align, bool bold,
             float rotation) override;
   Vec2 MeasureText(std::string_view utf8, float pixelHeight, bool bold) override;

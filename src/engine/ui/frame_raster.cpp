@@ -28,8 +28,9 @@ int Ceil(float v) {
 }
 
 #if defined(WB_RASTER_AVX2)
-// SSE2 is all an x86-64 build may assume; the machines that have AVX2 (most) blend eight pixels
-// a step, with the very same 16-bit arithmetic. (Wider stores do not make opaque fills faster.)
+// SSE2 is all an x86-64 build may assume; the machines that have AVX2 (most) fill and blend eight
+// pixels a step, with the very same 16-bit arithmetic: fewer, wider stores leave fewer loop ends
+// to mispredict on the short spans most shapes are made of.
 const bool kAvx2 = [] {
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx2") != 0;
@@ -38,7 +39,20 @@ const bool kAvx2 = [] {
 
 // An opaque span. Most are a few dozen pixels of random length, where a general fill spends
 // more on mispredicted loop ends than on storing: here the ends are two overlapping stores.
+#if defined(WB_RASTER_AVX2)
+// FillSpan of 8 pixels or more, eight a store.
+__attribute__((target("avx2"))) void FillSpan8(std::uint32_t* p, int n, std::uint32_t argb) {
+  const __m256i v = _mm256_set1_epi32(static_cast<int>(argb));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + n - 8), v);
+  for (int i = 8; i < n - 8; i += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + i), v);
+}
+#endif
+
 void FillSpan(std::uint32_t* p, int n, std::uint32_t argb) {
+#if defined(WB_RASTER_AVX2)
+  if (n >= 8 && kAvx2) return FillSpan8(p, n, argb);
+#endif
 #if defined(__SSE2__)
   if (n < 4) {
     if (n <= 0) return;
@@ -310,14 +324,36 @@ std::size_t FrameRaster::FlatConvexFan(std::span<const Vertex> v) {
   }
 #endif
   if (n < 2) return 0;  // two: a quad (rectangles, thick lines)
+  fan_[0] = v[1].position;
+  for (std::size_t k = 0; k < n; ++k) fan_[k + 1] = v[3 * k + 2].position;
+  return ConvexFanOutline(static_cast<int>(n), centre.position, centre.color) ? n : 0;
+}
+
+bool FrameRaster::Fan(Vec2 centre, std::span<const Vec2> rim, bool closed, Color color) {
+  if (!pixels_) return true;
+  // Exactly the fans the triangle path would find in these triangles: one colour (NaN never
+  // matches), every point finite (NaN breaks the chain there), at most kMaxFan triangles.
+  const std::size_t n = closed ? rim.size() : rim.size() - (rim.empty() ? 0 : 1);
+  if (n < 2 || n > kMaxFan || rim.size() > kMaxFan + 1) return false;
+  if (!(color == color) || !(centre == centre)) return false;
+  bool finite = true;
+  for (std::size_t k = 0; k < rim.size(); ++k) {
+    const Vec2 p = rim[k];
+    finite &= (p.x - p.x == 0.0f) & (p.y - p.y == 0.0f);
+    fan_[k] = p;
+  }
+  if (!finite) return false;
+  if (closed) fan_[n] = rim[0];
+  return ConvexFanOutline(static_cast<int>(n), centre, color);
+}
+
+bool FrameRaster::ConvexFanOutline(int n, Vec2 centre, Color color) {
   // The outline: closed fans (the last edge ends on the first rim point) leave the centre out.
-  int count = 0;
-  fan_[count++] = v[1].position;
-  for (std::size_t k = 0; k < n; ++k) fan_[count++] = v[3 * k + 2].position;
+  int count = n + 1;
   if (fan_[count - 1] == fan_[0])
     --count;
   else
-    fan_[count++] = centre.position;
+    fan_[count++] = centre;
   // Convex and simple: every turn one way (or straight), y reversing only twice around the
   // outline (a star or a doubled loop turns one way too), and every fan triangle the same way
   // round (the centre inside).
@@ -325,7 +361,7 @@ std::size_t FrameRaster::FlatConvexFan(std::span<const Vertex> v) {
   // The outline's first two points again past its end, so its corners need no wrapping.
   bool pos = false, neg = false;
   int yTurns = 0, lastDir = 0;
-  const Vec2 c0 = centre.position;
+  const Vec2 c0 = centre;
   fan_[count] = fan_[0];
   fan_[count + 1] = fan_[1];
   const auto corner = [&](int k) {
@@ -337,16 +373,15 @@ std::size_t FrameRaster::FlatConvexFan(std::span<const Vertex> v) {
     yTurns += (dir != 0) & (lastDir != 0) & (dir != lastDir);
     lastDir = dir != 0 ? dir : lastDir;
   };
-  const int triangles = static_cast<int>(n);  // the outline's first n edges are the fan triangles' rims
-  for (int k = 0; k < triangles; ++k) {
+  for (int k = 0; k < n; ++k) {  // the outline's first n edges are the fan triangles' rims
     corner(k);
     const float own = Turn(c0, fan_[k], fan_[k + 1]);
     pos |= own > 0, neg |= own < 0;
   }
-  for (int k = triangles; k < count; ++k) corner(k);
-  if (pos == neg || yTurns > 2) return 0;  // both ways round, or flat
-  ConvexPolygon(count, centre.color);
-  return n;
+  for (int k = n; k < count; ++k) corner(k);
+  if (pos == neg || yTurns > 2) return false;  // both ways round, or flat
+  ConvexPolygon(count, color);
+  return true;
 }
 
 void FrameRaster::ConvexPolygon(int count, Color color) {

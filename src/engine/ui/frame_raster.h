@@ -13,9 +13,9 @@
 // button); one colour and convex, a fan is drawn as its outline polygon, one span a row, and so
 // is a pair of one-colour triangles that make a convex quad whatever order their corners come
 // in. Every edge's x at a row centre is worked out the one way, from its upper end, so these
-// give the pixels of their triangles to the bit. Translucent spans of one colour blend eight
-// pixels a step where the processor has AVX2 (checked once at start), four with SSE2: the same
-// numbers either way.
+// give the pixels of their triangles to the bit; the painter can hand such fans over whole (Fan),
+// saving their triangles. Spans of one colour fill or blend eight pixels a step where the
+// processor has AVX2 (checked once at start), four with SSE2: the same numbers either way.
 
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +43,10 @@ class FrameRaster {
   void Resolve();
   /// Fills every group of three vertices (positions in pixels, colours interpolated), in order.
   void Triangles(std::span<const Vertex> vertices);
+  /// The fan of triangles (centre, rim[i], rim[i + 1]) of one colour, the closing one from the
+  /// last rim point to the first when `closed`, drawn as the one polygon Triangles would make of
+  /// it; false (nothing drawn) when Triangles would not: those triangles should go there.
+  bool Fan(Vec2 centre, std::span<const Vec2> rim, bool closed, Color color);
   /// Blends `color` through an 8-bit coverage mask of `w` x `h` (rows `stride` bytes apart)
   /// stretched over `dst` (pixels), turned `degrees` counter-clockwise on screen around `pivot`
   /// (pixels); nearest sampling. `extents`, when given, holds two numbers a mask row: its first
@@ -64,6 +68,8 @@ class FrameRaster {
   /// Draws the fan at the start of `v` as one polygon when it is flat and convex; the number of
   /// its triangles, or 0 (nothing drawn).
   std::size_t FlatConvexFan(std::span<const Vertex> v);
+  /// With the fan's rim in fan_ (its n triangles' n + 1 points): draws its outline when convex.
+  bool ConvexFanOutline(int n, Vec2 centre, Color color);
   /// Draws the two triangles of `v` (six vertices) as one quad when they are flat, share an edge
   /// and make a convex quad; whether it did.
   bool FlatQuad(std::span<const Vertex> v);

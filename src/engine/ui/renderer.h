@@ -29,6 +29,10 @@ class ForwardingCanvas : public Canvas {
   void Triangles(std::span<const Vertex> vertices) override {
     if (target_) target_->Triangles(vertices);
   }
+  bool DrawsFans() const override { return target_ && target_->DrawsFans(); }
+  bool Fan(Vec2 centre, std::span<const Vec2> rim, bool closed, Color color) override {
+    return target_ && target_->Fan(centre, rim, closed, color);
+  }
   void Text(std::string_view utf8, Vec2 anchor, float pixelHeight, Color color, TextAlign align, bool bold,
             float rotation) override {
     if (target_) target_->Text(utf8, anchor, pixelHeight, color, align, bold, rotation);

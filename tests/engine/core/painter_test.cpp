@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "engine/ui/frame_raster.h"
 #include "engine/ui/recording_canvas.h"
 
 namespace {
@@ -58,6 +62,76 @@ TEST(PainterClip, DropsOnlyTrianglesWhollyOutside) {
   painter.ClearClip();
   painter.FillRect({200, 10, 20, 20}, Color::Black());
   EXPECT_EQ(painter.triangleCount(), 4u);
+}
+
+// Pixels drawn by the frame raster, the painter's fans taken as such or as triangles only.
+class RasterCanvas : public eng::Canvas {
+ public:
+  static constexpr int kW = 96, kH = 64;
+  explicit RasterCanvas(bool fans) : fans_(fans), pixels(kW * kH, 0xff000000u) { raster_.Attach(pixels.data(), kW, kH, kW); }
+  Vec2 size() const override { return {kW, kH}; }
+  void Triangles(std::span<const eng::Vertex> v) override { raster_.Triangles(v); }
+  bool DrawsFans() const override { return fans_; }
+  bool Fan(Vec2 centre, std::span<const Vec2> rim, bool closed, Color color) override {
+    ++fansTaken;
+    return raster_.Fan(centre, rim, closed, color);
+  }
+  void Text(std::string_view, Vec2, float, Color, eng::TextAlign, bool, float) override {}
+  Vec2 MeasureText(std::string_view, float, bool) override { return {}; }
+
+  bool fans_;
+  int fansTaken = 0;
+  std::vector<std::uint32_t> pixels;
+
+ private:
+  eng::FrameRaster raster_;
+};
+
+// The shapes that go to a canvas as fans paint the very pixels their triangles do, and count as
+// those triangles; clipped by the painter, a fan the clip cuts keeps only the triangles it would.
+TEST(PainterFans, PaintThePixelsOfTheirTriangles) {
+  const Color ink{0.9f, 0.4f, 0.2f, 0.55f}, solid = Color::Hex(0x2080c0);
+  struct Case {
+    const char* what;
+    std::function<void(eng::Painter&)> draw;
+    bool clip;
+  };
+  const Case cases[] = {
+      {"circles", [&](eng::Painter& p) { p.FillCircle({30.3f, 20.6f}, 14.2f, ink), p.FillCircle({60, 40}, 9, solid); }, false},
+      {"a turned capsule",
+       [&](eng::Painter& p) {
+         p.Translate({48, 32});
+         p.Rotate(23);
+         p.Capsule({-30, 0}, {28, 4}, 9.5f, ink);
+       },
+       false},
+      {"a rounded box and a ring",
+       [&](eng::Painter& p) { p.FillRoundedRect({8.5f, 6.2f, 70, 40}, 11, ink), p.StrokeCircle({50, 30}, 20, 5, solid); },
+       false},
+      {"lines and boxes",
+       [&](eng::Painter& p) { p.Line({3, 60}, {90, 4}, 6.5f, ink), p.FillRect({20.2f, 10.7f, 40, 21}, ink); }, false},
+      {"over the frame's edges", [&](eng::Painter& p) { p.FillCircle({2, 3}, 20, ink), p.Capsule({80, 60}, {120, 30}, 12, ink); },
+       false},
+      {"cut by a clip",
+       [&](eng::Painter& p) {
+         p.FillCircle({40, 30}, 22, ink), p.FillRoundedRect({50, 5, 60, 30}, 8, ink), p.FillCircle({45, 30}, 6, solid);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RasterCanvas fans(true), triangles(false);
+    eng::Painter withFans(fans, eng::Affine{}), withTriangles(triangles, eng::Affine{});
+    for (eng::Painter* p : {&withFans, &withTriangles}) {
+      if (c.clip) p->SetClip({20, 12, 50, 36});
+      c.draw(*p);
+      p->Flush();
+    }
+    EXPECT_GT(fans.fansTaken, 0);
+    EXPECT_EQ(triangles.fansTaken, 0);
+    EXPECT_EQ(fans.pixels, triangles.pixels);
+    EXPECT_EQ(withFans.triangleCount(), withTriangles.triangleCount());
+  }
 }
 
 }  // namespace
