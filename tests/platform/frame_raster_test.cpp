@@ -150,6 +150,7 @@ TEST(FrameRaster, FansHandedOverGiveThePixelsOfTheirTriangles) {
       {"an opaque circle", Fan(20.3f, 14.6f, 11.2f, 40, solid), 40, false, true},
       {"off the left edge", Fan(-3.1f, 5.2f, 9.7f, 16, ink), 16, false, true},
       {"past the bottom right", Fan(36.2f, 27.5f, 8.3f, 24, solid), 24, false, true},
+      {"over the top, long edges and short", Fan(21.4f, -2.7f, 14.6f, 7, ink), 7, false, true},
       {"part of a circle", Fan(20.3f, 14.6f, 11.2f, 16, ink), 6, false, true},
       {"a quad", Quad(3.3f, 2.6f, 31.7f, 21.4f, ink), 2, false, true},
       {"a star", Fan(20, 15, 12, 10, ink, true), 10, false, false},

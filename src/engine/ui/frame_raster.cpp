@@ -201,6 +201,12 @@ std::uint8_t FrameRaster::Byte(float v) {
 }
 
 void FrameRaster::Attach(std::uint32_t* pixels, int width, int height, int pitch) {
+  // A row each and four past the last (the steps of four run over); sized once, not per frame.
+  const std::size_t rows = static_cast<std::size_t>(std::max(height, 0)) + 8;
+  for (auto* v : {&chainA_, &chainB_})
+    if (v->size() < rows) v->resize(rows);
+  for (auto* v : {&lefts_, &rights_})
+    if (v->size() < rows) v->resize(rows);
   pixels_ = pixels;
   width_ = width;
   height_ = height;
@@ -403,82 +409,96 @@ void FrameRaster::ConvexPolygon(int count, Color color) {
   const std::uint32_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
   if (ca == 0) return;
   const std::uint32_t solid = Pack(cr, cg, cb);
-  // The two chains from the top vertex down to the bottom one, each at its edge under the row:
-  // from its upper end `at` to the next vertex, with the slope worked out as the triangles do.
-  struct Chain {
-    int at, step;
-    float x0, y0, slope, downY;
-  };
-  const auto next = [count](int k, int step) {
-    k += step;
-    return k == count ? 0 : k < 0 ? count - 1 : k;
-  };
-  const auto settle = [&](Chain& c, float yc) {
-    for (int guard = 0; guard < count && c.at != bottom && fan_[next(c.at, c.step)].y <= yc; ++guard)
-      c.at = next(c.at, c.step);
-    const Vec2 up = fan_[c.at], down = fan_[next(c.at, c.step)];
-    c.x0 = up.x, c.y0 = up.y, c.downY = down.y;
-    c.slope = down.y > up.y ? (down.x - up.x) / (down.y - up.y) : 0.0f;
-  };
-  Chain a{top, 1, 0, 0, 0, 0}, b{top, -1, 0, 0, 0, 0};
-  const float firstRow = static_cast<float>(y0) + 0.5f;
-  settle(a, firstRow);
-  settle(b, firstRow);
-  const float w = static_cast<float>(width_), h = static_cast<float>(height_);
-  std::uint64_t written = 0;
-  // Between two vertices the chains' edges stay the same: the span ends of a run of rows are
-  // worked out first, four rows at a time with the very float steps of the row-by-row rule, and
-  // filled after, so the fills do not wait on the arithmetic.
-  constexpr int kBatch = 32;
-  alignas(16) int lefts[kBatch], rights[kBatch];
-  for (int y = y0; y < y1;) {
-    const float yc = static_cast<float>(y) + 0.5f;
-    if (a.downY <= yc) settle(a, yc);
-    if (b.downY <= yc) settle(b, yc);
-    const int end = std::min(y1, std::max(y + 1, Ceil(std::clamp(std::min(a.downY, b.downY) - 0.5f, -1.0f, h))));
-    for (; y < end; y += kBatch) {
-      const int rows = std::min(kBatch, end - y);
+  // Every edge's slope dx / dy, from vertex k to k + 1, four divisions at a time: one a vertex,
+  // waited for, would hold up every run of rows. Walked the other way an edge has the very same
+  // slope (both differences change sign, exactly).
+  float* slopes = slopes_;
 #if defined(__SSE2__)
-      const __m128 ax = _mm_set1_ps(a.x0), ay = _mm_set1_ps(a.y0), as = _mm_set1_ps(a.slope);
-      const __m128 bx = _mm_set1_ps(b.x0), by = _mm_set1_ps(b.y0), bs = _mm_set1_ps(b.slope);
-      const __m128 half = _mm_set1_ps(0.5f), lo = _mm_set1_ps(-1.0f), hi = _mm_set1_ps(w);
-      // std::min(p, q) is q < p ? q : p, std::clamp(v, l, h) is v < l ? l : h < v ? h : v: the
-      // operands are in the order that gives the same answer for every input, NaN included.
-      const auto ceil = [&](__m128 v) {
-        v = _mm_min_ps(hi, _mm_max_ps(lo, _mm_sub_ps(v, half)));
-        const __m128i t = _mm_cvttps_epi32(v);
-        return _mm_sub_epi32(t, _mm_castps_si128(_mm_cmpgt_ps(v, _mm_cvtepi32_ps(t))));
-      };
-      __m128i row = _mm_setr_epi32(y, y + 1, y + 2, y + 3);
-      for (int k = 0; k < rows; k += 4, row = _mm_add_epi32(row, _mm_set1_epi32(4))) {
+  for (int k = 0; k < count; k += 4) {
+    const __m128 p01 = _mm_loadu_ps(&fan_[k].x), p23 = _mm_loadu_ps(&fan_[k + 2].x);
+    const __m128 q01 = _mm_loadu_ps(&fan_[k + 1].x), q23 = _mm_loadu_ps(&fan_[k + 3].x);
+    const __m128 px = _mm_shuffle_ps(p01, p23, 0x88), py = _mm_shuffle_ps(p01, p23, 0xdd);
+    const __m128 qx = _mm_shuffle_ps(q01, q23, 0x88), qy = _mm_shuffle_ps(q01, q23, 0xdd);
+    _mm_storeu_ps(slopes + k, _mm_div_ps(_mm_sub_ps(qx, px), _mm_sub_ps(qy, py)));
+  }
+#else
+  for (int k = 0; k < count; ++k) slopes[k] = (fan_[k + 1].x - fan_[k].x) / (fan_[k + 1].y - fan_[k].y);
+#endif
+  // The two chains from the top vertex down to the bottom one. Each row takes a chain's x from the
+  // edge its centre lies on (from that edge's upper end, with the slope the triangles use). Edge
+  // by edge a chain's x is worked out four rows at a time and stored, the last four running past
+  // the edge's rows into the next edge's, which overwrites them: a chain of short edges (every
+  // circle) costs no run of rows of its own per edge, only the rows.
+  const float h = static_cast<float>(height_);
+  const int rows = y1 - y0;
+  for (int side = 0; side < 2; ++side) {
+    const int step = side == 0 ? 1 : -1;
+    float* out = (side == 0 ? chainA_.data() : chainB_.data()) - y0;  // by row
+    int at = top;
+    for (int guard = 0; guard < count && at != bottom; ++guard) {
+      const int to = at + step == count ? 0 : at + step < 0 ? count - 1 : at + step;
+      const Vec2 up = fan_[at], down = fan_[to];
+      const int edge = step > 0 ? at : to;
+      at = to;
+      // The rows whose centres lie in [up.y, down.y), as far as they are drawn.
+      const int r0 = std::max(y0, Ceil(std::clamp(up.y - 0.5f, -1.0f, h)));
+      const int r1 = std::min(y1, Ceil(std::clamp(down.y - 0.5f, -1.0f, h)));
+      if (r1 <= r0) continue;
+      const float slope = slopes[edge];  // down.y > up.y: the edge has rows
+#if defined(__SSE2__)
+      const __m128 ux = _mm_set1_ps(up.x), uy = _mm_set1_ps(up.y), us = _mm_set1_ps(slope), half = _mm_set1_ps(0.5f);
+      __m128i row = _mm_setr_epi32(r0, r0 + 1, r0 + 2, r0 + 3);
+      for (int r = r0; r < r1; r += 4, row = _mm_add_epi32(row, _mm_set1_epi32(4))) {
         const __m128 c = _mm_add_ps(_mm_cvtepi32_ps(row), half);
-        const __m128 xa = _mm_add_ps(ax, _mm_mul_ps(_mm_sub_ps(c, ay), as));
-        const __m128 xb = _mm_add_ps(bx, _mm_mul_ps(_mm_sub_ps(c, by), bs));
-        _mm_store_si128(reinterpret_cast<__m128i*>(lefts + k), ceil(_mm_min_ps(xb, xa)));
-        _mm_store_si128(reinterpret_cast<__m128i*>(rights + k), ceil(_mm_max_ps(xb, xa)));
+        _mm_storeu_ps(out + r, _mm_add_ps(ux, _mm_mul_ps(_mm_sub_ps(c, uy), us)));
       }
 #else
-      for (int k = 0; k < rows; ++k) {
-        const float c = static_cast<float>(y + k) + 0.5f;
-        const float xa = a.x0 + (c - a.y0) * a.slope, xb = b.x0 + (c - b.y0) * b.slope;
-        lefts[k] = Ceil(std::clamp(std::min(xa, xb) - 0.5f, -1.0f, w));
-        rights[k] = Ceil(std::clamp(std::max(xa, xb) - 0.5f, -1.0f, w));
-      }
+      for (int r = r0; r < r1; ++r) out[r] = up.x + (static_cast<float>(r) + 0.5f - up.y) * slope;
 #endif
-      for (int k = 0; k < rows; ++k) {
-        const int x0 = std::max(0, lefts[k]);
-        const int x1 = std::min(width_, rights[k]);
-        if (x0 >= x1) continue;
-        std::uint32_t* line = pixels_ + static_cast<std::ptrdiff_t>(y + k) * pitch_ + x0;
-        written += static_cast<std::uint64_t>(x1 - x0);
-        Touch(y + k, x0, x1, ca == 255);
-        if (ca == 255)
-          FillSpan(line, x1 - x0, solid);
-        else
-          BlendSpan(line, x1 - x0, cr, cg, cb, ca);
-      }
+      if (r1 == y1) break;
     }
-    y = end;
+  }
+  // The span ends, four rows at a time, then the spans.
+  int* lefts = lefts_.data();
+  int* rights = rights_.data();
+  const float* xa = chainA_.data();
+  const float* xb = chainB_.data();
+  const float w = static_cast<float>(width_);
+#if defined(__SSE2__)
+  {
+    const __m128 half = _mm_set1_ps(0.5f), lo = _mm_set1_ps(-1.0f), hi = _mm_set1_ps(w);
+    // std::min(p, q) is q < p ? q : p, std::clamp(v, l, h) is v < l ? l : h < v ? h : v: the
+    // operands are in the order that gives the same answer for every input, NaN included.
+    const auto ceil = [&](__m128 v) {
+      v = _mm_min_ps(hi, _mm_max_ps(lo, _mm_sub_ps(v, half)));
+      const __m128i t = _mm_cvttps_epi32(v);
+      return _mm_sub_epi32(t, _mm_castps_si128(_mm_cmpgt_ps(v, _mm_cvtepi32_ps(t))));
+    };
+    for (int k = 0; k < rows; k += 4) {
+      const __m128 a = _mm_loadu_ps(xa + k), b = _mm_loadu_ps(xb + k);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(lefts + k), ceil(_mm_min_ps(b, a)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(rights + k), ceil(_mm_max_ps(b, a)));
+    }
+  }
+#else
+  for (int k = 0; k < rows; ++k) {
+    lefts[k] = Ceil(std::clamp(std::min(xa[k], xb[k]) - 0.5f, -1.0f, w));
+    rights[k] = Ceil(std::clamp(std::max(xa[k], xb[k]) - 0.5f, -1.0f, w));
+  }
+#endif
+  std::uint64_t written = 0;
+  for (int k = 0; k < rows; ++k) {
+    const int x0 = std::max(0, lefts[k]);
+    const int x1 = std::min(width_, rights[k]);
+    if (x0 >= x1) continue;
+    const int y = y0 + k;
+    std::uint32_t* line = pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_ + x0;
+    written += static_cast<std::uint64_t>(x1 - x0);
+    Touch(y, x0, x1, ca == 255);
+    if (ca == 255)
+      FillSpan(line, x1 - x0, solid);
+    else
+      BlendSpan(line, x1 - x0, cr, cg, cb, ca);
   }
   written_ += written;
 }

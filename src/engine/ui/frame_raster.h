@@ -76,7 +76,11 @@ class FrameRaster {
   void ConvexPolygon(int count, Color color);
 
   static constexpr std::size_t kMaxFan = 160;
-  Vec2 fan_[kMaxFan + 4];  // an outline of up to kMaxFan + 2 points, and its first two again
+  // An outline of up to kMaxFan + 2 points, its first two again, and room to read four past.
+  Vec2 fan_[kMaxFan + 8];
+  float slopes_[kMaxFan + 8];  // ConvexPolygon: each outline edge's dx / dy
+  std::vector<float> chainA_, chainB_;  // ConvexPolygon: the chains' x at each row centre
+  std::vector<int> lefts_, rights_;     // ConvexPolygon: each row's span
   std::uint32_t* pixels_ = nullptr;
   int width_ = 0, height_ = 0, pitch_ = 0;
   std::uint64_t written_ = 0;
