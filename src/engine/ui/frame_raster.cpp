@@ -217,12 +217,14 @@ void FrameRaster::Attach(std::uint32_t* pixels, int width, int height, int pitch
 void FrameRaster::Clear(std::uint32_t argb) {
   if (!pixels_) return;
   pending_.assign(static_cast<std::size_t>(height_), 1);
+  pendingRows_ = height_;
   clear_ = argb | kOpaque;
   anyPending_ = true;
 }
 
 void FrameRaster::Settle(int y, int x0, int x1, bool opaque) {
   pending_[static_cast<std::size_t>(y)] = 0;
+  anyPending_ = --pendingRows_ > 0;  // once the sky has covered every row, Touch asks no more
   if (opaque && x0 <= 0 && x1 >= width_) return;
   FillSpan(pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_, width_, clear_);
   written_ += static_cast<std::uint64_t>(width_);
@@ -408,7 +410,6 @@ void FrameRaster::ConvexPolygon(int count, Color color) {
   if (y0 >= y1) return;
   const std::uint32_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
   if (ca == 0) return;
-  const std::uint32_t solid = Pack(cr, cg, cb);
   // Every edge's slope dx / dy, from vertex k to k + 1, four divisions at a time: one a vertex,
   // waited for, would hold up every run of rows. Walked the other way an edge has the very same
   // slope (both differences change sign, exactly).
@@ -486,6 +487,7 @@ void FrameRaster::ConvexPolygon(int count, Color color) {
     rights[k] = Ceil(std::clamp(std::max(xa[k], xb[k]) - 0.5f, -1.0f, w));
   }
 #endif
+  const std::uint32_t solid = Pack(cr, cg, cb);
   std::uint64_t written = 0;
   for (int k = 0; k < rows; ++k) {
     const int x0 = std::max(0, lefts[k]);

@@ -88,6 +88,7 @@ class FrameRaster {
   std::vector<std::uint8_t> coverage_;  // Mask: a row's coverage, pixel by pixel
   std::vector<std::uint8_t> pending_;  // per row: still owes the Clear colour
   std::uint32_t clear_ = 0;
+  int pendingRows_ = 0;
   bool anyPending_ = false;
 
   /// Before drawing [x0, x1) of row y: pays the row's pending Clear unless the span is opaque
