@@ -118,6 +118,7 @@ bool RagdollBase::Build(bool hinged, RagdollDef def) {
   const Affine toWorld = anim->ObjectToWorld();
   scratch.clear();
   bones_.clear();
+  bones_.reserve(bones);  // one growth, not one per doubling
   int firstRoot = -1;
   for (int i = 0; i < n; ++i) {
     const auto u = static_cast<std::size_t>(i);
