@@ -55,7 +55,6 @@ bool AttachmentSegment(const Attachment& a, Segment& out) {
   return false;
 }
 
-
 // Build's working lists, per skeleton bone: one set for every ragdoll (the engine runs on one
 // thread and a build is never nested), so that deaths grow them once, to the largest rig.
 struct BuildLists {

@@ -1,8 +1,9 @@
 #pragma once
-// EffectPool: the short-lived effects of a battle (blood splashes on every hit, enemy arrows)
-// taken from one ObjectPool and handed back when their time is up, so that a hit builds no object
-// once warm. A template never has more copies than it was warmed with: when all are out, the one
-// nearest its end is taken back early (a crowd of hundreds cannot grow the pool mid-battle).
+// EffectPool: the short-lived effects of a battle (blood splashes on every hit, enemy arrows, the
+// fighter's shots) taken from one ObjectPool and handed back when their time is up, so that a hit
+// builds no object once warm. Spawn never has more copies of a template than it was warmed with:
+// when all are out, the one nearest its end is taken back early (a crowd of hundreds cannot grow
+// the pool mid-battle). SpawnKept builds another instead, for copies whose time the rules count on.
 // One per engine; the pool's object is made again if a scene change took it away.
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
