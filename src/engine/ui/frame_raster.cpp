@@ -105,6 +105,53 @@ __attribute__((target("avx2"))) int BlendSpan8(std::uint32_t* p, int n, std::uin
 }
 #endif
 
+#if defined(WB_RASTER_AVX2)
+// x / 255 rounded in each 16-bit lane, for x = c * a + 128 as in Div255.
+__attribute__((target("avx2"), always_inline)) inline __m256i Div255Lanes(__m256i x) {
+  return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+// Mask's blend of a row's first n - n % 8 pixels, eight a step (as its four-pixel steps do it);
+// the number done.
+__attribute__((target("avx2"))) int MaskSpan8(std::uint32_t* row, const std::uint8_t* cov, int n, std::uint32_t cr,
+                                               std::uint32_t cg, std::uint32_t cb, std::uint32_t ca) {
+  const __m256i zero = _mm256_setzero_si256(), round = _mm256_set1_epi16(128), full = _mm256_set1_epi16(255);
+  const __m256i alpha = _mm256_set1_epi16(static_cast<short>(ca));
+  const auto c = [](std::uint32_t v) { return static_cast<short>(v); };
+  const __m256i colour = _mm256_setr_epi16(c(cb), c(cg), c(cr), 0, c(cb), c(cg), c(cr), 0, c(cb), c(cg), c(cr), 0,
+                                           c(cb), c(cg), c(cr), 0);
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(kOpaque));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, cov + i, 8);
+    if (eight == 0) continue;
+    // Each pixel's coverage in its four bytes, pixels 0-3 in the low half and 4-7 in the high,
+    // so the 16-bit unpacking pairs them with their pixels as it does the frame's.
+    const __m128i m = _mm_cvtsi64_si128(static_cast<long long>(eight));
+    const __m128i twice = _mm_unpacklo_epi8(m, m);
+    const __m256i w = _mm256_setr_m128i(_mm_unpacklo_epi8(twice, twice), _mm_unpackhi_epi8(twice, twice));
+    const __m256i mlo = _mm256_unpacklo_epi8(w, zero), mhi = _mm256_unpackhi_epi8(w, zero);
+    const __m256i alo = Div255Lanes(_mm256_add_epi16(_mm256_mullo_epi16(mlo, alpha), round));
+    const __m256i ahi = Div255Lanes(_mm256_add_epi16(_mm256_mullo_epi16(mhi, alpha), round));
+    const __m256i bare = _mm256_packs_epi16(_mm256_cmpeq_epi16(alo, zero), _mm256_cmpeq_epi16(ahi, zero));
+    __m256i* q = reinterpret_cast<__m256i*>(row + i);
+    const __m256i d = _mm256_loadu_si256(q);
+    const __m256i lo = Div255Lanes(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero),
+                                                                                   _mm256_sub_epi16(full, alo)),
+                                                                 _mm256_mullo_epi16(colour, alo)),
+                                               round));
+    const __m256i hi = Div255Lanes(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero),
+                                                                                   _mm256_sub_epi16(full, ahi)),
+                                                                 _mm256_mullo_epi16(colour, ahi)),
+                                               round));
+    const __m256i out = _mm256_or_si256(_mm256_packus_epi16(lo, hi), opaque);
+    _mm256_storeu_si256(q, _mm256_or_si256(_mm256_and_si256(bare, d), _mm256_andnot_si256(bare, out)));
+  }
+  return i;
+}
+#endif
+
 void BlendSpan(std::uint32_t* p, int n, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
   const std::uint32_t inv = 255 - a, sr = r * a + 128, sg = g * a + 128, sb = b * a + 128;
   int i = 0;
@@ -709,6 +756,9 @@ void FrameRaster::Mask(const std::uint8_t* mask, int w, int h, int stride, Rect 
       const int span = end - first;
       written_ += static_cast<std::uint64_t>(span);
       int i = 0;
+#if defined(WB_RASTER_AVX2)
+      if (span >= 8 && kAvx2) i = MaskSpan8(row, cov, span, cr, cg, cb, ca);
+#endif
 #if defined(__SSE2__)
       // Four pixels a step, each with its own alpha; most of a line's box is bare, so steps of
       // empty coverage are skipped, and bare pixels inside a step are kept as they were.
