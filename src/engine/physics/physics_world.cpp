@@ -13,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/painter.h"
 #include "engine/core/time.h"
+#include "engine/physics/box2d_timers.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -740,6 +741,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
 // [SECTION] Access ----------------------------------------------------------------------------
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
+  KeepBox2dTimersQuiet();
   engine_.AddSystem(this);
 }
 
