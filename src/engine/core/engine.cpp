@@ -214,6 +214,15 @@ void Engine::NoteLive(Component& c) {
 void Engine::StepAll(StepList& list, void (Component::*step)(), std::uint8_t unused, std::size_t Component::*slot) {
   const std::size_t n = list.items.size();  // those attached meanwhile start next frame
   for (std::size_t i = 0; i < n; ++i) {
+    // Most entries are pooled copies lying hidden, in runs: eight of them are passed over at once.
+    // (The bytes are read as the loop reaches them; no step runs between those eight reads.)
+    while (i + 8 <= n) {
+      std::uint64_t eight;
+      std::memcpy(&eight, list.live.data() + i, sizeof eight);
+      if (eight != 0) break;
+      i += 8;
+    }
+    if (i >= n) break;
     if (!list.live[i]) continue;
     Component* c = list.items[i];
     (c->*step)();
