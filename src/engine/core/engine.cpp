@@ -190,17 +190,18 @@ void Engine::MarkDestroying(GameObject& root) {
 }
 
 void Engine::ForgetBehaviour(Component& c) {
-  auto forget = [&](std::vector<Component*>& list, std::size_t slot) {
+  auto forget = [&](std::vector<Component*>& list, std::size_t slot, std::size_t& holes) {
     if (slot < list.size() && list[slot] == &c) {
       list[slot] = nullptr;
+      ++holes;
       behavioursDirty_ = true;
     }
   };
-  forget(behaviours_, c.behaviourSlot_);
+  forget(behaviours_, c.behaviourSlot_, behaviourHoles_);
   for (auto [list, slot] : {std::pair{&fixedSteppers_, c.fixedSlot_}, {&updateSteppers_, c.updateSlot_},
                             {&lateSteppers_, c.lateSlot_}}) {
     if (slot < list->items.size() && list->items[slot] == &c) list->live[slot] = 0;
-    forget(list->items, slot);
+    forget(list->items, slot, list->holes);
   }
 }
 
@@ -229,6 +230,7 @@ void Engine::StepAll(StepList& list, void (Component::*step)(), std::uint8_t unu
     if ((c->unusedSteps_ & unused) && i < list.items.size() && list.items[i] == c) {
       list.items[i] = nullptr;
       list.live[i] = 0;
+      ++list.holes;
       c->*slot = list.items.size();  // no longer in this list
       behavioursDirty_ = true;
     }
@@ -553,13 +555,17 @@ void Engine::DestroyNow(GameObject& root) {
 
 void Engine::SweepComponents() {
   if (!behavioursDirty_) return;
-  auto sweep = [](std::vector<Component*>& list, std::size_t Component::*slot) {
-    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-    for (std::size_t i = 0; i < list.size(); ++i) list[i]->*slot = i;
-  };
-  sweep(behaviours_, &Component::behaviourSlot_);
+  // A list closes up only once a quarter of it is holes: a frame that ends a spark or a damage
+  // number leaves one, and every walk passes over holes anyway. Closing up keeps the order.
+  auto due = [](std::size_t holes, std::size_t size) { return holes > 0 && holes * 4 >= size; };
+  if (due(behaviourHoles_, behaviours_.size())) {
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourSlot_ = i;
+    behaviourHoles_ = 0;
+  }
   for (auto [list, slot] : {std::pair{&fixedSteppers_, &Component::fixedSlot_}, {&updateSteppers_, &Component::updateSlot_},
                             {&lateSteppers_, &Component::lateSlot_}}) {
+    if (!due(list->holes, list->items.size())) continue;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list->items.size(); ++i) {
       Component* c = list->items[i];
@@ -570,6 +576,7 @@ void Engine::SweepComponents() {
     }
     list->items.resize(kept);
     list->live.resize(kept);
+    list->holes = 0;
   }
   startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), nullptr), startQueue_.end());
   behavioursDirty_ = false;

@@ -214,6 +214,7 @@ class Engine {
   struct StepList {
     std::vector<Component*> items;
     std::vector<std::uint8_t> live;
+    std::size_t holes = 0;  // null items, closed up once they are many
   };
   /// Steps every component of `list` with `step`; one that turns out to have no such step leaves.
   void StepAll(StepList& list, void (Component::*step)(), std::uint8_t unused, std::size_t Component::*slot);
@@ -228,6 +229,7 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objectsOwned_;
   std::vector<GameObject*> objectList_;
   std::vector<Component*> behaviours_;  // every attached component, creation order; null = removed
+  std::size_t behaviourHoles_ = 0;
   // The same order, less the components whose step of that kind is the empty one.
   StepList fixedSteppers_, updateSteppers_, lateSteppers_;
   std::vector<Component*> startQueue_;
