@@ -33,6 +33,8 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
   locals_.resize(data_->bones.size());
   bones_.resize(data_->bones.size());
   worlds_.resize(data_->bones.size());
+  worldStamp_.assign(data_->bones.size(), 0);
+  chain_.reserve(data_->bones.size());
   slotPoses_.resize(data_->slots.size());
   slots_.resize(data_->slots.size());
   for (std::size_t s = 0; s < data_->slots.size(); ++s) {
@@ -71,10 +73,18 @@ void Skeleton::PoseAndUpdate(const AnimationClip* clip, float time) {
   poseClip_ = clip;
   poseTime_ = time;
   posePending_ = true;
-  worldsPending_ = true;
+  AskWorlds();
 }
 
-void Skeleton::UpdateWorldTransform() { worldsPending_ = true; }
+void Skeleton::UpdateWorldTransform() { AskWorlds(); }
+
+void Skeleton::AskWorlds() {
+  worldsPending_ = true;
+  if (++worldUpdate_ == 0) {  // after four billion updates: no bone may look worked out by chance
+    std::fill(worldStamp_.begin(), worldStamp_.end(), 0u);
+    worldUpdate_ = 1;
+  }
+}
 
 void Skeleton::ComputePose() const {
   for (std::size_t i = 0; i < locals_.size(); ++i) {
@@ -110,21 +120,35 @@ void Skeleton::ComputePose() const {
   }
 }
 
+void Skeleton::ComputeBone(std::size_t i, const Affine& root) const {
+  const BoneState& b = bones_[i];
+  worldStamp_[i] = worldUpdate_;
+  if (b.mode == OverrideMode::World) {
+    worlds_[i] = b.overrideWorld;
+    return;
+  }
+  const BoneLocal& l = locals_[i];
+  const Vec2 position = b.mode == OverrideMode::LocalPosition ? b.overridePosition : Vec2{l.x, l.y};
+  const Affine local = Affine::TRS(position, l.rotation, {l.scaleX, l.scaleY});
+  const int parent = data_->bones[i].parent;
+  worlds_[i] = (parent < 0 ? root : worlds_[Index(parent)]) * local;
+}
+
+void Skeleton::ComputeChain(int bone) const {
+  EnsurePose();
+  // Up the parents to the first one already worked out for this update, then down again.
+  chain_.clear();
+  for (int b = bone; b >= 0 && worldStamp_[Index(b)] != worldUpdate_; b = data_->bones[Index(b)].parent)
+    chain_.push_back(b);
+  const Affine root = flipX_ ? Affine::Scaling({-1, 1}) : Affine{};
+  for (auto it = chain_.rbegin(); it != chain_.rend(); ++it) ComputeBone(Index(*it), root);
+}
+
 void Skeleton::ComputeWorlds() const {
   EnsurePose();
   const Affine root = flipX_ ? Affine::Scaling({-1, 1}) : Affine{};
-  for (std::size_t i = 0; i < bones_.size(); ++i) {
-    const BoneState& b = bones_[i];
-    if (b.mode == OverrideMode::World) {
-      worlds_[i] = b.overrideWorld;
-      continue;
-    }
-    const BoneLocal& l = locals_[i];
-    const Vec2 position = b.mode == OverrideMode::LocalPosition ? b.overridePosition : Vec2{l.x, l.y};
-    const Affine local = Affine::TRS(position, l.rotation, {l.scaleX, l.scaleY});
-    const int parent = data_->bones[i].parent;
-    worlds_[i] = (parent < 0 ? root : worlds_[Index(parent)]) * local;
-  }
+  for (std::size_t i = 0; i < bones_.size(); ++i)
+    if (worldStamp_[i] != worldUpdate_) ComputeBone(i, root);
   worldsPending_ = false;
 }
 
@@ -141,7 +165,7 @@ void Skeleton::setFlipX(bool flip) {
 
 // [SECTION] Bones ---------------------------------------------------------------------------------
 
-BonePose Skeleton::bonePose(int bone) const { return Decompose(worlds()[Index(bone)], boneLength(bone)); }
+BonePose Skeleton::bonePose(int bone) const { return Decompose(world(bone), boneLength(bone)); }
 
 BonePose Skeleton::Decompose(const Affine& w, float length) {
   BonePose p;
@@ -245,12 +269,12 @@ int Skeleton::FindPoint(std::string_view name) const {
 
 Vec2 Skeleton::pointPosition(int point) const {
   const PointRef& p = points_[Index(point)];
-  return worlds()[Index(p.bone)].Apply(p.offset);
+  return world(p.bone).Apply(p.offset);
 }
 
 float Skeleton::pointRotation(int point) const {
   const PointRef& p = points_[Index(point)];
-  const Vec2 dir = worlds()[Index(p.bone)].ApplyVector(Rotate({1, 0}, p.rotation));
+  const Vec2 dir = world(p.bone).ApplyVector(Rotate({1, 0}, p.rotation));
   return std::atan2(dir.y, dir.x) * kRadToDeg;
 }
 

@@ -61,7 +61,7 @@ class Skeleton {
   int boneCount() const { return static_cast<int>(bones_.size()); }
   int FindBone(std::string_view name) const { return data_->FindBone(name); }
   /// The bone's transform in skeleton space (as of the last UpdateWorldTransform).
-  const Affine& boneWorld(int bone) const { return worlds()[Index(bone)]; }
+  const Affine& boneWorld(int bone) const { return world(bone); }
   const std::vector<Affine>& boneWorlds() const { return worlds(); }
   BonePose bonePose(int bone) const;
   /// Splits a bone transform into a BonePose; `length` is the bone's unscaled length.
@@ -144,9 +144,14 @@ class Skeleton {
   // The pose and the world transforms are worked out when first read after a change, from
   // inputs that are left alone until then: whatever changes an input first settles a pending
   // world update, so a read gives what an update at once would have given.
+  // A single bone (a point asked for) works out only its chain of parents.
   const std::vector<Affine>& worlds() const {
     if (worldsPending_) ComputeWorlds();
     return worlds_;
+  }
+  const Affine& world(int bone) const {
+    if (worldsPending_ && worldStamp_[Index(bone)] != worldUpdate_) ComputeChain(bone);
+    return worlds_[Index(bone)];
   }
   void SettleWorlds() const {
     if (worldsPending_) ComputeWorlds();
@@ -154,13 +159,18 @@ class Skeleton {
   void EnsurePose() const {
     if (posePending_) ComputePose();
   }
+  void AskWorlds();
   void ComputePose() const;
+  void ComputeBone(std::size_t bone, const Affine& root) const;
+  void ComputeChain(int bone) const;
   void ComputeWorlds() const;
 
   std::shared_ptr<const SkeletonData> data_;
   mutable std::vector<BoneLocal> locals_;
   std::vector<BoneState> bones_;
   mutable std::vector<Affine> worlds_;  // each bone's transform in skeleton space, contiguous for ghost snapshots
+  mutable std::vector<std::uint32_t> worldStamp_;  // per bone: the pending update it is worked out for
+  mutable std::vector<int> chain_;                 // room for ComputeChain's walk up the parents
   mutable std::vector<SlotPose> slotPoses_;
   std::vector<SlotState> slots_;
   std::vector<PointRef> points_;  // point attachments, then every bone
@@ -168,7 +178,8 @@ class Skeleton {
   const AnimationClip* poseClip_ = nullptr;  // the pose asked for: this clip (null: the setup pose)
   float poseTime_ = 0;                       // at this time
   mutable bool posePending_ = false;         // locals_ and slotPoses_ are not yet that pose
-  mutable bool worldsPending_ = false;       // worlds_ are not yet worked out from the inputs
+  mutable bool worldsPending_ = false;       // worlds_ are not yet all worked out from the inputs
+  std::uint32_t worldUpdate_ = 1;            // counts the updates asked for (stamps of the pending one)
 };
 
 }  // namespace eng

@@ -25,8 +25,14 @@ bool SameBits(const std::vector<eng::Affine>& a, const std::vector<eng::Affine>&
 bool SameBits(eng::Vec2 a, eng::Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 bool SameBits(eng::Color a, eng::Color b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// Everything a caller can read of a pose.
-void ExpectSameReads(const eng::Skeleton& lazy, const eng::Skeleton& eager, const std::string& where) {
+// Everything a caller can read of a pose. Asked for one point first, the lazy skeleton works out
+// only that bone's chain of parents; the rest follows on the full read.
+void ExpectSameReads(const eng::Skeleton& lazy, const eng::Skeleton& eager, const std::string& where,
+                     int pointFirst = -1) {
+  if (pointFirst >= 0) {
+    const int p = pointFirst % eager.boneCount();
+    EXPECT_TRUE(SameBits(lazy.pointPosition(p), eager.pointPosition(p))) << where << " point " << p << " first";
+  }
   EXPECT_TRUE(SameBits(lazy.boneWorlds(), eager.boneWorlds())) << where;
   for (int b = 0; b < eager.boneCount(); ++b)
     EXPECT_TRUE(SameBits(lazy.boneLocalPosition(b), eager.boneLocalPosition(b))) << where << " bone " << b;
@@ -77,7 +83,7 @@ TEST_P(LazyPose, ReadsWhatAnUpdateAtOnceGivesAfterAnySkippedFrames) {
       eager.UpdateWorldTransform();
       eager.boneWorlds();  // worked out now, as an eager update would
       // The lazy one is read only now and then: the frames between are never worked out.
-      if (frame % 3 == 0) ExpectSameReads(lazy, eager, where);
+      if (frame % 3 == 0) ExpectSameReads(lazy, eager, where, frame % 2 == 0 ? frame : -1);
     }
   }
   lazy.PoseAndUpdate(nullptr, 0);
