@@ -245,13 +245,11 @@ void Engine::Destroy(Component& component) {
 
 void Engine::DontDestroyOnLoad(GameObject& object) { object.root().survivesLoad_ = true; }
 
-void Engine::IndexAdd(std::map<std::string, std::vector<GameObject*>, std::less<>>& index, const std::string& key,
-                      GameObject* o) {
+void Engine::IndexAdd(NameIndex& index, const std::string& key, GameObject* o) {
   index[key].push_back(o);
 }
 
-void Engine::IndexRemove(std::map<std::string, std::vector<GameObject*>, std::less<>>& index,
-                         const std::string& key, GameObject* o) {
+void Engine::IndexRemove(NameIndex& index, const std::string& key, GameObject* o) {
   auto it = index.find(key);
   if (it == index.end()) return;
   SwapRemove(it->second, o);

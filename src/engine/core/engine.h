@@ -192,10 +192,14 @@ class Engine {
   void EnableComponent(Component& c);
   void DisableComponent(Component& c);
   void PropagateActive(GameObject& object, bool becameActive);
-  void IndexAdd(std::map<std::string, std::vector<GameObject*>, std::less<>>& index, const std::string& key,
-                GameObject* o);
-  void IndexRemove(std::map<std::string, std::vector<GameObject*>, std::less<>>& index, const std::string& key,
-                   GameObject* o);
+  // Names and tags to the objects that bear them; hashed, as the game looks names up every frame.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using NameIndex = std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>>;
+  void IndexAdd(NameIndex& index, const std::string& key, GameObject* o);
+  void IndexRemove(NameIndex& index, const std::string& key, GameObject* o);
 
   void RunStarts();
   void RunInvokes();
@@ -243,8 +247,8 @@ class Engine {
   std::vector<Component*> destroyingComponents_;
   std::vector<std::vector<GameObject*>> spareTrees_;
   std::vector<DelayedDestroy> delayedDestroys_;
-  std::map<std::string, std::vector<GameObject*>, std::less<>> tagIndex_;
-  std::map<std::string, std::vector<GameObject*>, std::less<>> nameIndex_;
+  NameIndex tagIndex_;
+  NameIndex nameIndex_;
   int buildDepth_ = 0;
   bool behavioursDirty_ = false;
 
