@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 #include <utility>
@@ -215,12 +216,17 @@ void Engine::NoteLive(Component& c) {
 void Engine::StepAll(StepList& list, void (Component::*step)(), std::uint8_t unused, std::size_t Component::*slot) {
   const std::size_t n = list.items.size();  // those attached meanwhile start next frame
   for (std::size_t i = 0; i < n; ++i) {
-    // Most entries are pooled copies lying hidden, in runs: eight of them are passed over at once.
-    // (The bytes are read as the loop reaches them; no step runs between those eight reads.)
+    // Most entries are pooled copies lying hidden, in runs: they are passed over eight at a time,
+    // straight to the first live one. (The bytes are read as the loop reaches them; no step runs
+    // between those reads.)
     while (i + 8 <= n) {
       std::uint64_t eight;
       std::memcpy(&eight, list.live.data() + i, sizeof eight);
-      if (eight != 0) break;
+      if (eight != 0) {
+        if constexpr (std::endian::native == std::endian::little)
+          i += static_cast<std::size_t>(std::countr_zero(eight)) / 8;
+        break;
+      }
       i += 8;
     }
     if (i >= n) break;
