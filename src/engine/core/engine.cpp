@@ -40,7 +40,7 @@ Engine::Engine() {
   behaviours_.reserve(4096);
   for (StepList* list : {&fixedSteppers_, &updateSteppers_, &lateSteppers_}) {
     list->items.reserve(1024);
-    list->live.reserve(1024);
+    list->live.reserve(1024 / 64);
   }
   invokes_.reserve(256);
   routines_.reserve(256);
@@ -95,8 +95,7 @@ void Engine::OnComponentAttached(Component& c) {
   for (auto [list, slot] : {std::pair{&fixedSteppers_, &Component::fixedSlot_}, {&updateSteppers_, &Component::updateSlot_},
                             {&lateSteppers_, &Component::lateSlot_}}) {
     c.*slot = list->items.size();
-    list->items.push_back(&c);
-    list->live.push_back(0);
+    list->Add(&c);
   }
   GameObject& o = c.gameObject();
   if (buildDepth_ > 0) {
@@ -201,7 +200,7 @@ void Engine::ForgetBehaviour(Component& c) {
   forget(behaviours_, c.behaviourSlot_, behaviourHoles_);
   for (auto [list, slot] : {std::pair{&fixedSteppers_, c.fixedSlot_}, {&updateSteppers_, c.updateSlot_},
                             {&lateSteppers_, c.lateSlot_}}) {
-    if (slot < list->items.size() && list->items[slot] == &c) list->live[slot] = 0;
+    if (slot < list->items.size() && list->items[slot] == &c) list->SetLive(slot, false);
     forget(list->items, slot, list->holes);
   }
 }
@@ -210,32 +209,27 @@ void Engine::NoteLive(Component& c) {
   const std::uint8_t live = c.started_ && c.enabledCalled_ ? 1 : 0;
   for (auto [list, slot] : {std::pair{&fixedSteppers_, c.fixedSlot_}, {&updateSteppers_, c.updateSlot_},
                             {&lateSteppers_, c.lateSlot_}})
-    if (slot < list->items.size() && list->items[slot] == &c) list->live[slot] = live;
+    if (slot < list->items.size() && list->items[slot] == &c) list->SetLive(slot, live != 0);
 }
 
 void Engine::StepAll(StepList& list, void (Component::*step)(), std::uint8_t unused, std::size_t Component::*slot) {
   const std::size_t n = list.items.size();  // those attached meanwhile start next frame
   for (std::size_t i = 0; i < n; ++i) {
-    // Most entries are pooled copies lying hidden, in runs: they are passed over eight at a time,
-    // straight to the first live one. (The bytes are read as the loop reaches them; no step runs
-    // between those reads.)
-    while (i + 8 <= n) {
-      std::uint64_t eight;
-      std::memcpy(&eight, list.live.data() + i, sizeof eight);
-      if (eight != 0) {
-        if constexpr (std::endian::native == std::endian::little)
-          i += static_cast<std::size_t>(std::countr_zero(eight)) / 8;
-        break;
-      }
-      i += 8;
+    // Straight to the next live entry at or after i. The bits are read afresh as the loop gets
+    // there: a step may start or stop the components after it.
+    std::uint64_t bits = list.live[i / 64] >> (i % 64);
+    while (bits == 0) {
+      i = (i / 64 + 1) * 64;
+      if (i >= n) return;
+      bits = list.live[i / 64];
     }
-    if (i >= n) break;
-    if (!list.live[i]) continue;
+    i += static_cast<std::size_t>(std::countr_zero(bits));
+    if (i >= n) return;
     Component* c = list.items[i];
     (c->*step)();
     if ((c->unusedSteps_ & unused) && i < list.items.size() && list.items[i] == c) {
       list.items[i] = nullptr;
-      list.live[i] = 0;
+      list.SetLive(i, false);
       ++list.holes;
       c->*slot = list.items.size();  // no longer in this list
       behavioursDirty_ = true;
@@ -574,12 +568,14 @@ void Engine::SweepComponents() {
     for (std::size_t i = 0; i < list->items.size(); ++i) {
       Component* c = list->items[i];
       if (!c) continue;
+      const bool live = list->IsLive(i);  // kept <= i: the bit is read before it can be overwritten
       list->items[kept] = c;
-      list->live[kept] = list->live[i];
+      list->SetLive(kept, live);
       c->*slot = kept++;
     }
     list->items.resize(kept);
-    list->live.resize(kept);
+    list->live.resize((kept + 63) / 64);
+    if (kept % 64 != 0) list->live.back() &= (std::uint64_t{1} << (kept % 64)) - 1;  // no bits past the end
     list->holes = 0;
   }
   startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), nullptr), startQueue_.end());

@@ -214,11 +214,22 @@ class Engine {
   void ApplySceneLoad();
   void SweepComponents();
   // Components in creation order, less those whose step of this kind is the empty one; beside
-  // each, whether it is started and enabled, so hidden pooled copies cost no visit each.
+  // them, a bit for each telling whether it is started and enabled, so that the hidden pooled
+  // copies (most of a battle's entries) are passed over 64 at a time.
   struct StepList {
     std::vector<Component*> items;
-    std::vector<std::uint8_t> live;
-    std::size_t holes = 0;  // null items, closed up once they are many
+    std::vector<std::uint64_t> live;  // bit i % 64 of word i / 64: items[i] is stepped
+    std::size_t holes = 0;            // null items, closed up once they are many
+
+    void Add(Component* c) {
+      if (items.size() % 64 == 0) live.push_back(0);
+      items.push_back(c);
+    }
+    bool IsLive(std::size_t i) const { return (live[i / 64] >> (i % 64)) & 1u; }
+    void SetLive(std::size_t i, bool on) {
+      const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+      live[i / 64] = on ? live[i / 64] | bit : live[i / 64] & ~bit;
+    }
   };
   /// Steps every component of `list` with `step`; one that turns out to have no such step leaves.
   void StepAll(StepList& list, void (Component::*step)(), std::uint8_t unused, std::size_t Component::*slot);
