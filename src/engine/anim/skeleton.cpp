@@ -227,7 +227,8 @@ const Attachment* Skeleton::slotAttachment(int slot) const {
   int choice = s.overridden;
   if (choice == kNotSet) {
     EnsurePose();
-    choice = slotPoses_[Index(slot)].keyed != kNotSet ? slotPoses_[Index(slot)].keyed : data_->slots[Index(slot)].attachment;
+    const int keyed = slotPoses_[Index(slot)].keyed;
+    choice = keyed != kNotSet ? keyed : data_->slots[Index(slot)].attachment;
   }
   if (choice == kCustom) return &s.custom;
   if (choice < 0) return nullptr;

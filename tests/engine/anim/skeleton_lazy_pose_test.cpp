@@ -92,7 +92,8 @@ TEST_P(LazyPose, ReadsWhatAnUpdateAtOnceGivesAfterAnySkippedFrames) {
   ExpectSameReads(lazy, eager, "setup pose");
 }
 
-INSTANTIATE_TEST_SUITE_P(GameRigs, LazyPose, ::testing::Values("test_rig.json", "boss_1.json", "enemy_A.json", "dog.json"));
+INSTANTIATE_TEST_SUITE_P(GameRigs, LazyPose,
+                         ::testing::Values("test_rig.json", "boss_1.json", "enemy_A.json", "dog.json"));
 
 TEST(LazyPoseStaleness, ChangesWithoutAnUpdateLeaveTheBonesWhereTheLastUpdatePutThem) {
   const auto data = Rig("boss_1.json");
