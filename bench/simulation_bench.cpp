@@ -135,6 +135,15 @@ Run Measure(eng::Engine& engine, int warm, int frames) {
     }
   }
   bench::AllocationTrace::Stop(frames);
+  if (std::getenv("WB_SIM_FINGERPRINT")) {
+    // Where everything ended, to tell at a glance that a change kept the battle the same.
+    double sum = 0;
+    for (const eng::GameObject* o : engine.objects()) {
+      const eng::Vec2 p = o->transform().position();
+      sum += static_cast<double>(p.x) * 1.000003 + static_cast<double>(p.y) * 0.999997 + (o->activeSelf() ? 1 : 0);
+    }
+    std::fprintf(stderr, "fingerprint %zu objects %.9g kills %d\n", engine.objects().size(), sum, GM::numberKill);
+  }
   r.enemies = static_cast<double>(live) / frames;
   r.bodies = static_cast<double>(bodies) / frames;
   r.contacts = static_cast<double>(contacts) / frames;
