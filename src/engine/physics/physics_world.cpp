@@ -287,6 +287,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     MakeShowWorld();
     events.reserve(256);
     delivering.reserve(256);
+    capsules.reserve(kCapsuleCache);
   }
   ~Impl() override {
     world.SetContactListener(nullptr);
@@ -506,12 +507,46 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     return n;
   }
 
-  static void ShapeFor(const ColliderPiece& p, b2PolygonShape& poly, b2CircleShape& circle) {
+  // A capsule's polygon and the density scale that makes it weigh what the round capsule would,
+  // kept by its inputs: the hull of eight points is the dearest part of showing an enemy, and the
+  // kinds of a battle have a few capsules between them. Exactly the shape made afresh.
+  struct CapsuleShape {
+    float cx, cy, straight, radius, angle;
+    b2PolygonShape poly;
+    float scale;
+  };
+  static constexpr std::size_t kCapsuleCache = 64;
+  std::vector<CapsuleShape> capsules;
+  std::size_t nextCapsule = 0;  // the entry a full cache gives up next
+
+  const CapsuleShape& Capsule(const ColliderPiece& p) {
+    const float r = std::max(p.radius, kMinExtent);
+    for (const CapsuleShape& k : capsules)
+      if (k.cx == p.center.x && k.cy == p.center.y && k.straight == p.halfExtents.x && k.radius == r &&
+          k.angle == p.angle)
+        return k;
+    CapsuleShape k{p.center.x, p.center.y, p.halfExtents.x, r, p.angle,
+                   CapsulePolygon(p.center, p.halfExtents.x, r, p.angle), 1};
+    b2MassData md;
+    k.poly.ComputeMass(&md, 1);
+    const float round = 3.14159265f * r * r + 4 * r * p.halfExtents.x;
+    k.scale = md.mass > 0 ? round / md.mass : 1;
+    if (capsules.size() < kCapsuleCache) {
+      capsules.push_back(k);
+      return capsules.back();
+    }
+    CapsuleShape& slot = capsules[nextCapsule];
+    nextCapsule = (nextCapsule + 1) % kCapsuleCache;
+    slot = k;
+    return slot;
+  }
+
+  void ShapeFor(const ColliderPiece& p, b2PolygonShape& poly, b2CircleShape& circle) {
     if (p.kind == ColliderPiece::Kind::Circle) {
       circle.m_p = ToB2(p.center);
       circle.m_radius = std::max(p.radius, kMinExtent);
     } else if (p.kind == ColliderPiece::Kind::Capsule) {
-      poly = CapsulePolygon(p.center, p.halfExtents.x, std::max(p.radius, kMinExtent), p.angle);
+      poly = Capsule(p).poly;
     } else {
       poly.SetAsBox(std::max(p.halfExtents.x, kMinExtent), std::max(p.halfExtents.y, kMinExtent), ToB2(p.center),
                     p.angle * kDegToRad);
@@ -519,14 +554,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   }
 
   // A capsule's polygon weighs what the round capsule would.
-  static float AreaScale(const ColliderPiece& p, const b2PolygonShape& poly) {
-    if (p.kind != ColliderPiece::Kind::Capsule) return 1;
-    b2MassData md;
-    poly.ComputeMass(&md, 1);
-    const float r = std::max(p.radius, kMinExtent);
-    const float round = 3.14159265f * r * r + 4 * r * p.halfExtents.x;
-    return md.mass > 0 ? round / md.mass : 1;
-  }
+  float AreaScale(const ColliderPiece& p) { return p.kind == ColliderPiece::Kind::Capsule ? Capsule(p).scale : 1; }
 
   void CreateFixtures(std::uint32_t index, const Collider2D& c, const ColliderPiece* pieces, int n) {
     ColliderRecord& rec = colliders.At(index);
@@ -537,7 +565,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
       ShapeFor(pieces[i], poly, circle);
       b2FixtureDef fd;
       fd.shape = pieces[i].kind == ColliderPiece::Kind::Circle ? static_cast<b2Shape*>(&circle) : &poly;
-      fd.density = pieces[i].density * AreaScale(pieces[i], poly);
+      fd.density = pieces[i].density * AreaScale(pieces[i]);
       fd.friction = c.friction();
       fd.restitution = c.bounciness();
       fd.isSensor = c.isTrigger();
@@ -602,7 +630,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
         else
           *static_cast<b2PolygonShape*>(shape) = poly;
         if (pieces[i].kind == ColliderPiece::Kind::Capsule)
-          rec.fixtures[static_cast<std::size_t>(i)]->SetDensity(pieces[i].density * AreaScale(pieces[i], poly));
+          rec.fixtures[static_cast<std::size_t>(i)]->SetDensity(pieces[i].density * AreaScale(pieces[i]));
         rec.pieces[static_cast<std::size_t>(i)] = pieces[i];
       }
       // Same pose again: refreshes the broad-phase boxes of the changed shapes.
