@@ -277,7 +277,7 @@ int RunGame(RunPlan& run) {
     if (scene.empty() && o.stage && engine.scenes().Has("GamePlay")) scene = "GamePlay";
     if (scene.empty()) scene = FirstScene(engine);
     if (!scene.empty() && !engine.scenes().Has(scene)) {
-      std::fprintf(stderr, "wavebreaker: no scene named \"%s\"\n", scene.c_str());
+      std::fprintf(stderr, "wavebreaker: no scene named \"%s\" (scenes: %s)\n", scene.c_str(), engine.scenes().NameList().c_str());
       code = kExitBadArgument;
     } else if (o.headless || (!o.windowAsked && scene.empty())) {
       run.summary = RunHeadless(engine, run, scene, tape ? &*tape : nullptr);

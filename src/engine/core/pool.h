@@ -3,6 +3,9 @@
 //
 // Spawn returns an inactive copy of the template when one is free (re-activated: OnEnable runs
 // again, Start does not), or builds a new one. Despawn hides a copy and keeps it for later.
+// A reused copy keeps what its last life left in its fields, so its OnEnable must reset them;
+// for objects whose first frame must be that of a brand-new copy (the same random draws, no
+// earlier state) build spares ahead instead of pooling them.
 
 #include <cstdint>
 #include <unordered_map>

@@ -24,6 +24,19 @@ std::string SceneManager::CanonicalName(std::string_view name) const {
   return it == scenes_.end() ? std::string{} : it->second.name;
 }
 
+std::vector<std::string> SceneManager::Names() const {
+  std::vector<std::string> names;
+  names.reserve(scenes_.size());
+  for (const auto& [key, entry] : scenes_) names.push_back(entry.name);
+  return names;
+}
+
+std::string SceneManager::NameList() const {
+  std::string list;
+  for (const std::string& name : Names()) list += (list.empty() ? "" : ", ") + name;
+  return list;
+}
+
 bool SceneManager::LoadScene(std::string_view name) {
   std::string key = Lower(name);
   if (!scenes_.count(key)) {

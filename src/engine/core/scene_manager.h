@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -19,6 +20,10 @@ class SceneManager {
   bool Has(std::string_view name) const;
   /// The registered spelling of `name`, or empty when unknown.
   std::string CanonicalName(std::string_view name) const;
+  /// Every registered name (its registered spelling), in alphabetical order.
+  std::vector<std::string> Names() const;
+  /// The same names joined by ", " (for messages about an unknown name).
+  std::string NameList() const;
 
   /// Asks for `name` to replace the current scene at the end of this frame. Returns false (and
   /// logs) for an unknown name; the current scene then stays.

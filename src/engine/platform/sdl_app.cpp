@@ -122,7 +122,7 @@ int SdlApp::Run() {
   }
 
   if (!options_.scene.empty() && !engine_.scenes().Has(options_.scene)) {
-    std::fprintf(stderr, "wavebreaker: no scene named \"%s\"\n", options_.scene.c_str());
+    std::fprintf(stderr, "wavebreaker: no scene named \"%s\" (scenes: %s)\n", options_.scene.c_str(), engine_.scenes().NameList().c_str());
     return 2;
   }
 

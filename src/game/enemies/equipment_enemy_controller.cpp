@@ -13,26 +13,23 @@ void EquipmentEnemyController::Start() {
   skeleton_ = gameObject().GetComponent<eng::SkeletonAnimation>();
 }
 
-void EquipmentEnemyController::LookUpDressing(float scale) {
+void EquipmentEnemyController::LookUpDressing(const DressedFor& key) {
+  const float scale = key.scale;
   dressing_.assign(attachments.size(), Dressing{});
   for (std::size_t i = 0; i < attachments.size(); ++i) {
     const SlotRegionPair& pair = attachments[i];
     if (id < 0 || id >= static_cast<int>(pair.region.size())) continue;
     dressing_[i] = {skeleton_->FindSlot(pair.slot1), atlas->NativeSize(pair.region[static_cast<std::size_t>(id)]) * scale};
   }
-  dressedAtlas_ = atlas;
-  dressedData_ = &skeleton_->skeleton().data();
-  dressedId_ = id;
-  dressedScale_ = scale;
+  dressedFor_ = key;
 }
 
 void EquipmentEnemyController::Update() {
   atlas = atlasAsset;
   if (!atlas || !skeleton_ || !skeleton_->hasSkeleton()) return;
   const float scale = skeleton_->dataScale();
-  if (dressing_.size() != attachments.size() || dressedAtlas_ != atlas || dressedData_ != &skeleton_->skeleton().data() ||
-      dressedId_ != id || dressedScale_ != scale)
-    LookUpDressing(scale);
+  const DressedFor key{atlas, &skeleton_->skeleton().data(), id, scale};
+  if (dressing_.size() != attachments.size() || !(dressedFor_ == key)) LookUpDressing(key);
   eng::Skeleton& skeleton = skeleton_->skeleton();
   for (std::size_t i = 0; i < attachments.size(); ++i) {
     const Dressing& d = dressing_[i];

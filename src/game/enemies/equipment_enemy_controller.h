@@ -47,14 +47,19 @@ class EquipmentEnemyController : public eng::Component {
     int slot = -1;
     eng::Vec2 size{};
   };
-  void LookUpDressing(float scale);
+  // What the dressing was looked up for; any change means a new look-up.
+  struct DressedFor {
+    const eng::SpriteAtlas* atlas = nullptr;
+    const eng::SkeletonData* data = nullptr;
+    int id = -1;
+    float scale = 0;
+    bool operator==(const DressedFor&) const = default;
+  };
+  void LookUpDressing(const DressedFor& key);
 
   eng::SkeletonAnimation* skeleton_ = nullptr;
   std::vector<Dressing> dressing_;
-  const eng::SpriteAtlas* dressedAtlas_ = nullptr;
-  const eng::SkeletonData* dressedData_ = nullptr;
-  int dressedId_ = -1;
-  float dressedScale_ = 0;
+  DressedFor dressedFor_;
 };
 
 }  // namespace game
