@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/flat_map.h"
@@ -288,6 +289,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     events.reserve(256);
     delivering.reserve(256);
     capsules.reserve(kCapsuleCache);
+    colliderTypes.reserve(8);
   }
   ~Impl() override {
     world.SetContactListener(nullptr);
@@ -667,11 +669,35 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   }
 
   // The nearest Rigidbody2D on the collider's object or above, skipping one that is going away.
+  // Rigidbody2D is final: its exact type is a cheaper test than a cast across the hierarchy.
   static Rigidbody2D* RigidbodyFor(const Collider2D& c) {
     for (const GameObject* o = &c.gameObject(); o; o = o->parent())
       for (const auto& comp : o->components())
-        if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && !rb->retired_) return rb;
+        if (typeid(*comp) == typeid(Rigidbody2D))
+          if (auto* rb = static_cast<Rigidbody2D*>(comp.get()); !rb->retired_) return rb;
     return nullptr;
+  }
+
+  // The exact types of the colliders attached so far: only those can be attached, so a search
+  // for attached colliders tests these few types rather than casting every component.
+  std::vector<const std::type_info*> colliderTypes;
+  void NoteColliderType(const Collider2D& c) {
+    const std::type_info& t = typeid(c);
+    for (const std::type_info* k : colliderTypes)
+      if (*k == t) return;
+    colliderTypes.push_back(&t);
+  }
+  // The attached colliders of `o` and the objects under it, depth first, in component order.
+  void AttachedCollidersUnder(const GameObject& o, std::vector<Collider2D*>& out) const {
+    for (const auto& comp : o.components()) {
+      const std::type_info& t = typeid(*comp);
+      for (const std::type_info* k : colliderTypes)
+        if (*k == t) {
+          if (auto* c = static_cast<Collider2D*>(comp.get()); c->isAttached()) out.push_back(c);
+          break;
+        }
+    }
+    for (const GameObject* child : o.children()) AttachedCollidersUnder(*child, out);
   }
 
   // Keeps the nearest fixture that passes the filters.
@@ -771,14 +797,35 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
   engine_.AddSystem(this);
 }
 
-PhysicsWorld::~PhysicsWorld() { engine_.RemoveSystem(this); }
+namespace {
+// The world last found, by its engine: every body and collider call finds the world, and the
+// service table hashes a type name per look-up. A world forgets itself as it goes.
+struct LastWorld {
+  const Engine* engine = nullptr;
+  PhysicsWorld* world = nullptr;
+};
+LastWorld g_lastWorld;
+}  // namespace
 
-PhysicsWorld& PhysicsWorld::Get(Engine& engine) {
-  if (PhysicsWorld* w = engine.Service<PhysicsWorld>()) return *w;
-  return engine.Provide(std::make_unique<PhysicsWorld>(engine));
+PhysicsWorld::~PhysicsWorld() {
+  if (g_lastWorld.world == this) g_lastWorld = {};
+  engine_.RemoveSystem(this);
 }
 
-PhysicsWorld* PhysicsWorld::Find(const Engine& engine) { return engine.Service<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Get(Engine& engine) {
+  if (g_lastWorld.engine == &engine) return *g_lastWorld.world;
+  PhysicsWorld* w = engine.Service<PhysicsWorld>();
+  if (!w) w = &engine.Provide(std::make_unique<PhysicsWorld>(engine));
+  g_lastWorld = {&engine, w};
+  return *w;
+}
+
+PhysicsWorld* PhysicsWorld::Find(const Engine& engine) {
+  if (g_lastWorld.engine == &engine) return g_lastWorld.world;
+  PhysicsWorld* w = engine.Service<PhysicsWorld>();
+  if (w) g_lastWorld = {&engine, w};
+  return w;
+}
 
 Vec2 PhysicsWorld::gravity() const { return FromB2(impl_->world.GetGravity()); }
 void PhysicsWorld::setGravity(Vec2 gravity) {
@@ -1181,7 +1228,7 @@ BodyId PhysicsWorld::CreateRigidbodyBody(Rigidbody2D& rb) {
   // Colliders already in the world below this object that now belong to this body move onto it.
   auto& found = impl_->scratchColliders;
   found.clear();
-  rb.gameObject().GetComponentsInChildren(found, true);
+  impl_->AttachedCollidersUnder(rb.gameObject(), found);
   for (std::size_t i = 0; i < found.size(); ++i) {
     Collider2D* c = found[i];
     if (c->isAttached() && Impl::RigidbodyFor(*c) == &rb && impl_->Collider(*c)->body != id) {
@@ -1272,6 +1319,7 @@ void PhysicsWorld::AttachCollider(Collider2D& c) {
     br.layer = ClampLayer(c.gameObject().layer());
     ownBody = true;
   }
+  impl_->NoteColliderType(c);
   const std::uint32_t index = impl_->colliders.Add();
   ColliderRecord& rec = impl_->colliders.At(index);
   rec.collider = &c;
