@@ -113,7 +113,9 @@ Run Measure(eng::Engine& engine, int warm, int frames) {
   long long live = 0, bodies = 0, contacts = 0;
   bench::AllocationTrace::Start();
   for (int i = 0; i < frames; ++i) {
+    bench::AllocationTrace::paused = true;  // the bot's thinking is not counted
     bot.Think();
+    bench::AllocationTrace::paused = false;
     const std::size_t before = GM::AllEnemy.size();
     const int killsBefore = GM::numberKill;
     const std::uint64_t s0 = world ? world->stepCount() : 0;

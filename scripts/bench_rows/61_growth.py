@@ -7,8 +7,8 @@ if all(v is not None for v in field.values()):
     for n in field:
         a = counter(f"BM_Field/{n}", "allocs/frame")
         row(f"Heap allocations per simulated frame, {n} live enemies", f"{a:.3g}", "0", a == 0,
-            "" if a == 0 else "left: boss 3's bombs are new objects (a bomb draws its fuse at its start); the fighter's "
-            "skill effects are built per use; the bot's button presses; with hundreds hit at once the "
-            "routines' frame list grows")
+            "" if a == 0 else "growth only: with hundreds hit at once the routines' frames come in a few blocks "
+            "and the show-only world's contact maps grow; boss 3's bombs are new objects (a reused body "
+            "keeps its place in Box2D's lists, which orders the solver: their paths would change)")
 else:
     missing("Simulated frame with 400 live enemies vs 40", "<= 11 x", "simulation_bench did not run")

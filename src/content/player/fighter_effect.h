@@ -38,6 +38,10 @@ class FighterEffect : public eng::Drawable {
   void Draw(eng::Painter& painter) override;
 
  protected:
+  /// A pooled effect shown again plays from its start; the cloud sword's trail runs on.
+  void OnEnable() override {
+    if (kind != EffectKind::DragCloud) age = 0;
+  }
   void Update() override;
 };
 

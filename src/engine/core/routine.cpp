@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 
@@ -15,6 +16,11 @@ struct FreeFrame {
   FreeFrame* next;
 };
 std::array<FreeFrame*, kLargestKeptFrame / kFrameGrain + 1> g_freeFrames{};
+// Frames made so far by size class. A class that runs dry gets a block of frames at once, half
+// as many as it has (a crowd hit at once starts hundreds of routines in a few frames: a few
+// blocks rather than a frame each).
+std::array<std::size_t, kLargestKeptFrame / kFrameGrain + 1> g_madeFrames{};
+constexpr std::size_t kLargestBlock = 64;  // frames
 
 std::size_t SizeClass(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
 
@@ -22,12 +28,22 @@ std::size_t SizeClass(std::size_t size) { return (size + kFrameGrain - 1) / kFra
 
 void* Routine::promise_type::operator new(std::size_t size) {
   if (size > kLargestKeptFrame) return ::operator new(size);
-  FreeFrame*& head = g_freeFrames[SizeClass(size)];
-  if (FreeFrame* frame = head) {
-    head = frame->next;
-    return frame;
+  const std::size_t sizeClass = SizeClass(size);
+  FreeFrame*& head = g_freeFrames[sizeClass];
+  if (!head) {
+    const std::size_t frameBytes = sizeClass * kFrameGrain;
+    const std::size_t count = std::clamp<std::size_t>(g_madeFrames[sizeClass] / 2, 1, kLargestBlock);
+    auto* block = static_cast<unsigned char*>(::operator new(frameBytes * count));
+    for (std::size_t i = count; i-- > 0;) {
+      auto* frame = reinterpret_cast<FreeFrame*>(block + i * frameBytes);
+      frame->next = head;
+      head = frame;
+    }
+    g_madeFrames[sizeClass] += count;
   }
-  return ::operator new(SizeClass(size) * kFrameGrain);
+  FreeFrame* frame = head;
+  head = frame->next;
+  return frame;
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {

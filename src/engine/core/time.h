@@ -25,11 +25,15 @@ class Time {
   /// Real seconds since the engine started.
   double unscaledTime() const { return unscaledTime_; }
   std::uint64_t frameCount() const { return frameCount_; }
+  /// Frames begun so far: one more than frameCount() while a frame runs, equal between frames
+  /// (what was made now starts in the first frame begun after this count).
+  std::uint64_t framesBegun() const { return framesBegun_; }
 
   /// Called by the engine at the start of a frame with its real length.
   void BeginFrame(float realSeconds) {
     if (realSeconds < 0) realSeconds = 0;
     if (realSeconds > kMaximumDeltaTime) realSeconds = kMaximumDeltaTime;
+    ++framesBegun_;
     unscaledDeltaTime_ = realSeconds;
     deltaTime_ = realSeconds * timeScale_;
     unscaledTime_ += realSeconds;
@@ -44,6 +48,7 @@ class Time {
   double time_ = 0;
   double unscaledTime_ = 0;
   std::uint64_t frameCount_ = 0;
+  std::uint64_t framesBegun_ = 0;
 };
 
 }  // namespace eng

@@ -55,6 +55,20 @@ bool AttachmentSegment(const Attachment& a, Segment& out) {
   return false;
 }
 
+// Build's working lists, per skeleton bone: one set for every ragdoll (the engine runs on one
+// thread and a build is never nested), so that deaths grow them once, to the largest rig.
+struct BuildLists {
+  std::vector<RagdollBone> bones;
+  std::vector<Segment> shape;
+  std::vector<char> hasShape;
+  std::vector<char> hasBody;
+  std::vector<int> pieceOfBone;
+};
+BuildLists& SharedBuildLists() {
+  static BuildLists lists;
+  return lists;
+}
+
 }  // namespace
 
 SkeletonAnimation* RagdollBase::FindSkeleton() const {
@@ -73,10 +87,12 @@ bool RagdollBase::Build(bool hinged, RagdollDef def) {
 
   // Shapes: the largest attachment showing on each bone.
   const auto bones = static_cast<std::size_t>(n);
-  auto& shape = shape_;
-  auto& hasShape = hasShape_;
-  auto& body = hasBody_;
-  auto& pieceOfBone = pieceOfBone_;
+  BuildLists& lists = SharedBuildLists();
+  auto& shape = lists.shape;
+  auto& hasShape = lists.hasShape;
+  auto& body = lists.hasBody;
+  auto& pieceOfBone = lists.pieceOfBone;
+  auto& scratch = lists.bones;
   shape.assign(bones, Segment{});
   hasShape.assign(bones, 0);
   body.assign(bones, 0);
@@ -99,8 +115,9 @@ bool RagdollBase::Build(bool hinged, RagdollDef def) {
   }
 
   const Affine toWorld = anim->ObjectToWorld();
-  scratch_.clear();
+  scratch.clear();
   bones_.clear();
+  bones_.reserve(bones);  // one growth, not one per doubling
   int firstRoot = -1;
   for (int i = 0; i < n; ++i) {
     const auto u = static_cast<std::size_t>(i);
@@ -124,15 +141,15 @@ bool RagdollBase::Build(bool hinged, RagdollDef def) {
     // A second chain hanging from a bare root hinges on the first one, so the body stays whole.
     if (rb.parent < 0) {
       if (firstRoot < 0)
-        firstRoot = static_cast<int>(scratch_.size());
+        firstRoot = static_cast<int>(scratch.size());
       else
         rb.parent = firstRoot;
     }
-    pieceOfBone[u] = static_cast<int>(scratch_.size());
-    scratch_.push_back(rb);
+    pieceOfBone[u] = static_cast<int>(scratch.size());
+    scratch.push_back(rb);
     bones_.push_back(i);
   }
-  if (scratch_.empty()) return false;
+  if (scratch.empty()) return false;
   appliedValid_ = false;
 
   for (const GameObject* o = &gameObject(); o; o = o->parent())
@@ -147,9 +164,9 @@ bool RagdollBase::Build(bool hinged, RagdollDef def) {
   PhysicsWorld& world = PhysicsWorld::Get(engine());
   appliedShowOnly_ = (world.showOnlyLayers() & PhysicsLayers::Bit(layer)) != 0;
   if (hinged)
-    rig_.BuildHinged(world, scratch_, def);
+    rig_.BuildHinged(world, scratch, def);
   else
-    rig_.BuildLoose(world, scratch_, def);
+    rig_.BuildLoose(world, scratch, def);
   return true;
 }
 

@@ -66,12 +66,6 @@ class RagdollBase : public Component {
   Handle<SkeletonAnimation> skeleton_;
   RagdollRig rig_;
   std::vector<int> bones_;  // skeleton bone of each piece
-  // Build's working lists, per skeleton bone, kept so that a death reuses them.
-  std::vector<RagdollBone> scratch_;
-  std::vector<Segment> shape_;
-  std::vector<char> hasShape_;
-  std::vector<char> hasBody_;
-  std::vector<int> pieceOfBone_;
   // The poses last given to the skeleton: a piece at rest (asleep, or not simulated) is not set
   // again, as each set recomputes the whole skeleton.
   struct Applied {

@@ -31,7 +31,8 @@ void RagdollRig::Build(PhysicsWorld& world, std::span<const RagdollBone> bones, 
   rest_.assign(bones.begin(), bones.end());
   bodies_.assign(bones.size(), BodyId{});
   joints_.assign(bones.size(), JointId{});
-  std::vector<int>& depth = depth_;
+  // Hinge depth of each bone while building: one list for every rig, grown once.
+  static std::vector<int> depth;
   depth.assign(bones.size(), 0);
   const std::int16_t group = NextGroup();
   rootIndex_ = 0;

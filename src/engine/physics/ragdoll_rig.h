@@ -88,7 +88,6 @@ class RagdollRig {
   std::vector<BodyId> bodies_;
   std::vector<JointId> joints_;
   std::vector<RagdollBone> rest_;  // the bones as built, for poses once the bodies are gone
-  std::vector<int> depth_;         // Build's hinge depth of each bone, kept for the next build
   int rootIndex_ = 0;
 };
 

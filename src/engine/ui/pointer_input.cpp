@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/clickable.h"
@@ -16,6 +17,17 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < PointerInput::kSlotCount; 
 auto Rank(const Clickable& c) {
   return std::make_tuple(c.EffectiveSpace() == DrawSpace::Hud ? 1 : 0, c.EffectiveLayer(), c.EffectiveOrder(),
                          c.sequence());
+}
+
+// Calls `which` handler of `c` with `target`. The handler may change the item (even its own
+// handler), so it is not called in place; it is moved out for the call rather than copied (a copy
+// of a handler that captures more than two pointers is a heap allocation on every press), and put
+// back unless the handler set another or the item went away meanwhile.
+void Call(Clickable& c, Clickable::Handler Clickable::*which, GameObject& target) {
+  const Handle<Clickable> item(c);
+  Clickable::Handler handler = std::move(c.*which);
+  handler(target);
+  if (Clickable* still = item.get(); still && !(still->*which)) still->*which = std::move(handler);
 }
 
 }  // namespace
@@ -66,10 +78,7 @@ void PointerInput::Begin(int slot, GameObject* picked, Vec2 pixel) {
   slots_[slot].held = picked;
   if (picked) {
     Clickable* c = PickableOn(*picked);
-    if (c && c->onClick) {
-      Clickable::Handler handler = c->onClick;  // the handler may change the item
-      handler(*picked);
-    }
+    if (c && c->onClick) Call(*c, &Clickable::onClick, *picked);
   }
   touchDown_.Raise(TouchGesture{Handle<GameObject>(picked), pixel, slot});
 }
@@ -91,10 +100,7 @@ void PointerInput::Move(int pointer, Vec2 pixel) {
       ComputeView(engine_, c ? c->EffectiveSpace() : DrawSpace::Hud, canvasSize_).toCanvas.Inverse();
   if (c && c->Contains(WorldTransform(*held).Inverse().Apply(toUnits.Apply(pixel)))) return;
   slots_[pointer].held.Reset();
-  if (c && c->onRelease) {
-    Clickable::Handler handler = c->onRelease;
-    handler(*held);
-  }
+  if (c && c->onRelease) Call(*c, &Clickable::onRelease, *held);
 }
 
 void PointerInput::Release(int pointer) {
@@ -122,8 +128,7 @@ void PointerInput::ReleaseSlot(int slot) {
   if (!held) return;
   for (Clickable* c : clickables_)
     if (&c->gameObject() == held && c->onRelease) {
-      Clickable::Handler handler = c->onRelease;
-      handler(*held);
+      Call(*c, &Clickable::onRelease, *held);
       break;
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/recording_canvas.h"
 
 #include <cmath>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -20,7 +21,15 @@ void RecordingCanvas::Triangles(std::span<const Vertex> vertices) {
 
 void RecordingCanvas::Text(std::string_view utf8, Vec2 anchor, float pixelHeight, Color color, TextAlign align,
                            bool bold, float rotation) {
-  texts_.push_back({std::string(utf8), anchor, pixelHeight, color, align, bold, rotation});
+  // The rooms of the last frame's strings are taken again, so a steady frame's labels cost no
+  // heap allocation (a bench counts them on this canvas).
+  std::string text;
+  if (!spareTexts_.empty()) {
+    text = std::move(spareTexts_.back());
+    spareTexts_.pop_back();
+  }
+  text.assign(utf8);
+  texts_.push_back({std::move(text), anchor, pixelHeight, color, align, bold, rotation});
 }
 
 Vec2 RecordingCanvas::MeasureText(std::string_view utf8, float pixelHeight, bool /*bold*/) {
@@ -29,6 +38,7 @@ Vec2 RecordingCanvas::MeasureText(std::string_view utf8, float pixelHeight, bool
 
 void RecordingCanvas::Clear() {
   vertices_.clear();
+  for (TextCall& t : texts_) spareTexts_.push_back(std::move(t.text));
   texts_.clear();
 }
 

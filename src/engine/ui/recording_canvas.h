@@ -43,6 +43,7 @@ class RecordingCanvas : public Canvas {
   Vec2 size_;
   std::vector<Vertex> vertices_;
   std::vector<TextCall> texts_;
+  std::vector<std::string> spareTexts_;  // the strings of cleared calls, their rooms kept
 };
 
 /// True when every channel of `a` and `b` differs by at most `tolerance`.

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/sprite_renderer.h"
+#include "game/enemies/projectile.h"
 
 namespace game {
 
@@ -14,6 +16,10 @@ EffectPool& EffectPool::Get(eng::Engine& engine) {
 }
 
 namespace {
+
+// Seconds: a kept copy goes back when the engine's delayed Destroy would have taken it (frame
+// times are sums of floats, and a due time is not missed by a hair).
+constexpr double kDueSlack = 1e-6;
 
 // The copy's lifetime, added at its first use with what it was built with.
 PooledLifetime& LifetimeOf(eng::GameObject& copy) {
@@ -45,6 +51,13 @@ int EffectPool::copies(const eng::Template& tmpl) const {
   for (const Warmed& w : warmed_)
     if (w.tmpl == &tmpl) return static_cast<int>(w.made.size());
   return 0;
+}
+
+eng::GameObject* EffectPool::AnyCopy(const eng::Template& tmpl) {
+  if (Warmed* w = Find(tmpl))
+    for (const eng::Handle<eng::GameObject>& h : w->made)
+      if (eng::GameObject* o = h.get()) return o;
+  return nullptr;
 }
 
 void EffectPool::Warm(const eng::Template& tmpl, int copies) {
@@ -109,18 +122,53 @@ eng::GameObject& EffectPool::Spawn(const eng::Template& tmpl, eng::Vec2 position
   return copy;
 }
 
-void PooledLifetime::Restart(float life) {
+eng::GameObject& EffectPool::SpawnKept(const eng::Template& tmpl, eng::Vec2 position, float rotation, float life) {
+  eng::ObjectPool* pool = &Pool();
+  Warmed* w = Find(tmpl);
+  if (!w) w = &warmed_.emplace_back(Warmed{&tmpl, {}});
+  const bool grows = pool->freeCount(tmpl) == 0;
+  eng::GameObject& copy = pool->Spawn(tmpl, position, rotation);
+  if (grows) w->made.emplace_back(copy);
+  PooledLifetime* lifetime = &LifetimeOf(copy);
+  lifetime->pool = pool_;
+  lifetime->Restart(life, rotation);
+  lifetime->kept = true;
+  if (copy.GetComponent<Projectile>()) lifetime->LimitFromFirstFrame(Projectile::kLifetime);
+  if (auto* anim = copy.GetComponentInChildren<eng::SkeletonAnimation>(); anim && !anim->startingAnimation.empty()) {
+    anim->SetAnimation(0, anim->startingAnimation, anim->startingLoop, true);
+    anim->Advance(0);
+  }
+  return copy;
+}
+
+void PooledLifetime::Restart(float life, float rotation) {
   due = engine().time().time() + life;
+  kept = false;
+  limitPending = false;
   transform().setLocalScale(builtScale);
-  transform().setLocalRotation(0);
+  transform().setLocalRotation(rotation);
   if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->setAlpha(builtAlpha);
 }
 
+void PooledLifetime::LimitFromFirstFrame(float life) {
+  firstFrameLife = life;
+  limitAfterFrame = engine().time().framesBegun();
+  limitPending = true;
+}
+
 void PooledLifetime::Update() {
-  if (engine().time().time() >= due) Expire();
+  const eng::Time& time = engine().time();
+  if (limitPending && time.framesBegun() > limitAfterFrame) {
+    limitPending = false;
+    due = std::min(due, time.time() + firstFrameLife);
+  }
+  if (time.time() + (kept ? kDueSlack : 0.0) >= due) Expire();
 }
 
 void PooledLifetime::Expire() {
+  // A kept copy parks at the scale it was built with: its colliders attach again when it is next
+  // shown, before its spawner sets a scale, as a new copy's would.
+  if (kept) transform().setLocalScale(builtScale);
   if (eng::ObjectPool* p = pool.get())
     p->Despawn(gameObject());
   else

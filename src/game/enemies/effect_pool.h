@@ -1,8 +1,9 @@
 #pragma once
-// EffectPool: the short-lived effects of a battle (blood splashes on every hit, enemy arrows)
-// taken from one ObjectPool and handed back when their time is up, so that a hit builds no object
-// once warm. A template never has more copies than it was warmed with: when all are out, the one
-// nearest its end is taken back early (a crowd of hundreds cannot grow the pool mid-battle).
+// EffectPool: the short-lived effects of a battle (blood splashes on every hit, enemy arrows, the
+// fighter's shots) taken from one ObjectPool and handed back when their time is up, so that a hit
+// builds no object once warm. Spawn never has more copies of a template than it was warmed with:
+// when all are out, the one nearest its end is taken back early (a crowd of hundreds cannot grow
+// the pool mid-battle). SpawnKept builds another instead, for copies whose time the rules count on.
 // One per engine; the pool's object is made again if a scene change took it away.
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
@@ -10,6 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/core/pool.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace game {
@@ -23,6 +25,11 @@ class EffectPool : public eng::EngineService {
   void Warm(const eng::Template& tmpl, int copies = kWarmCopies);
   /// A copy of `tmpl` at `position` (world units), back in the pool after `life` seconds.
   eng::GameObject& Spawn(const eng::Template& tmpl, eng::Vec2 position, float life);
+  /// As Spawn, at `rotation` (degrees), for copies that must live out their time (the fighter's
+  /// shots and effects): when every copy is out another is built, none is taken back early. A
+  /// shot (a Projectile) also goes back Projectile::kLifetime after its first frame, as a built
+  /// one's own delayed Destroy from its Start would take it; a skeleton plays from its start.
+  eng::GameObject& SpawnKept(const eng::Template& tmpl, eng::Vec2 position, float rotation, float life);
   /// Hands `copy` back now (a shot that hit); false when it is not one of this pool's.
   bool GiveBack(eng::GameObject& copy);
   /// Hands `copy` back `after` seconds from now, as a delayed Destroy would take it; false when
@@ -30,6 +37,8 @@ class EffectPool : public eng::EngineService {
   bool GiveBackAfter(eng::GameObject& copy, float after);
   /// A life for copies held until they are given back (seconds).
   static constexpr float kHeld = 1e9f;
+  /// One of the copies of `tmpl` made so far, out or not; null before it is warmed.
+  eng::GameObject* AnyCopy(const eng::Template& tmpl);
   /// Copies of `tmpl` made so far (0 before it is warmed).
   int copies(const eng::Template& tmpl) const;
 
@@ -69,9 +78,15 @@ class PooledLifetime : public eng::Component {
   eng::Handle<eng::ObjectPool> pool;
   eng::Vec2 builtScale{1, 1};
   float builtAlpha = 1;
+  bool kept = false;  // spawned with SpawnKept
+  float firstFrameLife = 0;
+  std::uint64_t limitAfterFrame = 0;  // Time::framesBegun() when the limit was set
+  bool limitPending = false;
 
-  /// Scale, rotation and alpha as built; `life` seconds from now.
-  void Restart(float life);
+  /// Scale and alpha as built, `rotation` (degrees); `life` seconds from now.
+  void Restart(float life, float rotation = 0);
+  /// Also back `life` seconds after the first frame begun from now on (when that comes first).
+  void LimitFromFirstFrame(float life);
   /// Back to the pool now.
   void Expire();
 

@@ -38,7 +38,11 @@ int Projectile::WithBonus(int x) { return x + x * tangdamePlayer[Level(0)] / 100
 void Projectile::OnEnable() {
   // A pooled shot flies again: fresh damage from the game state, as a new one would start with.
   used_ = false;
-  stuck = false;
+  if (stuck) {
+    // A blade that rested in the ground touches again, as a new one does.
+    if (EnemyPhysics* physics = EnemyPhysics::Current()) physics->SetCollidersEnabled(gameObject(), true);
+    stuck = false;
+  }
   ++flights;
   if (started_) ComputeDamage();
 }
@@ -144,10 +148,7 @@ void Projectile::HitGround() {
     if (auto* look = gameObject().GetComponentInChildren<eng::SpriteRenderer>(true)) look->sprite = kStuckSprite;
     stuck = true;
   } else if (TypeOfBullet == 10 || TypeOfBullet == 11) {
-    if (EffButllet4Cross) {
-      eng::GameObject& blast = engine().Instantiate(*EffButllet4Cross, transform().position(), 0);
-      engine().Destroy(blast, kEffectLife);
-    }
+    if (EffButllet4Cross) EffectPool::Get(engine()).SpawnKept(*EffButllet4Cross, transform().position(), 0, kEffectLife);
     KillEnemy();
     Leave();
   }

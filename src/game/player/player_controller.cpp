@@ -6,6 +6,8 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
 #include "game/audio/audio_controller.h"
+#include "game/enemies/effect_pool.h"
+#include "game/enemies/projectile.h"
 #include "game/player/player_zed_controller.h"
 #include "game/player/scene_ports.h"
 #include "game/player/special.h"
@@ -62,6 +64,43 @@ void PlayerController::Start() {
 
   if (GM::Tutorial == 0 && GM::number_tutorial == 2) ShowHand(2, true);
   increaseCoin = player_tables::CoinValueForStage(GM::stage);
+  WarmEffects();
+}
+
+namespace {
+
+// The effects warmed at the start of a battle: the weapon that shows each (-1: the pickups', any
+// weapon) and the most copies out at once (a copy past these is built when needed).
+struct WarmedEffect {
+  const eng::Template* PlayerController::*tmpl;
+  int weapon;
+  int copies;
+};
+using PC = PlayerController;
+constexpr WarmedEffect kWarmedEffects[] = {
+    {&PC::EffOfBuffHealth, -1, 2}, {&PC::EffOfLevelUp, -1, 1},   {&PC::tangAttack, -1, 1},
+    {&PC::tangDefense, -1, 1},     {&PC::Effskill2Claw, 2, 2},   {&PC::Effskill2Katana, 4, 12},
+    {&PC::Effskill1Cloud, 5, 4},   {&PC::Effskill2Cloud, 5, 4},  {&PC::Bullet1Cross, 6, 5},
+    {&PC::Bullet2Cross, 6, 2},     {&PC::Effskill1Cross, 6, 2},  {&PC::Effskill2Cross, 6, 2},
+    {&PC::Effskill22Cross, 6, 2},  {&PC::Effskill2Pike, 7, 3},   {&PC::Effatk5Zed, 9, 4},
+    {&PC::Effskill1Zed, 9, 3},
+};
+// The cross fire arrows' blasts where they land.
+constexpr int kCrossBlastCopies = 4;
+
+}  // namespace
+
+void PlayerController::WarmEffects() {
+  EffectPool& pool = EffectPool::Get(engine());
+  for (const WarmedEffect& w : kWarmedEffects) {
+    const eng::Template* tmpl = this->*w.tmpl;
+    if (!tmpl || (w.weapon >= 0 && w.weapon != idWp)) continue;
+    pool.Warm(*tmpl, w.copies);
+  }
+  // The fire arrows' blast is named on the arrow: read from a copy just warmed.
+  if (eng::GameObject* arrow = idWp == 6 && Effskill2Cross ? pool.AnyCopy(*Effskill2Cross) : nullptr)
+    if (const auto* shot = arrow->GetComponent<Projectile>(); shot && shot->EffButllet4Cross)
+      pool.Warm(*shot->EffButllet4Cross, kCrossBlastCopies);
 }
 
 // [SECTION] Frame -----------------------------------------------------------------------------
@@ -374,7 +413,7 @@ void PlayerController::TinkerBuff() {
 }
 
 void PlayerController::countDownBlood() {
-  if (eng::GameObject* fx = Spawn(EffOfLevelUp, transform().position() + eng::Vec2{0, 0.3f})) eng::Destroy(*fx, 1.0f);
+  Spawn(EffOfLevelUp, transform().position() + eng::Vec2{0, 0.3f}, 0, 1.0f);
   const float base = healthOfWeapon + static_cast<float>(GM::levelPlayer * 500);
   const float bonus = base * 15.0f / 100.0f;
   healthLocal = HealthMaxPlayer = base + bonus;
@@ -386,9 +425,9 @@ void PlayerController::countDownBlood() {
 
 // [SECTION] Helpers ---------------------------------------------------------------------------
 
-eng::GameObject* PlayerController::Spawn(const eng::Template* tmpl, eng::Vec2 position, float rotation) {
+eng::GameObject* PlayerController::Spawn(const eng::Template* tmpl, eng::Vec2 position, float rotation, float life) {
   if (!tmpl) return nullptr;
-  return &engine().Instantiate(*tmpl, position, rotation);
+  return &EffectPool::Get(engine()).SpawnKept(*tmpl, position, rotation, life);
 }
 
 void PlayerController::Cue(void (AudioController::*cue)()) {

@@ -21,6 +21,7 @@
 #include "engine/core/math.h"
 #include "engine/core/resources.h"
 #include "engine/core/routine.h"
+#include "game/enemies/effect_pool.h"
 #include "game/player/player_tables.h"
 #include "game/player/weapon_dispatch.h"
 
@@ -219,11 +220,18 @@ class PlayerController : public eng::Component {
   void BatBombs(float reach);
   bool OnFacingSide(float x) const;
   float Facing() const { return isright ? 1.0f : -1.0f; }
-  eng::GameObject* Spawn(const eng::Template* tmpl, eng::Vec2 position, float rotation = 0);
+  /// A copy of `tmpl` from the battle's effect pool at `position` (world units) and `rotation`
+  /// (degrees), back in the pool after `life` seconds (a shot also by its own lifetime); null
+  /// without a template.
+  eng::GameObject* Spawn(const eng::Template* tmpl, eng::Vec2 position, float rotation = 0,
+                         float life = EffectPool::kHeld);
   void SwingSoundOncePerStep();
   void Cue(void (AudioController::*cue)());
 
   void TrackTargets();
+  /// Builds, hidden in the battle's effect pool, the copies of the effects this weapon and the
+  /// pickups show, as many as are ever out at once: no move then builds one or reads a rig.
+  void WarmEffects();
   void WalkRight();
   void WalkLeft();
   void StepCombo();

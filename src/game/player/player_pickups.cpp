@@ -21,7 +21,7 @@ constexpr float kDimmedAlpha = 0.3f;
 void PlayerController::OnclickHelpHealth() {
   if (HealthMaxPlayer >= healthLocal || GM::numberHealth <= 0) return;
   --GM::numberHealth;
-  if (eng::GameObject* fx = Spawn(EffOfBuffHealth, transform().position() + eng::Vec2{0, 0.4f})) eng::Destroy(*fx, 1.5f);
+  Spawn(EffOfBuffHealth, transform().position() + eng::Vec2{0, 0.4f}, 0, 1.5f);
   GainHealth(kSmallPotion);
   StartRoutine("HoiMau", HoiMau());
 }
@@ -29,7 +29,7 @@ void PlayerController::OnclickHelpHealth() {
 void PlayerController::OnclickHelpHealth1() {
   if (HealthMaxPlayer >= healthLocal || GM::numberBigHealth <= 0) return;
   --GM::numberBigHealth;
-  if (eng::GameObject* fx = Spawn(EffOfBuffHealth, transform().position() + eng::Vec2{0, 0.4f})) eng::Destroy(*fx, 1.5f);
+  Spawn(EffOfBuffHealth, transform().position() + eng::Vec2{0, 0.4f}, 0, 1.5f);
   GainHealth(kBigPotion);
   StartRoutine("HoiMau", HoiMau());
 }
@@ -56,13 +56,13 @@ void PlayerController::OnTriggerEnter2D(eng::GameObject& other) {
     ports::MagnetCoin(other, increaseCoin);
   } else if (other.CompareTag("Attack")) {
     if (!istangdame) {
-      if (eng::GameObject* fx = Spawn(tangAttack, transform().position() + eng::Vec2{0, 1.8f})) eng::Destroy(*fx, 1.0f);
+      Spawn(tangAttack, transform().position() + eng::Vec2{0, 1.8f}, 0, 1.0f);
       StartRoutine("tangdamage", tangdamage());
     }
     eng::Destroy(other);
   } else if (other.CompareTag("Defense")) {
     if (!istangthu) {
-      if (eng::GameObject* fx = Spawn(tangDefense, transform().position() + eng::Vec2{0, 1.8f})) eng::Destroy(*fx, 1.0f);
+      Spawn(tangDefense, transform().position() + eng::Vec2{0, 1.8f}, 0, 1.0f);
       StartRoutine("tangthu", tangthu());
     }
     eng::Destroy(other);

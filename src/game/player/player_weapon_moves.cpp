@@ -236,19 +236,17 @@ eng::Vec2 PointOr(const eng::Handle<eng::GameObject>& point, const eng::Transfor
 
 void PlayerController::attack1234Cross() {
   SwingSoundOncePerStep();
-  if (eng::GameObject* shot = Spawn(Bullet1Cross, PointOr(attackOfCross, transform()))) {
+  if (eng::GameObject* shot = Spawn(Bullet1Cross, PointOr(attackOfCross, transform()), 0, 1.0f)) {
     ports::AddForce(*shot, {400 * Facing(), 0});
     shot->transform().setLocalScale({isright ? 1.0f : -1.0f, 1});
-    eng::Destroy(*shot, 1.0f);
   }
 }
 
 void PlayerController::attack5Cross() {
   SwingSoundOncePerStep();
-  if (eng::GameObject* shot = Spawn(Bullet2Cross, PointOr(attackOfCross, transform()))) {
+  if (eng::GameObject* shot = Spawn(Bullet2Cross, PointOr(attackOfCross, transform()), 0, 0.6f)) {
     ports::AddForce(*shot, {400 * Facing(), 0});
     shot->transform().setLocalScale({isright ? -1.0f : 1.0f, 1});
-    eng::Destroy(*shot, 0.6f);
   }
 }
 
@@ -276,10 +274,9 @@ void MirrorSkeleton(eng::GameObject& shot, bool mirrored) {
 }  // namespace
 
 void PlayerController::attack5Zed() {
-  if (eng::GameObject* shot = Spawn(Effatk5Zed, PointOr(AttackZed, transform()))) {
+  if (eng::GameObject* shot = Spawn(Effatk5Zed, PointOr(AttackZed, transform()), 0, 0.35f)) {
     ports::AddForce(*shot, {500 * Facing(), 0});
     MirrorSkeleton(*shot, !isright);
-    eng::Destroy(*shot, 0.35f);
   }
 }
 
@@ -307,19 +304,19 @@ eng::Routine PlayerController::aaCloud() {
     Cue(&AudioController::SoundPlayerSkillCloud2);
     const eng::Vec2 self = transform().position();
     const float fi = static_cast<float>(i);
-    if (eng::GameObject* fx = Spawn(Effskill2Cloud, self + eng::Vec2{fi, 1})) eng::Destroy(*fx, 0.55f);
-    if (eng::GameObject* fx = Spawn(Effskill2Cloud, self + eng::Vec2{-fi, 1})) eng::Destroy(*fx, 0.55f);
+    Spawn(Effskill2Cloud, self + eng::Vec2{fi, 1}, 0, 0.55f);
+    Spawn(Effskill2Cloud, self + eng::Vec2{-fi, 1}, 0, 0.55f);
     co_await eng::Wait(0.4f);
   }
 }
 
 eng::Routine PlayerController::aaKatana() {
-  if (eng::GameObject* fx = Spawn(Effskill2Katana, transform().position() + eng::Vec2{0, 3})) eng::Destroy(*fx, 1.0f);
+  Spawn(Effskill2Katana, transform().position() + eng::Vec2{0, 3}, 0, 1.0f);
   for (int i = 1; i <= 7; ++i) {
     const eng::Vec2 self = transform().position();
     const float fi = static_cast<float>(i);
-    if (eng::GameObject* fx = Spawn(Effskill2Katana, self + eng::Vec2{fi, 4})) eng::Destroy(*fx, 1.0f);
-    if (eng::GameObject* fx = Spawn(Effskill2Katana, self + eng::Vec2{-fi, 4})) eng::Destroy(*fx, 1.0f);
+    Spawn(Effskill2Katana, self + eng::Vec2{fi, 4}, 0, 1.0f);
+    Spawn(Effskill2Katana, self + eng::Vec2{-fi, 4}, 0, 1.0f);
     co_await eng::Wait(0.2f);
   }
 }
@@ -328,9 +325,8 @@ eng::Routine PlayerController::aaPike() {
   const bool right = isright;  // the rain keeps the side it started on
   for (int i = 1; i <= 5; ++i) {
     const float dx = static_cast<float>(right ? i : -i);
-    if (eng::GameObject* fx = Spawn(Effskill2Pike, transform().position() + eng::Vec2{dx, 0})) {
+    if (eng::GameObject* fx = Spawn(Effskill2Pike, transform().position() + eng::Vec2{dx, 0}, 0, 0.4f)) {
       MirrorSkeleton(*fx, !right);
-      eng::Destroy(*fx, 0.4f);
     }
     co_await eng::Wait(0.2f);
   }

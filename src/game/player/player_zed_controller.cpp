@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/tween/tween_manager.h"
 #include "game/battle/battle_feel.h"
+#include "game/enemies/effect_pool.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/player/player_controller.h"
 #include "game/player/scene_ports.h"
@@ -139,10 +140,10 @@ void PlayerZedController::attack3Zed() { Sweep(2.4f, true, true, 0); }
 void PlayerZedController::Shoot(const eng::Template* tmpl, float lifetime) {
   if (!tmpl) return;
   const eng::Vec2 at = AttackZed ? AttackZed->transform().position() : transform().position();
-  eng::GameObject& shot = engine().Instantiate(*tmpl, at, 0);
+  eng::GameObject& shot = EffectPool::Get(engine()).SpawnKept(*tmpl, at, 0,
+                                                               lifetime > 0 ? lifetime : EffectPool::kHeld);
   ports::AddForce(shot, {500 * Facing(), 0});
   if (auto* skeleton = shot.GetComponentInChildren<eng::SkeletonAnimation>()) skeleton->setFlipX(!isright);
-  if (lifetime > 0) eng::Destroy(shot, lifetime);
 }
 
 void PlayerZedController::attack5Zed() { Shoot(Effatk5Zed, 0.35f); }

@@ -3,9 +3,13 @@
 // opening the loss panel once.
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "content/real_battle_fixture.h"
 
 #include "content/game_content.h"
+#include "content/player/fighter_effect.h"
 #include "content/scenes/gameplay_scene.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
@@ -15,6 +19,7 @@
 #include "engine/ui/clickable.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/text_label.h"
+#include "game/enemies/effect_pool.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_zed_controller.h"
 #include "game/state/game_manager.h"
@@ -94,6 +99,48 @@ TEST_F(FighterInBattle, DeathOpensTheLossPanelOnce) {
   for (eng::GameObject* o : engine.objects()) panels += o->name() == "systemLose" && !o->isDestroying();
   EXPECT_EQ(panels, 1);
   EXPECT_TRUE(player->PlayerisDeath);
+}
+
+}  // namespace
+
+namespace {
+
+/// Shown copies of the fighter's effect `name`.
+std::vector<eng::GameObject*> Shown(eng::Engine& engine, std::string_view name) {
+  std::vector<eng::GameObject*> out;
+  for (eng::GameObject* o : engine.objects())
+    if (o->name() == name && o->activeInHierarchy() && !o->isDestroying()) out.push_back(o);
+  return out;
+}
+
+// The weapon's shots and the pickups' effects are built at the start, hidden in the battle's
+// pool: a move shows one, its time over it is hidden again, and the next use shows a copy again,
+// playing from its start, without building anything.
+TEST_F(FighterInBattle, TheWeaponsShotsAreWarmedAtTheStartAndShownAgainFromTheirStart) {
+  auto& pool = game::EffectPool::Get(engine);
+  ASSERT_EQ(pool.copies(*player->Effatk5Zed), 4);
+  ASSERT_EQ(pool.copies(*player->EffOfLevelUp), 1);
+  EXPECT_EQ(pool.copies(*player->Effskill2Katana), 0) << "another weapon's";
+  for (int use = 0; use < 3; ++use) {
+    SCOPED_TRACE(use);
+    player->attack5Zed();
+    const auto slashes = Shown(engine, "Effatk5Zed");
+    ASSERT_EQ(slashes.size(), 1u);
+    auto* rig = slashes[0]->GetComponent<eng::SkeletonAnimation>();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->animationTime(), 0.0f);
+    player->countDownBlood();
+    const auto rings = Shown(engine, "EffOfLevelUp");
+    ASSERT_EQ(rings.size(), 1u);
+    EXPECT_EQ(rings[0]->GetComponent<content::FighterEffect>()->age, 0.0f);
+    Run(0.2f);
+    EXPECT_GT(rig->animationTime(), 0.1f);
+    Run(1.0f);
+    EXPECT_TRUE(Shown(engine, "Effatk5Zed").empty());
+    EXPECT_TRUE(Shown(engine, "EffOfLevelUp").empty());
+  }
+  EXPECT_EQ(pool.copies(*player->Effatk5Zed), 4) << "none built";
+  EXPECT_EQ(pool.copies(*player->EffOfLevelUp), 1);
 }
 
 }  // namespace

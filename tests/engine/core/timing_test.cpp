@@ -211,3 +211,53 @@ TEST(Routine, DisablingStillStopsRoutinesAfterOthersEndedEveryWay) {
 }
 
 }  // namespace
+
+namespace {
+
+// Frames begun: one ahead of frameCount while a frame runs, equal between frames, so what is made
+// now can tell the first frame that starts after it.
+class FrameWatcher : public eng::Component {
+ public:
+  std::uint64_t begunInUpdate = 0, countInUpdate = 0;
+
+ protected:
+  void Update() override {
+    begunInUpdate = engine().time().framesBegun();
+    countInUpdate = engine().time().frameCount();
+  }
+};
+
+TEST(Time, FramesBegunLeadsTheFrameCountOnlyWhileAFrameRuns) {
+  eng::Engine engine;
+  auto& watcher = engine.CreateObject("watcher").AddComponent<FrameWatcher>();
+  for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60);
+  EXPECT_EQ(engine.time().framesBegun(), 3u);
+  EXPECT_EQ(engine.time().frameCount(), 3u);
+  EXPECT_EQ(watcher.begunInUpdate, 3u);
+  EXPECT_EQ(watcher.countInUpdate, 2u);
+}
+
+// Routine frames come in blocks once a size runs dry: hundreds started at once all run, end and
+// are reused.
+class Crowd : public eng::Component {
+ public:
+  int done = 0;
+  eng::Routine Hurt() {
+    co_await eng::Wait{0.3f};
+    ++done;
+  }
+};
+
+TEST(Routine, HundredsStartedAtOnceAllRunAndTheirFramesAreReused) {
+  eng::Engine engine;
+  auto& crowd = engine.CreateObject("crowd").AddComponent<Crowd>();
+  for (int round = 1; round <= 2; ++round) {
+    for (int i = 0; i < 400; ++i) crowd.StartRoutine("hurt", crowd.Hurt());
+    EXPECT_EQ(engine.routineCount(), 400u);
+    engine.RunFor(0.4f);
+    EXPECT_EQ(crowd.done, 400 * round);
+    EXPECT_EQ(engine.routineCount(), 0u);
+  }
+}
+
+}  // namespace

@@ -138,3 +138,34 @@ TEST_F(PointerInputTest, WorldItemsFollowTheScrolledCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+// A press runs the item's handler without copying it (a copy of a large handler is a heap
+// allocation per press); the handler still runs on every press, and one that replaces itself or
+// hides its item is obeyed.
+TEST_F(PointerInputTest, AHandlerRunsOnEveryPressAndMayReplaceItself) {
+  eng::Clickable& item = Button("Skill", {0, 0}, {2, 2});
+  std::string big(40, 'x');  // a capture too large to sit inside the handler
+  int firstRuns = 0, secondRuns = 0;
+  item.onClick = [&, big](eng::GameObject&) {
+    ++firstRuns;
+    if (firstRuns == 2) item.onClick = [&secondRuns](eng::GameObject&) { ++secondRuns; };
+  };
+  for (int i = 0; i < 4; ++i) {
+    input.Press(0, Pixel({0, 0}));
+    input.Release(0);
+  }
+  EXPECT_EQ(firstRuns, 2);
+  EXPECT_EQ(secondRuns, 2);
+  EXPECT_EQ(releases.size(), 4u) << "the release handler is put back too";
+
+  eng::Clickable& gone = Button("Gone", {5, 0}, {1, 1});
+  gone.onClick = [](eng::GameObject& o) { o.engine().Destroy(o); };
+  input.Press(1, Pixel({5, 0}));
+  input.Release(1);
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(PickName({5, 0}), "");
+}
+
+}  // namespace

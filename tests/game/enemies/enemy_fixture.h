@@ -36,7 +36,7 @@ class RecordingPhysics final : public game::EnemyPhysics {
   void SetVelocity(eng::GameObject& o, eng::Vec2 v) override { velocities.push_back({&o, v}); }
   void SetKinematic(eng::GameObject&, bool k) override { kinematic += k ? 1 : 0; }
   void SetGravityScale(eng::GameObject&, float s) override { gravity.push_back(s); }
-  void SetCollidersEnabled(eng::GameObject&, bool e) override { collidersOff += e ? 0 : 1; }
+  void SetCollidersEnabled(eng::GameObject&, bool e) override { (e ? collidersOn : collidersOff) += 1; }
   void RemoveBody(eng::GameObject&) override { ++bodiesRemoved; }
   void Ragdoll(eng::GameObject& o, float g, eng::Vec2 f) override {
     ragdolls.push_back({&o, f});
@@ -55,7 +55,7 @@ class RecordingPhysics final : public game::EnemyPhysics {
 
   std::vector<ForceCall> forces, velocities, ragdolls, explosions;
   std::vector<float> gravity;
-  int kinematic = 0, collidersOff = 0, bodiesRemoved = 0, raycasts = 0;
+  int kinematic = 0, collidersOff = 0, collidersOn = 0, bodiesRemoved = 0, raycasts = 0;
   eng::Handle<eng::GameObject> rayHit;  // what the ray reports, none when empty
   eng::Vec2 rayPoint{};
   eng::Vec2 lastRayOrigin{}, lastRayDir{};

@@ -2,6 +2,8 @@
 // katana's sticking, the cross fire blast, and the bomb's blast and boss contact.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "enemy_fixture.h"
 #include "game/enemies/boom_controller.h"
 #include "game/enemies/effect_pool.h"
@@ -346,6 +348,122 @@ TEST_F(PooledShotTest, AReusedArrowHitsTheFighterAgainInThePhysicsWorld) {
     EXPECT_FALSE(arrow.activeSelf());
     EXPECT_FALSE(arrow.GetComponent<eng::Rigidbody2D>()->isActiveAndEnabled());
   }
+}
+
+}  // namespace
+
+namespace {
+
+class SpawnInUpdate : public eng::Component {
+ public:
+  std::function<void()> spawn;
+
+ protected:
+  void Update() override {
+    if (!spawn) return;
+    spawn();
+    spawn = nullptr;
+  }
+};
+
+// The fighter's shots come from the pool kept: one goes back in the very frame a built copy of
+// the same shot would be destroyed (by its own 1.5 s, counted from its first frame, or by a
+// shorter life from its spawn), whether it was made between frames or in the middle of one.
+TEST_F(PooledShotTest, AKeptShotGoesBackInTheFrameABuiltOneIsDestroyed) {
+  const eng::Template& tmpl = Arrow();
+  // Made before the copy, the spawner updates first: a copy shown from its Update has had its own
+  // Update of that frame already.
+  auto& spawner = engine.CreateObject("spawner").AddComponent<SpawnInUpdate>();
+  auto& pool = game::EffectPool::Get(engine);
+  pool.Warm(tmpl, 1);
+  Frame();
+  const double start = engine.time().time();
+  constexpr float kHeld = game::EffectPool::kHeld;
+  const struct {
+    bool inFrame;
+    float life;
+    float frame;  // seconds
+  } cases[] = {// first: three frames of 0.1 s from here add up to a hair under 0.3 s, due all the same
+               {false, 0.3f, 0.1f},
+               {false, kHeld, kFrame}, {true, kHeld, kFrame}, {false, 0.35f, kFrame}, {true, 0.35f, kFrame},
+               {true, 2.0f, kFrame}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "in a frame " << c.inFrame << ", life " << c.life);
+    const auto step = [&] { engine.Step(c.frame); };
+    eng::Handle<eng::GameObject> built;
+    eng::GameObject* kept = nullptr;
+    const auto make = [&] {
+      eng::GameObject& b = engine.Instantiate(tmpl, {});
+      if (c.life < kHeld) engine.Destroy(b, c.life);
+      built = b;
+      kept = &pool.SpawnKept(tmpl, {}, 0, c.life);
+    };
+    if (c.inFrame) {
+      spawner.spawn = make;
+      step();
+    } else {
+      make();
+    }
+    ASSERT_NE(kept, nullptr);
+    int frames = 0;
+    for (; built && frames < 200; ++frames) {
+      ASSERT_TRUE(kept->activeSelf()) << "frame " << frames;
+      step();
+    }
+    EXPECT_GE(frames, 3);
+    if (c.frame == 0.1f) {
+      EXPECT_LT(engine.time().time(), start + c.life) << "the case needs the hair";
+    }
+    EXPECT_FALSE(kept->activeSelf());
+    EXPECT_FALSE(kept->isDestroying());
+  }
+}
+
+// Asked for more copies than are out, a kept spawn builds another: none is taken back early.
+TEST_F(PooledShotTest, KeptShotsOutnumberingTheWarmCopiesAreAllShown) {
+  const eng::Template& tmpl = Arrow();
+  auto& pool = game::EffectPool::Get(engine);
+  pool.Warm(tmpl, 1);
+  eng::GameObject& a = pool.SpawnKept(tmpl, {}, 0, 1.0f);
+  eng::GameObject& b = pool.SpawnKept(tmpl, {}, 0, 1.0f);
+  eng::GameObject& c = pool.SpawnKept(tmpl, {}, 30, 1.0f);
+  EXPECT_TRUE(a.activeSelf() && b.activeSelf() && c.activeSelf());
+  EXPECT_NE(&a, &b);
+  EXPECT_NE(&b, &c);
+  EXPECT_FLOAT_EQ(c.transform().localRotation(), 30);
+  EXPECT_EQ(pool.copies(tmpl), 3);
+  Run(1.1f);
+  EXPECT_FALSE(a.activeSelf() || b.activeSelf() || c.activeSelf());
+  pool.SpawnKept(tmpl, {}, 0, 1.0f);
+  EXPECT_EQ(arrowsBuilt, 3) << "then reused";
+}
+
+}  // namespace
+
+namespace {
+
+// A katana blade resting in the ground touches nothing; shown again from the pool it touches
+// again, as a new blade does.
+TEST_F(PooledShotTest, AKeptBladeThatRestedInTheGroundTouchesAgain) {
+  const eng::Template& tmpl = engine.resources().Register("test/blade", [](eng::Engine& e) -> eng::GameObject& {
+    eng::GameObject& o = e.CreateObject("test/blade");
+    o.AddComponent<Projectile>().TypeOfBullet = 1;
+    return o;
+  });
+  auto& pool = game::EffectPool::Get(engine);
+  pool.Warm(tmpl, 1);
+  eng::GameObject& blade = pool.SpawnKept(tmpl, {}, 0, 1.0f);
+  Frame();
+  auto& shot = *blade.GetComponent<Projectile>();
+  shot.OnTriggerEnter2D(Tagged("Platform"));
+  ASSERT_TRUE(shot.stuck);
+  const int off = physics.collidersOff;
+  Run(1.1f);
+  ASSERT_FALSE(blade.activeSelf());
+  EXPECT_EQ(&pool.SpawnKept(tmpl, {}, 0, 1.0f), &blade);
+  EXPECT_FALSE(shot.stuck);
+  EXPECT_EQ(physics.collidersOn, 1);
+  EXPECT_EQ(physics.collidersOff, off);
 }
 
 }  // namespace

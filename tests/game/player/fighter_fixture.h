@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -212,17 +213,28 @@ class Fighter : public ::testing::Test {
   }
   std::string_view Clip() const { return controller().skeletonAnimationHead->animationName(); }
   game::PlayerController& controller() const { return *player->GetComponent<game::PlayerController>(); }
-  /// Objects named `name` alive now.
+  /// Objects named `name` shown now (effects come from a pool: a copy whose time is up is
+  /// hidden for the next use, not destroyed).
   int Count(std::string_view name) const {
     int n = 0;
     for (eng::GameObject* o : engine.objects())
-      if (o->name() == name && !o->isDestroying()) ++n;
+      if (o->name() == name && !o->isDestroying() && o->activeInHierarchy()) ++n;
     return n;
   }
-  eng::GameObject* Newest(std::string_view name) const {
+  /// The object named `name` that `act` shows (the last, when it shows several): pooled copies
+  /// are shown again, so the newest is not the last one made.
+  template <class Act>
+  eng::GameObject* ShownBy(std::string_view name, Act&& act) {
+    const auto shown = [&](const eng::GameObject* o) {
+      return o->name() == name && !o->isDestroying() && o->activeInHierarchy();
+    };
+    std::vector<const eng::GameObject*> before;
+    for (const eng::GameObject* o : engine.objects())
+      if (shown(o)) before.push_back(o);
+    act();
     eng::GameObject* found = nullptr;
     for (eng::GameObject* o : engine.objects())
-      if (o->name() == name && !o->isDestroying()) found = o;
+      if (shown(o) && std::find(before.begin(), before.end(), o) == before.end()) found = o;
     return found;
   }
 

@@ -118,8 +118,7 @@ TEST_F(Fighter, TheCrossbowsVolleyCyclesSteepMiddleFlat) {
   auto& p = Spawn(6);
   const eng::Vec2 expected[] = {{0.7f, -1}, {1.8f, -1.6f}, {3, -2}, {0.7f, -1}};
   for (const eng::Vec2& dir : expected) {
-    p.RunMove(game::AttackMoveFor(6, "skill2"));
-    eng::GameObject* shot = Newest("Effskill2Cross");
+    eng::GameObject* shot = ShownBy("Effskill2Cross", [&] { p.RunMove(game::AttackMoveFor(6, "skill2")); });
     ASSERT_NE(shot, nullptr);
     EXPECT_NEAR(game::ports::Velocity(*shot).x, dir.x * 400 * 0.02f, 1e-4f);
     EXPECT_NEAR(game::ports::Velocity(*shot).y, dir.y * 400 * 0.02f, 1e-4f);
@@ -127,8 +126,8 @@ TEST_F(Fighter, TheCrossbowsVolleyCyclesSteepMiddleFlat) {
   }
   EXPECT_EQ(p.countskillCross, 4);
   p.isright = false;
-  p.RunMove(game::AttackMoveFor(6, "skill2"));  // count 4 -> middle, mirrored
-  eng::GameObject* mirrored = Newest("Effskill22Cross");
+  // count 4 -> middle, mirrored
+  eng::GameObject* mirrored = ShownBy("Effskill22Cross", [&] { p.RunMove(game::AttackMoveFor(6, "skill2")); });
   ASSERT_NE(mirrored, nullptr);
   EXPECT_NEAR(game::ports::Velocity(*mirrored).x, -1.8f * 8, 1e-4f);
   EXPECT_FLOAT_EQ(game::ports::Velocity(*player).x, 3);
@@ -137,8 +136,7 @@ TEST_F(Fighter, TheCrossbowsVolleyCyclesSteepMiddleFlat) {
 TEST_F(Fighter, CrossShotsLeaveFromTheShotPointAndExpire) {
   auto& p = Spawn(6);
   ASSERT_TRUE(p.attackOfCross);
-  p.attack1234Cross();
-  eng::GameObject* shot = Newest("Bullet1Cross");
+  eng::GameObject* shot = ShownBy("Bullet1Cross", [&] { p.attack1234Cross(); });
   ASSERT_NE(shot, nullptr);
   EXPECT_FLOAT_EQ(shot->transform().position().x, p.attackOfCross->transform().position().x);
   EXPECT_NEAR(game::ports::Velocity(*shot).x, 8, 1e-4f);
@@ -192,9 +190,10 @@ TEST_F(Fighter, ThePikeRainKeepsTheSideItStartedOn) {
   auto& p = Spawn(7);
   p.RunMove(game::AttackMoveFor(7, "skill2"));
   p.isright = false;
-  Frames(1);
-  Run(0.25f);
-  eng::GameObject* second = Newest("Effskill2Pike");
+  eng::GameObject* second = ShownBy("Effskill2Pike", [&] {
+    Frames(1);
+    Run(0.25f);
+  });
   ASSERT_NE(second, nullptr);
   EXPECT_FLOAT_EQ(second->transform().position().x, 7.0f);
   EXPECT_FALSE(second->GetComponent<eng::SkeletonAnimation>()->flipX());
