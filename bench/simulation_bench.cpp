@@ -11,6 +11,9 @@
 // Counters: median_ms, p99_ms, max_ms, allocs/frame, enemies (mean live), spawn_ms (median of the
 // frames in which an enemy came onto the field), spawn/median against frames of as many physics
 // steps, and its worst case; death_ms, the median of the frames in which an enemy died.
+// WB_SIM_FINGERPRINT=1 prints where each battle ended (a change that must keep the battle the same
+// prints the same); WB_SIM_DUMP_SPAWNS=1 under callgrind dumps one profile per spawning frame and
+// per frame without a physics step, to set the two side by side.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -117,9 +120,13 @@ Run Measure(eng::Engine& engine, int warm, int frames) {
     const int killsBefore = GM::numberKill;
     const std::uint64_t s0 = world ? world->stepCount() : 0;
     const long long a0 = g_allocations;
+    static const bool dumpSpawns = std::getenv("WB_SIM_DUMP_SPAWNS") != nullptr;
+    if (dumpSpawns) CALLGRIND_ZERO_STATS;
     const auto t0 = Clock::now();
     engine.Step(kFrame);
     const auto t1 = Clock::now();
+    if (dumpSpawns && GM::AllEnemy.size() > before) CALLGRIND_DUMP_STATS_AT("spawn");
+    else if (dumpSpawns && world && world->stepCount() == s0) CALLGRIND_DUMP_STATS_AT("still");
     r.allocations += g_allocations - a0;
     const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
     r.ms.push_back(ms);
@@ -137,6 +144,15 @@ Run Measure(eng::Engine& engine, int warm, int frames) {
     }
   }
   bench::AllocationTrace::Stop(frames);
+  if (std::getenv("WB_SIM_FINGERPRINT")) {
+    // Where everything ended, to tell at a glance that a change kept the battle the same.
+    double sum = 0;
+    for (const eng::GameObject* o : engine.objects()) {
+      const eng::Vec2 p = o->transform().position();
+      sum += static_cast<double>(p.x) * 1.000003 + static_cast<double>(p.y) * 0.999997 + (o->activeSelf() ? 1 : 0);
+    }
+    std::fprintf(stderr, "fingerprint %zu objects %.9g kills %d\n", engine.objects().size(), sum, GM::numberKill);
+  }
   r.enemies = static_cast<double>(live) / frames;
   r.bodies = static_cast<double>(bodies) / frames;
   r.contacts = static_cast<double>(contacts) / frames;

@@ -74,7 +74,7 @@ void RegisterEffect(Engine& engine, const EffectDef& def) {
 
 GameObject& Shot(Engine& e, const char* name, const char* sprite, int type, float mass, float gravity, Vec2 box) {
   GameObject& o = e.CreateObject(name);
-  o.setLayer(PhysicsLayers::kProjectile);
+  o.setLayer(PhysicsLayers::kEnemyShot);
   o.AddComponent<eng::SpriteRenderer>(sprite).sortingLayer = sorting::kProjectiles;
   auto& body = o.AddComponent<eng::Rigidbody2D>();
   body.setMass(mass);
@@ -228,7 +228,11 @@ void RegisterEnemies(Engine& engine) {
   // fall to the ground without tripping the living, the fighter, the shots or the drops.
   auto& world = eng::PhysicsWorld::Get(engine);
   world.SetLayerCollision(PhysicsLayers::kEnemy, PhysicsLayers::kEnemy, false);
-  for (int layer : {PhysicsLayers::kEnemy, PhysicsLayers::kPlayer, PhysicsLayers::kProjectile, PhysicsLayers::kItem})
+  // An enemy's own shot does nothing to an enemy or a boss it flies through (its damage is for the
+  // fighter's side): no Box2D contact is made for such a pair, which in a crowd is most of them.
+  world.SetLayerCollision(PhysicsLayers::kEnemyShot, PhysicsLayers::kEnemy, false);
+  for (int layer : {PhysicsLayers::kEnemy, PhysicsLayers::kPlayer, PhysicsLayers::kProjectile, PhysicsLayers::kItem,
+                    PhysicsLayers::kEnemyShot})
     world.SetLayerCollision(PhysicsLayers::kRagdoll, layer, false);
   RegisterEnemySprites(eng::SpriteAtlas::Get(engine));
   for (const EffectDef& def : kEffects) RegisterEffect(engine, def);

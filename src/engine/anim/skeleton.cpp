@@ -30,8 +30,12 @@ void Sample(const AnimationClip& clip, const Timeline& tl, float time, float out
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
   assert(data_ && "a skeleton needs its data");
+  locals_.resize(data_->bones.size());
   bones_.resize(data_->bones.size());
   worlds_.resize(data_->bones.size());
+  worldStamp_.assign(data_->bones.size(), 0);
+  chain_.reserve(data_->bones.size());
+  slotPoses_.resize(data_->slots.size());
   slots_.resize(data_->slots.size());
   for (std::size_t s = 0; s < data_->slots.size(); ++s) {
     const SlotData& slot = data_->slots[s];
@@ -40,67 +44,117 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
   }
   for (std::size_t b = 0; b < data_->bones.size(); ++b)
     points_.push_back({data_->bones[b].name, static_cast<int>(b), {}, 0});
-  SetToSetupPose();
-  UpdateWorldTransform();
+  PoseAndUpdate(nullptr, 0);
 }
 
 // [SECTION] Pose ----------------------------------------------------------------------------------
 
 void Skeleton::SetToSetupPose() {
-  for (std::size_t i = 0; i < bones_.size(); ++i) {
-    const BoneData& d = data_->bones[i];
-    BoneState& b = bones_[i];
-    b.x = d.x, b.y = d.y, b.rotation = d.rotation, b.scaleX = d.scaleX, b.scaleY = d.scaleY;
-  }
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    slots_[i].animated = data_->slots[i].color;
-    slots_[i].keyed = kNotSet;
-  }
+  SettleWorlds();
+  poseClip_ = nullptr;
+  poseTime_ = 0;
+  posePending_ = true;
 }
 
 void Skeleton::ApplyClip(const AnimationClip& clip, float time) {
-  SetToSetupPose();
+  SettleWorlds();
+  // Posed at once: the clip may belong to other data and not outlive this call.
+  poseClip_ = &clip;
+  poseTime_ = time;
+  ComputePose();
+  poseClip_ = nullptr;
+}
+
+void Skeleton::PoseAndUpdate(const AnimationClip* clip, float time) {
+  // Both inputs and worlds are replaced, so a pending world update needs no settling: nothing
+  // can read it any more.
+  assert((!clip || (clip >= data_->clips.data() && clip < data_->clips.data() + data_->clips.size())) &&
+         "a lazily posed clip must be one of the skeleton's own");
+  poseClip_ = clip;
+  poseTime_ = time;
+  posePending_ = true;
+  AskWorlds();
+}
+
+void Skeleton::UpdateWorldTransform() { AskWorlds(); }
+
+void Skeleton::AskWorlds() {
+  worldsPending_ = true;
+  if (++worldUpdate_ == 0) {  // after four billion updates: no bone may look worked out by chance
+    std::fill(worldStamp_.begin(), worldStamp_.end(), 0u);
+    worldUpdate_ = 1;
+  }
+}
+
+void Skeleton::ComputePose() const {
+  for (std::size_t i = 0; i < locals_.size(); ++i) {
+    const BoneData& d = data_->bones[i];
+    locals_[i] = {d.x, d.y, d.rotation, d.scaleX, d.scaleY};
+  }
+  for (std::size_t i = 0; i < slotPoses_.size(); ++i) slotPoses_[i] = {data_->slots[i].color, kNotSet};
+  posePending_ = false;
+  if (!poseClip_) return;
+  const AnimationClip& clip = *poseClip_;
+  const float time = poseTime_;
   float v[4];
   for (const Timeline& tl : clip.timelines) {
     Sample(clip, tl, time, v);
     switch (tl.kind) {
-      case TimelineKind::Rotate: bones_[Index(tl.target)].rotation += v[0]; break;
+      case TimelineKind::Rotate: locals_[Index(tl.target)].rotation += v[0]; break;
       case TimelineKind::Translate:
-        bones_[Index(tl.target)].x += v[0];
-        bones_[Index(tl.target)].y += v[1];
+        locals_[Index(tl.target)].x += v[0];
+        locals_[Index(tl.target)].y += v[1];
         break;
       case TimelineKind::Scale:
-        bones_[Index(tl.target)].scaleX *= v[0];
-        bones_[Index(tl.target)].scaleY *= v[1];
+        locals_[Index(tl.target)].scaleX *= v[0];
+        locals_[Index(tl.target)].scaleY *= v[1];
         break;
-      case TimelineKind::Color: slots_[Index(tl.target)].animated = Color{v[0], v[1], v[2], v[3]}; break;
+      case TimelineKind::Color: slotPoses_[Index(tl.target)].animated = Color{v[0], v[1], v[2], v[3]}; break;
     }
   }
   for (const AttachmentTimeline& tl : clip.attachmentTimelines) {
     if (time < tl.keys.front().time) continue;  // before its first key the slot shows its own
     auto next = std::upper_bound(tl.keys.begin(), tl.keys.end(), time,
                                  [](float t, const AttachmentKey& k) { return t < k.time; });
-    slots_[Index(tl.slot)].keyed = (next - 1)->attachment;
+    slotPoses_[Index(tl.slot)].keyed = (next - 1)->attachment;
   }
 }
 
-void Skeleton::UpdateWorldTransform() {
-  const Affine root = flipX_ ? Affine::Scaling({-1, 1}) : Affine{};
-  for (std::size_t i = 0; i < bones_.size(); ++i) {
-    const BoneState& b = bones_[i];
-    if (b.mode == OverrideMode::World) {
-      worlds_[i] = b.overrideWorld;
-      continue;
-    }
-    const Vec2 position = b.mode == OverrideMode::LocalPosition ? b.overridePosition : Vec2{b.x, b.y};
-    const Affine local = Affine::TRS(position, b.rotation, {b.scaleX, b.scaleY});
-    const int parent = data_->bones[i].parent;
-    worlds_[i] = (parent < 0 ? root : worlds_[Index(parent)]) * local;
+void Skeleton::ComputeBone(std::size_t i, const Affine& root) const {
+  const BoneState& b = bones_[i];
+  worldStamp_[i] = worldUpdate_;
+  if (b.mode == OverrideMode::World) {
+    worlds_[i] = b.overrideWorld;
+    return;
   }
+  const BoneLocal& l = locals_[i];
+  const Vec2 position = b.mode == OverrideMode::LocalPosition ? b.overridePosition : Vec2{l.x, l.y};
+  const Affine local = Affine::TRS(position, l.rotation, {l.scaleX, l.scaleY});
+  const int parent = data_->bones[i].parent;
+  worlds_[i] = (parent < 0 ? root : worlds_[Index(parent)]) * local;
+}
+
+void Skeleton::ComputeChain(int bone) const {
+  EnsurePose();
+  // Up the parents to the first one already worked out for this update, then down again.
+  chain_.clear();
+  for (int b = bone; b >= 0 && worldStamp_[Index(b)] != worldUpdate_; b = data_->bones[Index(b)].parent)
+    chain_.push_back(b);
+  const Affine root = flipX_ ? Affine::Scaling({-1, 1}) : Affine{};
+  for (auto it = chain_.rbegin(); it != chain_.rend(); ++it) ComputeBone(Index(*it), root);
+}
+
+void Skeleton::ComputeWorlds() const {
+  EnsurePose();
+  const Affine root = flipX_ ? Affine::Scaling({-1, 1}) : Affine{};
+  for (std::size_t i = 0; i < bones_.size(); ++i)
+    if (worldStamp_[i] != worldUpdate_) ComputeBone(i, root);
+  worldsPending_ = false;
 }
 
 void Skeleton::setFlipX(bool flip) {
   if (flip == flipX_) return;
+  // The flip and the overrides change together with the worlds' update: nothing to settle.
   flipX_ = flip;
   // Overridden bones are placed in skeleton space; mirror them with everything else.
   const Affine mirror = Affine::Scaling({-1, 1});
@@ -111,7 +165,7 @@ void Skeleton::setFlipX(bool flip) {
 
 // [SECTION] Bones ---------------------------------------------------------------------------------
 
-BonePose Skeleton::bonePose(int bone) const { return Decompose(worlds_[Index(bone)], boneLength(bone)); }
+BonePose Skeleton::bonePose(int bone) const { return Decompose(world(bone), boneLength(bone)); }
 
 BonePose Skeleton::Decompose(const Affine& w, float length) {
   BonePose p;
@@ -125,10 +179,13 @@ BonePose Skeleton::Decompose(const Affine& w, float length) {
 
 Vec2 Skeleton::boneLocalPosition(int bone) const {
   const BoneState& b = bones_[Index(bone)];
-  return b.mode == OverrideMode::LocalPosition ? b.overridePosition : Vec2{b.x, b.y};
+  if (b.mode == OverrideMode::LocalPosition) return b.overridePosition;
+  EnsurePose();
+  return {locals_[Index(bone)].x, locals_[Index(bone)].y};
 }
 
 void Skeleton::SetBoneLocalPosition(int bone, Vec2 position) {
+  SettleWorlds();
   BoneState& b = bones_[Index(bone)];
   b.mode = OverrideMode::LocalPosition;
   b.overridePosition = position;
@@ -142,26 +199,37 @@ void Skeleton::SetBoneWorld(int bone, Vec2 position, float rotation) {
 }
 
 void Skeleton::SetBoneWorld(int bone, const Affine& world) {
+  SettleWorlds();
   BoneState& b = bones_[Index(bone)];
   b.mode = OverrideMode::World;
   b.overrideWorld = world;
 }
 
-void Skeleton::ClearBoneOverride(int bone) { bones_[Index(bone)].mode = OverrideMode::None; }
+void Skeleton::ClearBoneOverride(int bone) {
+  SettleWorlds();
+  bones_[Index(bone)].mode = OverrideMode::None;
+}
 
 void Skeleton::ClearBoneOverrides() {
+  SettleWorlds();
   for (BoneState& b : bones_) b.mode = OverrideMode::None;
 }
 
 // [SECTION] Slots ---------------------------------------------------------------------------------
 
-Color Skeleton::slotColor(int slot) const { return slots_[Index(slot)].animated * slots_[Index(slot)].tint; }
+Color Skeleton::slotColor(int slot) const {
+  EnsurePose();
+  return slotPoses_[Index(slot)].animated * slots_[Index(slot)].tint;
+}
 
 const Attachment* Skeleton::slotAttachment(int slot) const {
   const SlotState& s = slots_[Index(slot)];
-  const int choice = s.overridden != kNotSet ? s.overridden
-                     : s.keyed != kNotSet    ? s.keyed
-                                             : data_->slots[Index(slot)].attachment;
+  int choice = s.overridden;
+  if (choice == kNotSet) {
+    EnsurePose();
+    const int keyed = slotPoses_[Index(slot)].keyed;
+    choice = keyed != kNotSet ? keyed : data_->slots[Index(slot)].attachment;
+  }
   if (choice == kCustom) return &s.custom;
   if (choice < 0) return nullptr;
   return &data_->slots[Index(slot)].attachments[Index(choice)];
@@ -202,12 +270,12 @@ int Skeleton::FindPoint(std::string_view name) const {
 
 Vec2 Skeleton::pointPosition(int point) const {
   const PointRef& p = points_[Index(point)];
-  return worlds_[Index(p.bone)].Apply(p.offset);
+  return world(p.bone).Apply(p.offset);
 }
 
 float Skeleton::pointRotation(int point) const {
   const PointRef& p = points_[Index(point)];
-  const Vec2 dir = worlds_[Index(p.bone)].ApplyVector(Rotate({1, 0}, p.rotation));
+  const Vec2 dir = world(p.bone).ApplyVector(Rotate({1, 0}, p.rotation));
   return std::atan2(dir.y, dir.x) * kRadToDeg;
 }
 

@@ -48,6 +48,10 @@ class Skeleton {
   void ApplyClip(const AnimationClip& clip, float time);
   /// Recomputes every bone's transform in skeleton space from the local pose and overrides.
   void UpdateWorldTransform();
+  /// ApplyClip (SetToSetupPose for a null clip) then UpdateWorldTransform, done only when the
+  /// pose is first read: a skeleton nobody draws or asks costs nothing. `clip` must be one of
+  /// this skeleton's data's clips (it is kept by address).
+  void PoseAndUpdate(const AnimationClip* clip, float time);
 
   bool flipX() const { return flipX_; }
   /// Mirrors the pose left-right about the root; world transforms follow at once.
@@ -57,8 +61,8 @@ class Skeleton {
   int boneCount() const { return static_cast<int>(bones_.size()); }
   int FindBone(std::string_view name) const { return data_->FindBone(name); }
   /// The bone's transform in skeleton space (as of the last UpdateWorldTransform).
-  const Affine& boneWorld(int bone) const { return worlds_[Index(bone)]; }
-  const std::vector<Affine>& boneWorlds() const { return worlds_; }
+  const Affine& boneWorld(int bone) const { return world(bone); }
+  const std::vector<Affine>& boneWorlds() const { return worlds(); }
   BonePose bonePose(int bone) const;
   /// Splits a bone transform into a BonePose; `length` is the bone's unscaled length.
   static BonePose Decompose(const Affine& world, float length);
@@ -109,16 +113,22 @@ class Skeleton {
   static constexpr int kNotSet = -2;  // attachment choice: nothing chosen at this level
   static constexpr int kCustom = -3;  // attachment choice: the slot's runtime region
 
-  struct BoneState {
+  // What the clip sets (a bone's local pose, a slot's colour and keyed attachment) is kept apart
+  // from what is set from outside: the clip's part may be posed late, on first read.
+  struct BoneLocal {
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
+  };
+  struct BoneState {
     OverrideMode mode = OverrideMode::None;
     Vec2 overridePosition{};
     Affine overrideWorld;
   };
-  struct SlotState {
+  struct SlotPose {
     Color animated = Color::White();
+    int keyed = kNotSet;  // from the clip this frame
+  };
+  struct SlotState {
     Color tint = Color::White();
-    int keyed = kNotSet;     // from the clip this frame
     int overridden = kNotSet;  // from outside
     Attachment custom;
   };
@@ -131,12 +141,45 @@ class Skeleton {
 
   static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
+  // The pose and the world transforms are worked out when first read after a change, from
+  // inputs that are left alone until then: whatever changes an input first settles a pending
+  // world update, so a read gives what an update at once would have given.
+  // A single bone (a point asked for) works out only its chain of parents.
+  const std::vector<Affine>& worlds() const {
+    if (worldsPending_) ComputeWorlds();
+    return worlds_;
+  }
+  const Affine& world(int bone) const {
+    if (worldsPending_ && worldStamp_[Index(bone)] != worldUpdate_) ComputeChain(bone);
+    return worlds_[Index(bone)];
+  }
+  void SettleWorlds() const {
+    if (worldsPending_) ComputeWorlds();
+  }
+  void EnsurePose() const {
+    if (posePending_) ComputePose();
+  }
+  void AskWorlds();
+  void ComputePose() const;
+  void ComputeBone(std::size_t bone, const Affine& root) const;
+  void ComputeChain(int bone) const;
+  void ComputeWorlds() const;
+
   std::shared_ptr<const SkeletonData> data_;
+  mutable std::vector<BoneLocal> locals_;
   std::vector<BoneState> bones_;
-  std::vector<Affine> worlds_;  // each bone's transform in skeleton space, contiguous for ghost snapshots
+  mutable std::vector<Affine> worlds_;  // each bone's transform in skeleton space, contiguous for ghost snapshots
+  mutable std::vector<std::uint32_t> worldStamp_;  // per bone: the pending update it is worked out for
+  mutable std::vector<int> chain_;                 // room for ComputeChain's walk up the parents
+  mutable std::vector<SlotPose> slotPoses_;
   std::vector<SlotState> slots_;
   std::vector<PointRef> points_;  // point attachments, then every bone
   bool flipX_ = false;
+  const AnimationClip* poseClip_ = nullptr;  // the pose asked for: this clip (null: the setup pose)
+  float poseTime_ = 0;                       // at this time
+  mutable bool posePending_ = false;         // locals_ and slotPoses_ are not yet that pose
+  mutable bool worldsPending_ = false;       // worlds_ are not yet all worked out from the inputs
+  std::uint32_t worldUpdate_ = 1;            // counts the updates asked for (stamps of the pending one)
 };
 
 }  // namespace eng

@@ -91,8 +91,8 @@ void SkeletonAnimation::ClearTrack(int track) {
 void SkeletonAnimation::Advance(float dt) {
   if (!skeleton_) return;
   state_.Update(dt);
-  state_.Apply(*skeleton_);
-  skeleton_->UpdateWorldTransform();
+  // Posed when first read: headless, most skeletons are never drawn nor asked for a point.
+  skeleton_->PoseAndUpdate(state_.clip(), state_.time());
   RecordGhost(dt);
 }
 

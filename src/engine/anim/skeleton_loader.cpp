@@ -21,7 +21,30 @@ struct Refusal {
   std::string message;
 };
 
-[[noreturn]] void Refuse(std::string field, std::string message) { throw Refusal{std::move(field), std::move(message)}; }
+/// Where in the file a value sits ("clips.walk.bones.arm.rotate[2].time"), spelt out only for a
+/// refusal: a rig has thousands of values and none of those that are fine needs its path as text.
+/// A path refers to its parent, which must outlive it (a named local or a parameter).
+class Path {
+ public:
+  Path(const char* root) : key_(root) {}  // a literal names a top-level path
+  Path(const Path& parent, std::string_view key) : parent_(&parent), key_(key) {}
+  Path(const Path& parent, std::size_t index) : parent_(&parent), index_(index), indexed_(true) {}
+
+  std::string str() const {
+    std::string s = parent_ ? parent_->str() : std::string();
+    if (indexed_) return s.append("[").append(std::to_string(index_)).append("]");
+    if (s.empty()) return std::string(key_);
+    return s.append(".").append(key_);
+  }
+
+ private:
+  const Path* parent_ = nullptr;
+  std::string_view key_;
+  std::size_t index_ = 0;
+  bool indexed_ = false;
+};
+
+[[noreturn]] void Refuse(const Path& field, std::string message) { throw Refusal{field.str(), std::move(message)}; }
 
 std::string Quoted(std::string_view s) {
   // Built in one buffer: g++ 12 misreads the inlined "\"" + std::string(s) as an overlapping copy.
@@ -30,62 +53,60 @@ std::string Quoted(std::string_view s) {
   q.append(1, '"').append(s).append(1, '"');
   return q;
 }
-std::string Member(const std::string& path, std::string_view key) {
-  return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
-std::string Item(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
+Path Member(const Path& path, std::string_view key) { return Path(path, key); }
+Path Item(const Path& path, std::size_t i) { return Path(path, i); }
 
 const char* TypeName(const json& v) { return v.type_name(); }
 
-void ExpectObject(const json& v, const std::string& path) {
+void ExpectObject(const json& v, const Path& path) {
   if (!v.is_object()) Refuse(path, std::string("expected an object, found ") + TypeName(v));
 }
-void ExpectArray(const json& v, const std::string& path) {
+void ExpectArray(const json& v, const Path& path) {
   if (!v.is_array()) Refuse(path, std::string("expected an array, found ") + TypeName(v));
 }
 
 /// Refuses fields outside `allowed`, so that a misspelt "rotaton" is not silently the default.
-void OnlyFields(const json& obj, const std::string& path, std::initializer_list<std::string_view> allowed) {
+void OnlyFields(const json& obj, const Path& path, std::initializer_list<std::string_view> allowed) {
   for (auto it = obj.begin(); it != obj.end(); ++it)
     if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end())
       Refuse(Member(path, it.key()), "unknown field");
 }
 
-float Number(const json& v, const std::string& path) {
+float Number(const json& v, const Path& path) {
   if (!v.is_number()) Refuse(path, std::string("expected a number, found ") + TypeName(v));
   const double d = v.get<double>();
   if (!std::isfinite(d)) Refuse(path, "not a finite number");
   return static_cast<float>(d);
 }
 
-float OptionalNumber(const json& obj, std::string_view key, const std::string& path, float fallback) {
+float OptionalNumber(const json& obj, std::string_view key, const Path& path, float fallback) {
   auto it = obj.find(key);
   return it == obj.end() ? fallback : Number(*it, Member(path, key));
 }
 
-const json& Required(const json& obj, std::string_view key, const std::string& path) {
+const json& Required(const json& obj, std::string_view key, const Path& path) {
   auto it = obj.find(key);
   if (it == obj.end()) Refuse(Member(path, key), "missing");
   return *it;
 }
 
-std::string String(const json& v, const std::string& path) {
+std::string String(const json& v, const Path& path) {
   if (!v.is_string()) Refuse(path, std::string("expected a string, found ") + TypeName(v));
   return v.get<std::string>();
 }
 
-int Integer(const json& v, const std::string& path) {
+int Integer(const json& v, const Path& path) {
   if (!v.is_number_integer()) Refuse(path, std::string("expected an integer, found ") + TypeName(v));
   return v.get<int>();
 }
 
-float Positive(const json& v, const std::string& path) {
+float Positive(const json& v, const Path& path) {
   const float f = Number(v, path);
   if (!(f > 0)) Refuse(path, "must be greater than 0");
   return f;
 }
 
-Vec2 Point(const json& v, const std::string& path) {
+Vec2 Point(const json& v, const Path& path) {
   if (!v.is_array() || v.size() != 2) Refuse(path, "expected [x, y]");
   return {Number(v[0], Item(path, 0)), Number(v[1], Item(path, 1))};
 }
@@ -98,7 +119,7 @@ int HexDigit(char c) {
 }
 
 /// "RRGGBB", "RRGGBBAA" (a leading '#' allowed) or [r, g, b] / [r, g, b, a] in 0..1.
-Color ParseColor(const json& v, const std::string& path) {
+Color ParseColor(const json& v, const Path& path) {
   if (v.is_string()) {
     std::string s = v.get<std::string>();
     if (!s.empty() && s[0] == '#') s.erase(0, 1);
@@ -122,7 +143,7 @@ Color ParseColor(const json& v, const std::string& path) {
   Refuse(path, std::string("expected a colour string or [r, g, b, a], found ") + TypeName(v));
 }
 
-Color OptionalColor(const json& obj, std::string_view key, const std::string& path, Color fallback) {
+Color OptionalColor(const json& obj, std::string_view key, const Path& path, Color fallback) {
   auto it = obj.find(key);
   return it == obj.end() ? fallback : ParseColor(*it, Member(path, key));
 }
@@ -131,10 +152,11 @@ Color OptionalColor(const json& obj, std::string_view key, const std::string& pa
 
 void ReadBones(const json& root, SkeletonData& out) {
   const json& bones = Required(root, "bones", "");
-  ExpectArray(bones, "bones");
-  if (bones.empty()) Refuse("bones", "a skeleton needs at least one bone");
+  const Path bonesPath("bones");
+  ExpectArray(bones, bonesPath);
+  if (bones.empty()) Refuse(bonesPath, "a skeleton needs at least one bone");
   for (std::size_t i = 0; i < bones.size(); ++i) {
-    const std::string path = Item("bones", i);
+    const Path path = Item(bonesPath, i);
     const json& b = bones[i];
     ExpectObject(b, path);
     OnlyFields(b, path, {"name", "parent", "length", "x", "y", "rotation", "scaleX", "scaleY"});
@@ -161,7 +183,7 @@ void ReadBones(const json& root, SkeletonData& out) {
   }
 }
 
-Attachment ReadAttachment(const json& a, const std::string& path, std::string name, const BoneData& bone, float s) {
+Attachment ReadAttachment(const json& a, const Path& path, std::string name, const BoneData& bone, float s) {
   ExpectObject(a, path);
   Attachment att;
   att.name = std::move(name);
@@ -199,7 +221,7 @@ Attachment ReadAttachment(const json& a, const std::string& path, std::string na
     OnlyFields(a, path, {"type", "points", "color", "outline", "outlineColor"});
     att.kind = AttachmentKind::Polygon;
     const json& pts = Required(a, "points", path);
-    const std::string pp = Member(path, "points");
+    const Path pp = Member(path, "points");
     ExpectArray(pts, pp);
     if (pts.size() < 3) Refuse(pp, "a polygon needs at least 3 points");
     for (std::size_t i = 0; i < pts.size(); ++i) att.points.push_back(Point(pts[i], Item(pp, i)) * s);
@@ -228,9 +250,10 @@ Attachment ReadAttachment(const json& a, const std::string& path, std::string na
 void ReadSlots(const json& root, SkeletonData& out) {
   auto it = root.find("slots");
   if (it == root.end()) return;
-  ExpectArray(*it, "slots");
+  const Path slotsPath("slots");
+  ExpectArray(*it, slotsPath);
   for (std::size_t i = 0; i < it->size(); ++i) {
-    const std::string path = Item("slots", i);
+    const Path path = Item(slotsPath, i);
     const json& j = (*it)[i];
     ExpectObject(j, path);
     OnlyFields(j, path, {"name", "bone", "color", "attachment", "attachments"});
@@ -243,7 +266,7 @@ void ReadSlots(const json& root, SkeletonData& out) {
     if (slot.bone < 0) Refuse(Member(path, "bone"), "unknown bone " + Quoted(boneName));
     slot.color = OptionalColor(j, "color", path, Color::White());
     if (auto at = j.find("attachments"); at != j.end()) {
-      const std::string ap = Member(path, "attachments");
+      const Path ap = Member(path, "attachments");
       ExpectObject(*at, ap);
       for (auto a = at->begin(); a != at->end(); ++a)
         slot.attachments.push_back(ReadAttachment(a.value(), Member(ap, a.key()), a.key(),
@@ -297,10 +320,10 @@ const BezierSamples& SampledBezier(const float (&c)[4]) {
   return e.samples;
 }
 
-void ReadCurve(const json& k, const std::string& path, AnimationClip& clip, Key& key) {
+void ReadCurve(const json& k, const Path& path, AnimationClip& clip, Key& key) {
   auto it = k.find("curve");
   if (it == k.end()) return;
-  const std::string cp = Member(path, "curve");
+  const Path cp = Member(path, "curve");
   if (it->is_string()) {
     const std::string c = it->get<std::string>();
     if (c == "linear") key.curveKind = CurveKind::Linear;
@@ -320,15 +343,15 @@ void ReadCurve(const json& k, const std::string& path, AnimationClip& clip, Key&
   clip.bezier.insert(clip.bezier.end(), samples.begin(), samples.end());
 }
 
-float KeyTime(const json& k, const std::string& path, float duration, float previous) {
-  const std::string tp = Member(path, "time");
+float KeyTime(const json& k, const Path& path, float duration, float previous) {
+  const Path tp = Member(path, "time");
   const float t = Number(Required(k, "time", path), tp);
   if (t < 0 || t > duration) Refuse(tp, "outside the clip (0 to " + std::to_string(duration) + " s)");
   if (t < previous) Refuse(tp, "keys must be in time order");
   return t;
 }
 
-void ReadBoneTimeline(const json& keys, const std::string& path, TimelineKind kind, int bone, float scale,
+void ReadBoneTimeline(const json& keys, const Path& path, TimelineKind kind, int bone, float scale,
                       AnimationClip& clip) {
   ExpectArray(keys, path);
   if (keys.empty()) Refuse(path, "a timeline needs at least one key");
@@ -337,7 +360,7 @@ void ReadBoneTimeline(const json& keys, const std::string& path, TimelineKind ki
   tl.target = bone;
   float previous = 0;
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    const std::string kp = Item(path, i);
+    const Path kp = Item(path, i);
     const json& k = keys[i];
     ExpectObject(k, kp);
     Key key;
@@ -358,10 +381,10 @@ void ReadBoneTimeline(const json& keys, const std::string& path, TimelineKind ki
   clip.timelines.push_back(std::move(tl));
 }
 
-void ReadClipBones(const json& bones, const std::string& path, const SkeletonData& data, AnimationClip& clip) {
+void ReadClipBones(const json& bones, const Path& path, const SkeletonData& data, AnimationClip& clip) {
   ExpectObject(bones, path);
   for (auto b = bones.begin(); b != bones.end(); ++b) {
-    const std::string bp = Member(path, b.key());
+    const Path bp = Member(path, b.key());
     const int bone = data.FindBone(b.key());
     if (bone < 0) Refuse(bp, "unknown bone " + Quoted(b.key()));
     ExpectObject(b.value(), bp);
@@ -375,16 +398,16 @@ void ReadClipBones(const json& bones, const std::string& path, const SkeletonDat
   }
 }
 
-void ReadClipSlots(const json& slots, const std::string& path, const SkeletonData& data, AnimationClip& clip) {
+void ReadClipSlots(const json& slots, const Path& path, const SkeletonData& data, AnimationClip& clip) {
   ExpectObject(slots, path);
   for (auto s = slots.begin(); s != slots.end(); ++s) {
-    const std::string sp = Member(path, s.key());
+    const Path sp = Member(path, s.key());
     const int slot = data.FindSlot(s.key());
     if (slot < 0) Refuse(sp, "unknown slot " + Quoted(s.key()));
     ExpectObject(s.value(), sp);
     OnlyFields(s.value(), sp, {"color", "attachment"});
     if (auto it = s->find("color"); it != s->end()) {
-      const std::string cp = Member(sp, "color");
+      const Path cp = Member(sp, "color");
       ExpectArray(*it, cp);
       if (it->empty()) Refuse(cp, "a timeline needs at least one key");
       Timeline tl;
@@ -392,7 +415,7 @@ void ReadClipSlots(const json& slots, const std::string& path, const SkeletonDat
       tl.target = slot;
       float previous = 0;
       for (std::size_t i = 0; i < it->size(); ++i) {
-        const std::string kp = Item(cp, i);
+        const Path kp = Item(cp, i);
         const json& k = (*it)[i];
         ExpectObject(k, kp);
         OnlyFields(k, kp, {"time", "color", "curve"});
@@ -406,7 +429,7 @@ void ReadClipSlots(const json& slots, const std::string& path, const SkeletonDat
       clip.timelines.push_back(std::move(tl));
     }
     if (auto it = s->find("attachment"); it != s->end()) {
-      const std::string ap = Member(sp, "attachment");
+      const Path ap = Member(sp, "attachment");
       ExpectArray(*it, ap);
       if (it->empty()) Refuse(ap, "a timeline needs at least one key");
       AttachmentTimeline tl;
@@ -414,7 +437,7 @@ void ReadClipSlots(const json& slots, const std::string& path, const SkeletonDat
       float previous = 0;
       const SlotData& sd = data.slots[static_cast<std::size_t>(slot)];
       for (std::size_t i = 0; i < it->size(); ++i) {
-        const std::string kp = Item(ap, i);
+        const Path kp = Item(ap, i);
         const json& k = (*it)[i];
         ExpectObject(k, kp);
         OnlyFields(k, kp, {"time", "name"});
@@ -433,15 +456,15 @@ void ReadClipSlots(const json& slots, const std::string& path, const SkeletonDat
   }
 }
 
-void ReadClipEvents(const json& events, const std::string& path, AnimationClip& clip) {
+void ReadClipEvents(const json& events, const Path& path, AnimationClip& clip) {
   ExpectArray(events, path);
   for (std::size_t i = 0; i < events.size(); ++i) {
-    const std::string ep = Item(path, i);
+    const Path ep = Item(path, i);
     const json& e = events[i];
     ExpectObject(e, ep);
     OnlyFields(e, ep, {"time", "name", "int", "float", "string"});
     AnimationEvent ev;
-    const std::string tp = Member(ep, "time");
+    const Path tp = Member(ep, "time");
     ev.time = Number(Required(e, "time", ep), tp);
     if (ev.time < 0 || ev.time > clip.duration)
       Refuse(tp, "event outside the clip (0 to " + std::to_string(clip.duration) + " s)");
@@ -459,16 +482,17 @@ void ReadClipEvents(const json& events, const std::string& path, AnimationClip& 
 void ReadClips(const json& root, SkeletonData& out) {
   auto it = root.find("clips");
   if (it == root.end()) return;
-  ExpectObject(*it, "clips");
+  const Path clipsPath("clips");
+  ExpectObject(*it, clipsPath);
   for (auto c = it->begin(); c != it->end(); ++c) {
-    const std::string path = Member("clips", c.key());
+    const Path path = Member(clipsPath, c.key());
     const json& j = c.value();
     ExpectObject(j, path);
     OnlyFields(j, path, {"duration", "bones", "slots", "events"});
     AnimationClip clip;
     clip.name = c.key();
     if (clip.name.empty()) Refuse(path, "empty clip name");
-    const std::string dp = Member(path, "duration");
+    const Path dp = Member(path, "duration");
     clip.duration = Number(Required(j, "duration", path), dp);
     if (!(clip.duration > 0)) Refuse(dp, "a clip of zero length (the duration must be greater than 0)");
     if (auto b = j.find("bones"); b != j.end()) ReadClipBones(*b, Member(path, "bones"), out, clip);

@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 #include <utility>
@@ -39,7 +40,7 @@ Engine::Engine() {
   behaviours_.reserve(4096);
   for (StepList* list : {&fixedSteppers_, &updateSteppers_, &lateSteppers_}) {
     list->items.reserve(1024);
-    list->live.reserve(1024);
+    list->live.reserve(1024 / 64);
   }
   invokes_.reserve(256);
   routines_.reserve(256);
@@ -94,8 +95,7 @@ void Engine::OnComponentAttached(Component& c) {
   for (auto [list, slot] : {std::pair{&fixedSteppers_, &Component::fixedSlot_}, {&updateSteppers_, &Component::updateSlot_},
                             {&lateSteppers_, &Component::lateSlot_}}) {
     c.*slot = list->items.size();
-    list->items.push_back(&c);
-    list->live.push_back(0);
+    list->Add(&c);
   }
   GameObject& o = c.gameObject();
   if (buildDepth_ > 0) {
@@ -190,17 +190,18 @@ void Engine::MarkDestroying(GameObject& root) {
 }
 
 void Engine::ForgetBehaviour(Component& c) {
-  auto forget = [&](std::vector<Component*>& list, std::size_t slot) {
+  auto forget = [&](std::vector<Component*>& list, std::size_t slot, std::size_t& holes) {
     if (slot < list.size() && list[slot] == &c) {
       list[slot] = nullptr;
+      ++holes;
       behavioursDirty_ = true;
     }
   };
-  forget(behaviours_, c.behaviourSlot_);
+  forget(behaviours_, c.behaviourSlot_, behaviourHoles_);
   for (auto [list, slot] : {std::pair{&fixedSteppers_, c.fixedSlot_}, {&updateSteppers_, c.updateSlot_},
                             {&lateSteppers_, c.lateSlot_}}) {
-    if (slot < list->items.size() && list->items[slot] == &c) list->live[slot] = 0;
-    forget(list->items, slot);
+    if (slot < list->items.size() && list->items[slot] == &c) list->SetLive(slot, false);
+    forget(list->items, slot, list->holes);
   }
 }
 
@@ -208,18 +209,28 @@ void Engine::NoteLive(Component& c) {
   const std::uint8_t live = c.started_ && c.enabledCalled_ ? 1 : 0;
   for (auto [list, slot] : {std::pair{&fixedSteppers_, c.fixedSlot_}, {&updateSteppers_, c.updateSlot_},
                             {&lateSteppers_, c.lateSlot_}})
-    if (slot < list->items.size() && list->items[slot] == &c) list->live[slot] = live;
+    if (slot < list->items.size() && list->items[slot] == &c) list->SetLive(slot, live != 0);
 }
 
 void Engine::StepAll(StepList& list, void (Component::*step)(), std::uint8_t unused, std::size_t Component::*slot) {
   const std::size_t n = list.items.size();  // those attached meanwhile start next frame
   for (std::size_t i = 0; i < n; ++i) {
-    if (!list.live[i]) continue;
+    // Straight to the next live entry at or after i. The bits are read afresh as the loop gets
+    // there: a step may start or stop the components after it.
+    std::uint64_t bits = list.live[i / 64] >> (i % 64);
+    while (bits == 0) {
+      i = (i / 64 + 1) * 64;
+      if (i >= n) return;
+      bits = list.live[i / 64];
+    }
+    i += static_cast<std::size_t>(std::countr_zero(bits));
+    if (i >= n) return;
     Component* c = list.items[i];
     (c->*step)();
     if ((c->unusedSteps_ & unused) && i < list.items.size() && list.items[i] == c) {
       list.items[i] = nullptr;
-      list.live[i] = 0;
+      list.SetLive(i, false);
+      ++list.holes;
       c->*slot = list.items.size();  // no longer in this list
       behavioursDirty_ = true;
     }
@@ -234,13 +245,11 @@ void Engine::Destroy(Component& component) {
 
 void Engine::DontDestroyOnLoad(GameObject& object) { object.root().survivesLoad_ = true; }
 
-void Engine::IndexAdd(std::map<std::string, std::vector<GameObject*>, std::less<>>& index, const std::string& key,
-                      GameObject* o) {
+void Engine::IndexAdd(NameIndex& index, const std::string& key, GameObject* o) {
   index[key].push_back(o);
 }
 
-void Engine::IndexRemove(std::map<std::string, std::vector<GameObject*>, std::less<>>& index,
-                         const std::string& key, GameObject* o) {
+void Engine::IndexRemove(NameIndex& index, const std::string& key, GameObject* o) {
   auto it = index.find(key);
   if (it == index.end()) return;
   SwapRemove(it->second, o);
@@ -544,23 +553,30 @@ void Engine::DestroyNow(GameObject& root) {
 
 void Engine::SweepComponents() {
   if (!behavioursDirty_) return;
-  auto sweep = [](std::vector<Component*>& list, std::size_t Component::*slot) {
-    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-    for (std::size_t i = 0; i < list.size(); ++i) list[i]->*slot = i;
-  };
-  sweep(behaviours_, &Component::behaviourSlot_);
+  // A list closes up only once a quarter of it is holes: a frame that ends a spark or a damage
+  // number leaves one, and every walk passes over holes anyway. Closing up keeps the order.
+  auto due = [](std::size_t holes, std::size_t size) { return holes > 0 && holes * 4 >= size; };
+  if (due(behaviourHoles_, behaviours_.size())) {
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourSlot_ = i;
+    behaviourHoles_ = 0;
+  }
   for (auto [list, slot] : {std::pair{&fixedSteppers_, &Component::fixedSlot_}, {&updateSteppers_, &Component::updateSlot_},
                             {&lateSteppers_, &Component::lateSlot_}}) {
+    if (!due(list->holes, list->items.size())) continue;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list->items.size(); ++i) {
       Component* c = list->items[i];
       if (!c) continue;
+      const bool live = list->IsLive(i);  // kept <= i: the bit is read before it can be overwritten
       list->items[kept] = c;
-      list->live[kept] = list->live[i];
+      list->SetLive(kept, live);
       c->*slot = kept++;
     }
     list->items.resize(kept);
-    list->live.resize(kept);
+    list->live.resize((kept + 63) / 64);
+    if (kept % 64 != 0) list->live.back() &= (std::uint64_t{1} << (kept % 64)) - 1;  // no bits past the end
+    list->holes = 0;
   }
   startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), nullptr), startQueue_.end());
   behavioursDirty_ = false;

@@ -192,10 +192,14 @@ class Engine {
   void EnableComponent(Component& c);
   void DisableComponent(Component& c);
   void PropagateActive(GameObject& object, bool becameActive);
-  void IndexAdd(std::map<std::string, std::vector<GameObject*>, std::less<>>& index, const std::string& key,
-                GameObject* o);
-  void IndexRemove(std::map<std::string, std::vector<GameObject*>, std::less<>>& index, const std::string& key,
-                   GameObject* o);
+  // Names and tags to the objects that bear them; hashed, as the game looks names up every frame.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using NameIndex = std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>>;
+  void IndexAdd(NameIndex& index, const std::string& key, GameObject* o);
+  void IndexRemove(NameIndex& index, const std::string& key, GameObject* o);
 
   void RunStarts();
   void RunInvokes();
@@ -210,10 +214,22 @@ class Engine {
   void ApplySceneLoad();
   void SweepComponents();
   // Components in creation order, less those whose step of this kind is the empty one; beside
-  // each, whether it is started and enabled, so hidden pooled copies cost no visit each.
+  // them, a bit for each telling whether it is started and enabled, so that the hidden pooled
+  // copies (most of a battle's entries) are passed over 64 at a time.
   struct StepList {
     std::vector<Component*> items;
-    std::vector<std::uint8_t> live;
+    std::vector<std::uint64_t> live;  // bit i % 64 of word i / 64: items[i] is stepped
+    std::size_t holes = 0;            // null items, closed up once they are many
+
+    void Add(Component* c) {
+      if (items.size() % 64 == 0) live.push_back(0);
+      items.push_back(c);
+    }
+    bool IsLive(std::size_t i) const { return (live[i / 64] >> (i % 64)) & 1u; }
+    void SetLive(std::size_t i, bool on) {
+      const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+      live[i / 64] = on ? live[i / 64] | bit : live[i / 64] & ~bit;
+    }
   };
   /// Steps every component of `list` with `step`; one that turns out to have no such step leaves.
   void StepAll(StepList& list, void (Component::*step)(), std::uint8_t unused, std::size_t Component::*slot);
@@ -228,6 +244,7 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objectsOwned_;
   std::vector<GameObject*> objectList_;
   std::vector<Component*> behaviours_;  // every attached component, creation order; null = removed
+  std::size_t behaviourHoles_ = 0;
   // The same order, less the components whose step of that kind is the empty one.
   StepList fixedSteppers_, updateSteppers_, lateSteppers_;
   std::vector<Component*> startQueue_;
@@ -241,8 +258,8 @@ class Engine {
   std::vector<Component*> destroyingComponents_;
   std::vector<std::vector<GameObject*>> spareTrees_;
   std::vector<DelayedDestroy> delayedDestroys_;
-  std::map<std::string, std::vector<GameObject*>, std::less<>> tagIndex_;
-  std::map<std::string, std::vector<GameObject*>, std::less<>> nameIndex_;
+  NameIndex tagIndex_;
+  NameIndex nameIndex_;
   int buildDepth_ = 0;
   bool behavioursDirty_ = false;
 

@@ -5,11 +5,7 @@
 namespace eng {
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  std::uint32_t generation = 1;
-  std::uint32_t nextFree = 0;  // index + 1 of the next free slot; 0 ends the list
-};
+using Slot = ObjectRegistry::Slot;
 
 struct Table {
   std::vector<Slot> slots{Slot{}};  // slot 0 is never handed out
@@ -33,6 +29,8 @@ ObjectId ObjectRegistry::Register(Object* object) {
   } else {
     index = static_cast<std::uint32_t>(t.slots.size());
     t.slots.push_back(Slot{});
+    slots_ = t.slots.data();
+    slotCount_ = static_cast<std::uint32_t>(t.slots.size());
   }
   Slot& s = t.slots[index];
   s.object = object;
@@ -51,13 +49,6 @@ void ObjectRegistry::Unregister(ObjectId id) {
   s.nextFree = t.firstFree;
   t.firstFree = id.index + 1;
   --t.live;
-}
-
-Object* ObjectRegistry::Resolve(ObjectId id) {
-  const Table& t = table();
-  if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
-  const Slot& s = t.slots[id.index];
-  return s.generation == id.generation ? s.object : nullptr;
 }
 
 std::size_t ObjectRegistry::LiveCount() { return table().live; }

@@ -25,10 +25,28 @@ class ObjectRegistry {
  public:
   static ObjectId Register(Object* object);
   static void Unregister(ObjectId id);
-  /// The live object with this id, or null once it has been destroyed.
-  static Object* Resolve(ObjectId id);
+  /// The live object with this id, or null once it has been destroyed. Inline: a battle frame
+  /// resolves hundreds of handles.
+  static Object* Resolve(ObjectId id) {
+    // Slot 0 is never handed out and holds no object, so the null id needs no test of its own.
+    if (id.index >= slotCount_) return nullptr;
+    const Slot& s = slots_[id.index];
+    return s.generation == id.generation ? s.object : nullptr;
+  }
   /// Number of live registered objects (tests and leak checks).
   static std::size_t LiveCount();
+
+  struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+    std::uint32_t nextFree = 0;  // index + 1 of the next free slot; 0 ends the list
+  };
+
+ private:
+  // A view of the table's storage (owned in handle.cpp), renewed whenever it grows; zero until
+  // the first registration, so it is usable during static initialisation.
+  static inline const Slot* slots_ = nullptr;
+  static inline std::uint32_t slotCount_ = 0;
 };
 
 /// Base of everything a handle can point at. Registration lasts from construction to destruction.

@@ -21,6 +21,7 @@ class PhysicsLayers {
   static constexpr int kEffect = 5;
   static constexpr int kProjectile = 6;
   static constexpr int kRagdoll = 7;
+  static constexpr int kEnemyShot = 8;
 
   /// Names by layer index; unnamed layers are empty and can still be used by number.
   static constexpr std::array<std::string_view, kLayerCount> kNames = {
@@ -32,6 +33,7 @@ class PhysicsLayers {
       "Effect",      // 5 splashes, explosions, and the feet coins stand on (gameplay: not show-only)
       "Projectile",  // 6 arrows, bullets, bombs
       "Ragdoll",     // 7 the pieces of dead enemies: show-only, in a physics world of their own
+      "EnemyShot",   // 8 the enemies' own shots (arrows, boss 4's): they pass through enemies unheard
   };
 
   /// The layer called `name` (exact match), or -1.

@@ -7,12 +7,14 @@
 #include <cassert>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/flat_map.h"
 #include "engine/core/game_object.h"
 #include "engine/core/painter.h"
 #include "engine/core/time.h"
+#include "engine/physics/box2d_timers.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -287,6 +289,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     MakeShowWorld();
     events.reserve(256);
     delivering.reserve(256);
+    capsules.reserve(kCapsuleCache);
+    colliderTypes.reserve(8);
   }
   ~Impl() override {
     world.SetContactListener(nullptr);
@@ -506,12 +510,46 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     return n;
   }
 
-  static void ShapeFor(const ColliderPiece& p, b2PolygonShape& poly, b2CircleShape& circle) {
+  // A capsule's polygon and the density scale that makes it weigh what the round capsule would,
+  // kept by its inputs: the hull of eight points is the dearest part of showing an enemy, and the
+  // kinds of a battle have a few capsules between them. Exactly the shape made afresh.
+  struct CapsuleShape {
+    float cx, cy, straight, radius, angle;
+    b2PolygonShape poly;
+    float scale;
+  };
+  static constexpr std::size_t kCapsuleCache = 64;
+  std::vector<CapsuleShape> capsules;
+  std::size_t nextCapsule = 0;  // the entry a full cache gives up next
+
+  const CapsuleShape& Capsule(const ColliderPiece& p) {
+    const float r = std::max(p.radius, kMinExtent);
+    for (const CapsuleShape& k : capsules)
+      if (k.cx == p.center.x && k.cy == p.center.y && k.straight == p.halfExtents.x && k.radius == r &&
+          k.angle == p.angle)
+        return k;
+    CapsuleShape k{p.center.x, p.center.y, p.halfExtents.x, r, p.angle,
+                   CapsulePolygon(p.center, p.halfExtents.x, r, p.angle), 1};
+    b2MassData md;
+    k.poly.ComputeMass(&md, 1);
+    const float round = 3.14159265f * r * r + 4 * r * p.halfExtents.x;
+    k.scale = md.mass > 0 ? round / md.mass : 1;
+    if (capsules.size() < kCapsuleCache) {
+      capsules.push_back(k);
+      return capsules.back();
+    }
+    CapsuleShape& slot = capsules[nextCapsule];
+    nextCapsule = (nextCapsule + 1) % kCapsuleCache;
+    slot = k;
+    return slot;
+  }
+
+  void ShapeFor(const ColliderPiece& p, b2PolygonShape& poly, b2CircleShape& circle) {
     if (p.kind == ColliderPiece::Kind::Circle) {
       circle.m_p = ToB2(p.center);
       circle.m_radius = std::max(p.radius, kMinExtent);
     } else if (p.kind == ColliderPiece::Kind::Capsule) {
-      poly = CapsulePolygon(p.center, p.halfExtents.x, std::max(p.radius, kMinExtent), p.angle);
+      poly = Capsule(p).poly;
     } else {
       poly.SetAsBox(std::max(p.halfExtents.x, kMinExtent), std::max(p.halfExtents.y, kMinExtent), ToB2(p.center),
                     p.angle * kDegToRad);
@@ -519,14 +557,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   }
 
   // A capsule's polygon weighs what the round capsule would.
-  static float AreaScale(const ColliderPiece& p, const b2PolygonShape& poly) {
-    if (p.kind != ColliderPiece::Kind::Capsule) return 1;
-    b2MassData md;
-    poly.ComputeMass(&md, 1);
-    const float r = std::max(p.radius, kMinExtent);
-    const float round = 3.14159265f * r * r + 4 * r * p.halfExtents.x;
-    return md.mass > 0 ? round / md.mass : 1;
-  }
+  float AreaScale(const ColliderPiece& p) { return p.kind == ColliderPiece::Kind::Capsule ? Capsule(p).scale : 1; }
 
   void CreateFixtures(std::uint32_t index, const Collider2D& c, const ColliderPiece* pieces, int n) {
     ColliderRecord& rec = colliders.At(index);
@@ -537,7 +568,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
       ShapeFor(pieces[i], poly, circle);
       b2FixtureDef fd;
       fd.shape = pieces[i].kind == ColliderPiece::Kind::Circle ? static_cast<b2Shape*>(&circle) : &poly;
-      fd.density = pieces[i].density * AreaScale(pieces[i], poly);
+      fd.density = pieces[i].density * AreaScale(pieces[i]);
       fd.friction = c.friction();
       fd.restitution = c.bounciness();
       fd.isSensor = c.isTrigger();
@@ -602,7 +633,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
         else
           *static_cast<b2PolygonShape*>(shape) = poly;
         if (pieces[i].kind == ColliderPiece::Kind::Capsule)
-          rec.fixtures[static_cast<std::size_t>(i)]->SetDensity(pieces[i].density * AreaScale(pieces[i], poly));
+          rec.fixtures[static_cast<std::size_t>(i)]->SetDensity(pieces[i].density * AreaScale(pieces[i]));
         rec.pieces[static_cast<std::size_t>(i)] = pieces[i];
       }
       // Same pose again: refreshes the broad-phase boxes of the changed shapes.
@@ -639,11 +670,35 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   }
 
   // The nearest Rigidbody2D on the collider's object or above, skipping one that is going away.
+  // Rigidbody2D is final: its exact type is a cheaper test than a cast across the hierarchy.
   static Rigidbody2D* RigidbodyFor(const Collider2D& c) {
     for (const GameObject* o = &c.gameObject(); o; o = o->parent())
       for (const auto& comp : o->components())
-        if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && !rb->retired_) return rb;
+        if (typeid(*comp) == typeid(Rigidbody2D))
+          if (auto* rb = static_cast<Rigidbody2D*>(comp.get()); !rb->retired_) return rb;
     return nullptr;
+  }
+
+  // The exact types of the colliders attached so far: only those can be attached, so a search
+  // for attached colliders tests these few types rather than casting every component.
+  std::vector<const std::type_info*> colliderTypes;
+  void NoteColliderType(const Collider2D& c) {
+    const std::type_info& t = typeid(c);
+    for (const std::type_info* k : colliderTypes)
+      if (*k == t) return;
+    colliderTypes.push_back(&t);
+  }
+  // The attached colliders of `o` and the objects under it, depth first, in component order.
+  void AttachedCollidersUnder(const GameObject& o, std::vector<Collider2D*>& out) const {
+    for (const auto& comp : o.components()) {
+      const std::type_info& t = typeid(*comp);
+      for (const std::type_info* k : colliderTypes)
+        if (*k == t) {
+          if (auto* c = static_cast<Collider2D*>(comp.get()); c->isAttached()) out.push_back(c);
+          break;
+        }
+    }
+    for (const GameObject* child : o.children()) AttachedCollidersUnder(*child, out);
   }
 
   // Keeps the nearest fixture that passes the filters.
@@ -740,17 +795,39 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
 // [SECTION] Access ----------------------------------------------------------------------------
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
+  KeepBox2dTimersQuiet();
   engine_.AddSystem(this);
 }
 
-PhysicsWorld::~PhysicsWorld() { engine_.RemoveSystem(this); }
+namespace {
+// The world last found, by its engine: every body and collider call finds the world, and the
+// service table hashes a type name per look-up. A world forgets itself as it goes.
+struct LastWorld {
+  const Engine* engine = nullptr;
+  PhysicsWorld* world = nullptr;
+};
+LastWorld g_lastWorld;
+}  // namespace
 
-PhysicsWorld& PhysicsWorld::Get(Engine& engine) {
-  if (PhysicsWorld* w = engine.Service<PhysicsWorld>()) return *w;
-  return engine.Provide(std::make_unique<PhysicsWorld>(engine));
+PhysicsWorld::~PhysicsWorld() {
+  if (g_lastWorld.world == this) g_lastWorld = {};
+  engine_.RemoveSystem(this);
 }
 
-PhysicsWorld* PhysicsWorld::Find(const Engine& engine) { return engine.Service<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Get(Engine& engine) {
+  if (g_lastWorld.engine == &engine) return *g_lastWorld.world;
+  PhysicsWorld* w = engine.Service<PhysicsWorld>();
+  if (!w) w = &engine.Provide(std::make_unique<PhysicsWorld>(engine));
+  g_lastWorld = {&engine, w};
+  return *w;
+}
+
+PhysicsWorld* PhysicsWorld::Find(const Engine& engine) {
+  if (g_lastWorld.engine == &engine) return g_lastWorld.world;
+  PhysicsWorld* w = engine.Service<PhysicsWorld>();
+  if (w) g_lastWorld = {&engine, w};
+  return w;
+}
 
 Vec2 PhysicsWorld::gravity() const { return FromB2(impl_->world.GetGravity()); }
 void PhysicsWorld::setGravity(Vec2 gravity) {
@@ -1153,7 +1230,7 @@ BodyId PhysicsWorld::CreateRigidbodyBody(Rigidbody2D& rb) {
   // Colliders already in the world below this object that now belong to this body move onto it.
   auto& found = impl_->scratchColliders;
   found.clear();
-  rb.gameObject().GetComponentsInChildren(found, true);
+  impl_->AttachedCollidersUnder(rb.gameObject(), found);
   for (std::size_t i = 0; i < found.size(); ++i) {
     Collider2D* c = found[i];
     if (c->isAttached() && Impl::RigidbodyFor(*c) == &rb && impl_->Collider(*c)->body != id) {
@@ -1244,6 +1321,7 @@ void PhysicsWorld::AttachCollider(Collider2D& c) {
     br.layer = ClampLayer(c.gameObject().layer());
     ownBody = true;
   }
+  impl_->NoteColliderType(c);
   const std::uint32_t index = impl_->colliders.Add();
   ColliderRecord& rec = impl_->colliders.At(index);
   rec.collider = &c;

@@ -17,7 +17,7 @@ namespace eng {
 
 class PhysicsWorld;
 
-class Rigidbody2D : public Component {
+class Rigidbody2D final : public Component {
  public:
   Rigidbody2D() = default;
   ~Rigidbody2D() override;

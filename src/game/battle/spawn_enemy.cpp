@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -193,8 +194,18 @@ eng::Vec2 SpawnEnemy::SpawnPosition(int id) {
 
 float SpawnEnemy::RandomX() { return static_cast<float>(eng::Random::Range(-5, 19)); }
 
+namespace {
+// The enemy's controller: its exact type first (a test cast across the whole hierarchy, per
+// component before it, is most of a spawn's register), then anything derived from it.
+EnemyController* ControllerOf(eng::GameObject& enemy) {
+  for (const auto& c : enemy.components())
+    if (typeid(*c) == typeid(EnemyController)) return static_cast<EnemyController*>(c.get());
+  return enemy.GetComponent<EnemyController>();
+}
+}  // namespace
+
 EnemyController* SpawnEnemy::Register(eng::GameObject& enemy, bool pooled) {
-  auto* controller = enemy.GetComponent<EnemyController>();
+  auto* controller = ControllerOf(enemy);
   if (!controller) {
     eng::log::Error("spawn: \"", enemy.name(), "\" has no EnemyController");
   } else if (!pooled || std::find(subscribed_.begin(), subscribed_.end(), controller->objectId()) == subscribed_.end()) {

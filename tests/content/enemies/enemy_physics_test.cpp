@@ -145,6 +145,30 @@ TEST_F(EnemyOnGround, ArcherArrowFliesAndStrikes) {
   EXPECT_EQ(fighterLink.hits[0], 1600) << "map 3, hard";
 }
 
+// Hears the trigger enters of its object.
+class Ears final : public eng::Component {
+ public:
+  void OnTriggerEnter2D(eng::GameObject& other) override { heard.push_back(other.name()); }
+  std::vector<std::string> heard;
+};
+
+TEST_F(EnemyOnGround, AnArrowFliesThroughEnemiesUnheardToTheFighter) {
+  auto& archer = Spawn(15, 4.5f);
+  auto& between = Spawn(0, 2.5f);  // stands in the arrow's way
+  between.speed = 0;
+  auto& ears = between.gameObject().AddComponent<Ears>();
+  auto& archerEars = archer.gameObject().AddComponent<Ears>();
+  bool hit = false;
+  for (int i = 0; i < 60 * 3 && !hit; ++i) {
+    engine.Step(kFrame);
+    hit = !fighterLink.hits.empty();
+  }
+  ASSERT_TRUE(hit) << "the arrow passed the enemy in its way";
+  EXPECT_EQ(fighterLink.hits[0], 400) << "map 3: a whole arrow's damage";
+  EXPECT_EQ(ears.heard.size(), 0u) << "the enemy in its way";
+  EXPECT_EQ(archerEars.heard.size(), 0u) << "nor the archer it left";
+}
+
 TEST_F(EnemyOnGround, Boss3BombLandsAndBlowsUp) {
   fighter->transform().setPosition({2, -2.3f});
   auto& boss = Spawn(27, 10);

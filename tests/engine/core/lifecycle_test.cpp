@@ -227,4 +227,64 @@ TEST_F(LifecycleTest, EveryPhaseStepsItsComponentsInCreationOrderWhileOthersCome
   }
 }
 
+// A battle's step lists are mostly hidden pooled copies, passed over in blocks: those shown are
+// stepped in order wherever they sit (block edges included), a step that shows or hides a later one
+// is seen in the same frame, and closing up the list after many leave keeps all of that.
+TEST_F(LifecycleTest, HiddenCopiesArePassedOverAndAStepSeesChangesToTheOnesAfterIt) {
+  std::vector<int> stepped;
+  struct Numbered : eng::Component {
+    Numbered(std::vector<int>& out, int n) : out_(out), n_(n) {}
+    void Update() override {
+      out_.push_back(n_);
+      if (toggle) toggle->SetActive(!toggle->activeSelf());
+    }
+    std::vector<int>& out_;
+    int n_;
+    eng::GameObject* toggle = nullptr;
+  };
+  constexpr int kCount = 200;
+  std::vector<eng::GameObject*> objects;
+  std::vector<Numbered*> numbered;
+  for (int i = 0; i < kCount; ++i) {
+    eng::GameObject& o = engine.CreateObject("copy");
+    numbered.push_back(&o.AddComponent<Numbered>(stepped, i));
+    objects.push_back(&o);
+  }
+  const float frame = eng::Time::kFixedDeltaTime;
+  engine.Step(frame);  // every copy starts
+  auto shown = [](int i) { return i % 37 == 0 || i == 63 || i == 64 || i == 127 || i == 128 || i == 199; };
+  std::vector<int> expected;
+  for (int i = 0; i < kCount; ++i) {
+    objects[static_cast<std::size_t>(i)]->SetActive(shown(i));
+    if (shown(i)) expected.push_back(i);
+  }
+  stepped.clear();
+  engine.Step(frame);
+  EXPECT_EQ(stepped, expected);
+
+  // 37 hides 63 (later: not stepped this frame) and 128 shows 150 (later: stepped this frame).
+  numbered[37]->toggle = objects[63];
+  numbered[128]->toggle = objects[150];
+  stepped.clear();
+  engine.Step(frame);
+  EXPECT_EQ(stepped, (std::vector<int>{0, 37, 64, 74, 111, 127, 128, 148, 150, 185, 199}));
+  numbered[37]->toggle = nullptr;
+  numbered[128]->toggle = nullptr;
+
+  // Most hidden copies go: the lists close up, and the same ones step in the same order.
+  for (int i = 0; i < kCount; ++i) {
+    eng::GameObject& o = *objects[static_cast<std::size_t>(i)];
+    if (!o.activeSelf() && i % 3 != 0) engine.Destroy(o);
+  }
+  engine.Step(frame);
+  stepped.clear();
+  engine.Step(frame);
+  EXPECT_EQ(stepped, (std::vector<int>{0, 37, 64, 74, 111, 127, 128, 148, 150, 185, 199}));
+  objects[150]->SetActive(false);
+  objects[63]->SetActive(true);
+  stepped.clear();
+  engine.Step(frame);
+  EXPECT_EQ(stepped, (std::vector<int>{0, 37, 63, 64, 74, 111, 127, 128, 148, 185, 199}));
+}
+
 }  // namespace

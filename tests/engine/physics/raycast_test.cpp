@@ -99,5 +99,28 @@ TEST_F(PhysicsTest, ACapsuleReachesItsRoundOutlineAtTipsAndSides) {
   }
 }
 
+// Capsule shapes are kept by their sizes: more sizes than are kept, each met twice, and a capsule
+// resized, all still reach their own outlines.
+TEST_F(PhysicsTest, EveryCapsuleSizeReachesItsOwnOutline) {
+  constexpr int kSizes = 80;
+  std::vector<eng::CapsuleCollider2D*> capsules;
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < kSizes; ++i) {
+      auto& o = engine.CreateObject("Capsule");
+      o.transform().setPosition({static_cast<float>(i) * 3, static_cast<float>(round) * 10});
+      capsules.push_back(&o.AddComponent<eng::CapsuleCollider2D>(Vec2{0.5f, 1.0f + 0.01f * static_cast<float>(i)}));
+    }
+  capsules.back()->setSize({0.5f, 2.5f});
+  Run(0.02f);
+  for (std::size_t k = 0; k < capsules.size(); ++k) {
+    const int i = static_cast<int>(k) % kSizes;
+    const Vec2 center = capsules[k]->transform().position();
+    const float half = k + 1 == capsules.size() ? 1.25f : 0.5f + 0.005f * static_cast<float>(i);
+    auto hit = world.Raycast(center + Vec2{0, 3}, {0, -1}, 6);
+    ASSERT_TRUE(hit.has_value()) << k;
+    EXPECT_NEAR(hit->distance, 3 - half, 0.002f) << k;
+  }
+}
+
 }  // namespace
 }  // namespace physics_test
