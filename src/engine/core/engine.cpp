@@ -92,8 +92,7 @@ void Engine::OnObjectCreated(GameObject& object) {
 void Engine::OnComponentAttached(Component& c) {
   c.behaviourSlot_ = behaviours_.size();
   behaviours_.push_back(&c);
-  for (auto [list, slot] : {std::pair{&fixedSteppers_, &Component::fixedSlot_}, {&updateSteppers_, &Component::updateSlot_},
-                            {&lateSteppers_, &Component::lateSlot_}}) {
+  for (auto [list, slot] : StepLists()) {
     c.*slot = list->items.size();
     list->Add(&c);
   }
@@ -198,18 +197,22 @@ void Engine::ForgetBehaviour(Component& c) {
     }
   };
   forget(behaviours_, c.behaviourSlot_, behaviourHoles_);
-  for (auto [list, slot] : {std::pair{&fixedSteppers_, c.fixedSlot_}, {&updateSteppers_, c.updateSlot_},
-                            {&lateSteppers_, c.lateSlot_}}) {
-    if (slot < list->items.size() && list->items[slot] == &c) list->SetLive(slot, false);
-    forget(list->items, slot, list->holes);
+  for (auto [list, slot] : StepLists()) {
+    if (c.*slot < list->items.size() && list->items[c.*slot] == &c) list->SetLive(c.*slot, false);
+    forget(list->items, c.*slot, list->holes);
   }
+}
+
+std::array<std::pair<Engine::StepList*, std::size_t Component::*>, 3> Engine::StepLists() {
+  return {{{&fixedSteppers_, &Component::fixedSlot_},
+           {&updateSteppers_, &Component::updateSlot_},
+           {&lateSteppers_, &Component::lateSlot_}}};
 }
 
 void Engine::NoteLive(Component& c) {
   const std::uint8_t live = c.started_ && c.enabledCalled_ ? 1 : 0;
-  for (auto [list, slot] : {std::pair{&fixedSteppers_, c.fixedSlot_}, {&updateSteppers_, c.updateSlot_},
-                            {&lateSteppers_, c.lateSlot_}})
-    if (slot < list->items.size() && list->items[slot] == &c) list->SetLive(slot, live != 0);
+  for (auto [list, slot] : StepLists())
+    if (c.*slot < list->items.size() && list->items[c.*slot] == &c) list->SetLive(c.*slot, live != 0);
 }
 
 void Engine::StepAll(StepList& list, void (Component::*step)(), std::uint8_t unused, std::size_t Component::*slot) {
@@ -561,8 +564,7 @@ void Engine::SweepComponents() {
     for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourSlot_ = i;
     behaviourHoles_ = 0;
   }
-  for (auto [list, slot] : {std::pair{&fixedSteppers_, &Component::fixedSlot_}, {&updateSteppers_, &Component::updateSlot_},
-                            {&lateSteppers_, &Component::lateSlot_}}) {
+  for (auto [list, slot] : StepLists()) {
     if (!due(list->holes, list->items.size())) continue;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list->items.size(); ++i) {

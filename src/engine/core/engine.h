@@ -16,12 +16,14 @@
 //   5. systems' Update (tweens, animation), LateUpdate of components, systems' LateUpdate
 //   6. end of frame: due delayed destroys, destruction, then a pending scene load
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/fixed_name.h"
@@ -235,6 +237,8 @@ class Engine {
   void StepAll(StepList& list, void (Component::*step)(), std::uint8_t unused, std::size_t Component::*slot);
   /// Copies whether `c` is started and enabled into its step lists.
   void NoteLive(Component& c);
+  /// The three step lists, each with the component's field that holds its place there.
+  std::array<std::pair<StepList*, std::size_t Component::*>, 3> StepLists();
 
   Time time_;
   Resources resources_;

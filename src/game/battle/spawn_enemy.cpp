@@ -72,19 +72,15 @@ void SpawnEnemy::PrepareSpares() {
   EffectPool& effects = EffectPool::Get(engine());
   for (int id = 0; id < kEnemyIdCount; ++id) {
     const eng::Template* tmpl = EnemyTemplate(id);
-    if (!tmpl || spares.waiting(*tmpl) == 0) continue;
+    eng::GameObject* spare = tmpl ? spares.SpareOf(*tmpl) : nullptr;
     // The spare's designer-set fields name the templates; it stays hidden.
-    for (eng::GameObject* o : engine().objects()) {
-      if (o->activeSelf() || o->parent() || o->name() != tmpl->path) continue;
-      if (const auto* c = o->GetComponent<EnemyController>()) {
-        for (const eng::Template* splash : {c->blood, c->blood1})
-          if (splash) effects.Warm(*splash);
-        if (c->Bow) effects.Warm(*c->Bow, EffectPool::kShotCopies);
-        for (const eng::Template* few : {c->Laze, c->childLaze, c->effHitlaze})
-          if (few) effects.Warm(*few, EffectPool::kFewCopies);
-        if (c->Bom) WarmBlast(*c->Bom);
-      }
-      break;
+    if (const auto* c = spare ? spare->GetComponent<EnemyController>() : nullptr) {
+      for (const eng::Template* splash : {c->blood, c->blood1})
+        if (splash) effects.Warm(*splash);
+      if (c->Bow) effects.Warm(*c->Bow, EffectPool::kShotCopies);
+      for (const eng::Template* few : {c->Laze, c->childLaze, c->effHitlaze})
+        if (few) effects.Warm(*few, EffectPool::kFewCopies);
+      if (c->Bom) WarmBlast(*c->Bom);
     }
   }
   if (AudioController* audio = AudioController::Instance()) audio->WarmVoices();

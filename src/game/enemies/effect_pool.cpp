@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
@@ -41,16 +42,19 @@ eng::ObjectPool& EffectPool::Pool() {
   return pool;
 }
 
-EffectPool::Warmed* EffectPool::Find(const eng::Template& tmpl) {
-  for (Warmed& w : warmed_)
+const EffectPool::Warmed* EffectPool::Find(const eng::Template& tmpl) const {
+  for (const Warmed& w : warmed_)
     if (w.tmpl == &tmpl) return &w;
   return nullptr;
 }
 
+EffectPool::Warmed* EffectPool::Find(const eng::Template& tmpl) {
+  return const_cast<Warmed*>(std::as_const(*this).Find(tmpl));
+}
+
 int EffectPool::copies(const eng::Template& tmpl) const {
-  for (const Warmed& w : warmed_)
-    if (w.tmpl == &tmpl) return static_cast<int>(w.made.size());
-  return 0;
+  const Warmed* w = Find(tmpl);
+  return w ? static_cast<int>(w->made.size()) : 0;
 }
 
 eng::GameObject* EffectPool::AnyCopy(const eng::Template& tmpl) {
@@ -114,26 +118,27 @@ eng::GameObject& EffectPool::Spawn(const eng::Template& tmpl, eng::Vec2 position
     w = Find(tmpl);
   }
   const bool grows = pool->freeCount(tmpl) == 0 && !TakeBackOldest(*w);
-  eng::GameObject& copy = pool->Spawn(tmpl, position, 0);
-  if (grows) w->made.emplace_back(copy);
-  PooledLifetime* lifetime = &LifetimeOf(copy);
-  lifetime->pool = pool_;
-  lifetime->Restart(life);
-  return copy;
+  return TakeOut(*pool, *w, grows, position, 0, life).gameObject();
+}
+
+PooledLifetime& EffectPool::TakeOut(eng::ObjectPool& pool, Warmed& w, bool grows, eng::Vec2 position, float rotation,
+                                    float life) {
+  eng::GameObject& copy = pool.Spawn(*w.tmpl, position, rotation);
+  if (grows) w.made.emplace_back(copy);
+  PooledLifetime& lifetime = LifetimeOf(copy);
+  lifetime.pool = pool_;
+  lifetime.Restart(life, rotation);
+  return lifetime;
 }
 
 eng::GameObject& EffectPool::SpawnKept(const eng::Template& tmpl, eng::Vec2 position, float rotation, float life) {
   eng::ObjectPool* pool = &Pool();
   Warmed* w = Find(tmpl);
   if (!w) w = &warmed_.emplace_back(Warmed{&tmpl, {}});
-  const bool grows = pool->freeCount(tmpl) == 0;
-  eng::GameObject& copy = pool->Spawn(tmpl, position, rotation);
-  if (grows) w->made.emplace_back(copy);
-  PooledLifetime* lifetime = &LifetimeOf(copy);
-  lifetime->pool = pool_;
-  lifetime->Restart(life, rotation);
-  lifetime->kept = true;
-  if (copy.GetComponent<Projectile>()) lifetime->LimitFromFirstFrame(Projectile::kLifetime);
+  PooledLifetime& lifetime = TakeOut(*pool, *w, pool->freeCount(tmpl) == 0, position, rotation, life);
+  eng::GameObject& copy = lifetime.gameObject();
+  lifetime.kept = true;
+  if (copy.GetComponent<Projectile>()) lifetime.LimitFromFirstFrame(Projectile::kLifetime);
   if (auto* anim = copy.GetComponentInChildren<eng::SkeletonAnimation>(); anim && !anim->startingAnimation.empty()) {
     anim->SetAnimation(0, anim->startingAnimation, anim->startingLoop, true);
     anim->Advance(0);

@@ -16,6 +16,8 @@
 
 namespace game {
 
+class PooledLifetime;
+
 class EffectPool : public eng::EngineService {
  public:
   static EffectPool& Get(eng::Engine& engine);
@@ -62,6 +64,10 @@ class EffectPool : public eng::EngineService {
   eng::Engine* engine_;
   eng::ObjectPool& Pool();
   Warmed* Find(const eng::Template& tmpl);
+  const Warmed* Find(const eng::Template& tmpl) const;
+  /// A copy of `w`'s template from `pool`, shown at `position` and `rotation` with `life` seconds
+  /// to live; `grows`: the pool had none free, so the copy is a new one to count.
+  PooledLifetime& TakeOut(eng::ObjectPool& pool, Warmed& w, bool grows, eng::Vec2 position, float rotation, float life);
   /// The copy of `w` nearest its due time, taken back so that it can be reused; false when
   /// none of its copies is out (a scene change took them).
   bool TakeBackOldest(Warmed& w);

@@ -67,4 +67,10 @@ int EnemySpares::waiting(const eng::Template& tmpl) const {
   return n;
 }
 
+eng::GameObject* EnemySpares::SpareOf(const eng::Template& tmpl) const {
+  for (const Slot& s : slots_)
+    if (s.tmpl == &tmpl && s.spare && !s.spare->isDestroying()) return s.spare.get();
+  return nullptr;
+}
+
 }  // namespace game

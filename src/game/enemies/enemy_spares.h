@@ -33,6 +33,8 @@ class EnemySpares : public eng::EngineService {
   int Refill(int most);
   /// Spares of `tmpl` waiting now.
   int waiting(const eng::Template& tmpl) const;
+  /// The spare of `tmpl` waiting now, hidden (to read its fields), or null.
+  eng::GameObject* SpareOf(const eng::Template& tmpl) const;
 
   /// Where spares wait, hidden (world units): below the ground, out of sight.
   static constexpr eng::Vec2 kParking{0, -30};

@@ -49,18 +49,18 @@ void Projectile::OnEnable() {
 
 void Projectile::Start() {
   started_ = true;
-  if (!Pooled()) engine().Destroy(gameObject(), kLifetime);  // a pooled one's lifetime hands it back
+  if (!PoolLifetime()) engine().Destroy(gameObject(), kLifetime);  // a pooled one's lifetime hands it back
   ComputeDamage();
 }
 
-bool Projectile::Pooled() const {
-  const auto* lifetime = gameObject().GetComponent<PooledLifetime>();
-  return lifetime && lifetime->pool;
+PooledLifetime* Projectile::PoolLifetime() const {
+  auto* lifetime = gameObject().GetComponent<PooledLifetime>();
+  return lifetime && lifetime->pool ? lifetime : nullptr;
 }
 
 void Projectile::Leave() {
   used_ = true;
-  if (auto* lifetime = gameObject().GetComponent<PooledLifetime>(); lifetime && lifetime->pool)
+  if (PooledLifetime* lifetime = PoolLifetime())
     lifetime->Expire();
   else
     engine().Destroy(gameObject());

@@ -11,6 +11,8 @@
 
 namespace game {
 
+class PooledLifetime;
+
 class Projectile : public eng::Component {
  public:
   static constexpr float kLifetime = 1.5f;     // seconds
@@ -75,7 +77,8 @@ class Projectile : public eng::Component {
   void HitFighter(eng::GameObject& other);
   /// Ends the shot after a hit: back to its pool, or destroyed.
   void Leave();
-  bool Pooled() const;
+  /// Its lifetime in a pool, or null when it was built for itself.
+  PooledLifetime* PoolLifetime() const;
   bool used_ = false;  // gone by a hit: no further contacts this frame
   bool started_ = false;
 };
