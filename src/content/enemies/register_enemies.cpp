@@ -151,6 +151,20 @@ void RegisterDrops(Engine& engine) {
   }
 }
 
+// The weapon slot's looks of a group, one list for every enemy of the group.
+std::span<const game::SlotRegionPair> WeaponDressing(char group) {
+  static const auto kDressing = [] {
+    std::array<game::SlotRegionPair, 9> pairs;
+    for (std::size_t g = 0; g < pairs.size(); ++g) {
+      const char name = static_cast<char>('A' + g);
+      pairs[g] = {"weapon", EnemyWeaponLooks(name), EnemyWeaponOffset(name), 0};
+    }
+    return pairs;
+  }();
+  const auto g = static_cast<std::size_t>(group - 'A');
+  return g < kDressing.size() ? std::span(kDressing).subspan(g, 1) : std::span<const game::SlotRegionPair>();
+}
+
 GameObject& BuildEnemy(Engine& e, int id) {
   const EnemyKind& kind = KindOf(id);
   const bool boss = id >= t::kFirstBoss;
@@ -207,14 +221,9 @@ GameObject& BuildEnemy(Engine& e, int id) {
   }
 
   if (!boss) {
-    const char group = t::kGroup[static_cast<std::size_t>(id)];
     auto& dress = o.AddComponent<game::EquipmentEnemyController>();
     dress.atlasAsset = &eng::SpriteAtlas::Get(e);
-    game::SlotRegionPair pair;
-    pair.slot1 = "weapon";
-    for (int look = 0; look < kEnemyWeaponLooks; ++look) pair.region.push_back(EnemyWeaponSprite(group, look));
-    pair.offset = EnemyWeaponOffset(group);
-    dress.attachments.push_back(std::move(pair));
+    dress.attachments = WeaponDressing(t::kGroup[static_cast<std::size_t>(id)]);
   }
   return o;
 }

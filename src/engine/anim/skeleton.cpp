@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <memory>
 
 namespace eng {
 namespace {
@@ -28,24 +29,54 @@ void Sample(const AnimationClip& clip, const Timeline& tl, float time, float out
 
 }  // namespace
 
+namespace {
+
+// Where each list starts in the block, for `count` items of T after `at` bytes.
+template <class T>
+std::size_t Place(std::size_t& at, std::size_t count) {
+  const std::size_t start = (at + alignof(T) - 1) / alignof(T) * alignof(T);
+  at = start + sizeof(T) * count;
+  return start;
+}
+
+template <class T>
+std::span<T> Build(std::byte* block, std::size_t start, std::size_t count) {
+  T* first = reinterpret_cast<T*>(block + start);
+  std::uninitialized_value_construct_n(first, count);
+  return {first, count};
+}
+
+}  // namespace
+
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
   assert(data_ && "a skeleton needs its data");
-  locals_.resize(data_->bones.size());
-  bones_.resize(data_->bones.size());
-  worlds_.resize(data_->bones.size());
-  worldStamp_.assign(data_->bones.size(), 0);
-  chain_.reserve(data_->bones.size());
-  slotPoses_.resize(data_->slots.size());
-  slots_.resize(data_->slots.size());
-  for (std::size_t s = 0; s < data_->slots.size(); ++s) {
-    const SlotData& slot = data_->slots[s];
+  const std::size_t bones = data_->bones.size(), slots = data_->slots.size();
+  std::size_t points = 0;
+  for (const SlotData& slot : data_->slots)
+    for (const Attachment& a : slot.attachments) points += a.kind == AttachmentKind::Point ? 1 : 0;
+  std::size_t size = 0;
+  const std::size_t locals = Place<BoneLocal>(size, bones), states = Place<BoneState>(size, bones),
+                    worlds = Place<Affine>(size, bones), stamps = Place<std::uint32_t>(size, bones),
+                    poses = Place<SlotPose>(size, slots), slotStates = Place<SlotState>(size, slots),
+                    pointRefs = Place<PointRef>(size, points);
+  static_assert(alignof(SlotState) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ && alignof(Affine) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  block_ = std::make_unique_for_overwrite<std::byte[]>(size);
+  std::byte* b = block_.get();
+  locals_ = Build<BoneLocal>(b, locals, bones);
+  bones_ = Build<BoneState>(b, states, bones);
+  worlds_ = Build<Affine>(b, worlds, bones);
+  worldStamp_ = Build<std::uint32_t>(b, stamps, bones);
+  slotPoses_ = Build<SlotPose>(b, poses, slots);
+  slots_ = Build<SlotState>(b, slotStates, slots);
+  points_ = Build<PointRef>(b, pointRefs, points);
+  std::size_t p = 0;
+  for (const SlotData& slot : data_->slots)
     for (const Attachment& a : slot.attachments)
-      if (a.kind == AttachmentKind::Point) points_.push_back({a.name, slot.bone, a.a, a.rotation});
-  }
-  for (std::size_t b = 0; b < data_->bones.size(); ++b)
-    points_.push_back({data_->bones[b].name, static_cast<int>(b), {}, 0});
+      if (a.kind == AttachmentKind::Point) points_[p++] = {a.name, slot.bone, a.a, a.rotation};
   PoseAndUpdate(nullptr, 0);
 }
+
+Skeleton::~Skeleton() { std::destroy(slots_.begin(), slots_.end()); }  // the rest hold nothing
 
 // [SECTION] Pose ----------------------------------------------------------------------------------
 
@@ -136,12 +167,15 @@ void Skeleton::ComputeBone(std::size_t i, const Affine& root) const {
 
 void Skeleton::ComputeChain(int bone) const {
   EnsurePose();
-  // Up the parents to the first one already worked out for this update, then down again.
-  chain_.clear();
-  for (int b = bone; b >= 0 && worldStamp_[Index(b)] != worldUpdate_; b = data_->bones[Index(b)].parent)
-    chain_.push_back(b);
-  const Affine root = flipX_ ? Affine::Scaling({-1, 1}) : Affine{};
-  for (auto it = chain_.rbegin(); it != chain_.rend(); ++it) ComputeBone(Index(*it), root);
+  ComputeChain(bone, flipX_ ? Affine::Scaling({-1, 1}) : Affine{});
+}
+
+void Skeleton::ComputeChain(int bone, const Affine& root) const {
+  // Up the parents to the first one already worked out for this update, then down again (rigs
+  // are a few bones deep).
+  if (bone < 0 || worldStamp_[Index(bone)] == worldUpdate_) return;
+  ComputeChain(data_->bones[Index(bone)].parent, root);
+  ComputeBone(Index(bone), root);
 }
 
 void Skeleton::ComputeWorlds() const {
@@ -265,16 +299,23 @@ void Skeleton::ClearAttachmentOverride(int slot) { slots_[Index(slot)].overridde
 int Skeleton::FindPoint(std::string_view name) const {
   for (std::size_t i = 0; i < points_.size(); ++i)
     if (points_[i].name == name) return static_cast<int>(i);
-  return -1;
+  const int bone = data_->FindBone(name);
+  return bone < 0 ? -1 : static_cast<int>(points_.size()) + bone;
+}
+
+Skeleton::PointRef Skeleton::Point(int point) const {
+  if (Index(point) < points_.size()) return points_[Index(point)];
+  const int bone = point - static_cast<int>(points_.size());
+  return {data_->bones[Index(bone)].name, bone, {}, 0};
 }
 
 Vec2 Skeleton::pointPosition(int point) const {
-  const PointRef& p = points_[Index(point)];
+  const PointRef p = Point(point);
   return world(p.bone).Apply(p.offset);
 }
 
 float Skeleton::pointRotation(int point) const {
-  const PointRef& p = points_[Index(point)];
+  const PointRef p = Point(point);
   const Vec2 dir = world(p.bone).ApplyVector(Rotate({1, 0}, p.rotation));
   return std::atan2(dir.y, dir.x) * kRadToDeg;
 }
