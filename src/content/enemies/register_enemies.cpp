@@ -170,6 +170,9 @@ GameObject& BuildEnemy(Engine& e, int id) {
   const bool boss = id >= t::kFirstBoss;
   const std::string path = EnemyPath(id);
   GameObject& o = e.CreateObject(path);
+  // The skeleton, body and capsule, the controller, and for the rank and file two ragdolls and
+  // the dressing; the attack point(s) and the health bar below.
+  o.Reserve(boss ? 4 : 7, id == 27 ? 3 : 2);
   o.setTag(boss ? "Boss" : "Enemy");
   o.setLayer(PhysicsLayers::kEnemy);
 
