@@ -264,7 +264,7 @@ const Attachment* Skeleton::slotAttachment(int slot) const {
     const int keyed = slotPoses_[Index(slot)].keyed;
     choice = keyed != kNotSet ? keyed : data_->slots[Index(slot)].attachment;
   }
-  if (choice == kCustom) return &s.custom;
+  if (choice == kCustom) return s.custom;
   if (choice < 0) return nullptr;
   return &data_->slots[Index(slot)].attachments[Index(choice)];
 }
@@ -282,13 +282,20 @@ bool Skeleton::SetAttachment(int slot, std::string_view name) {
 
 void Skeleton::SetRegionAttachment(int slot, std::string_view sprite, Vec2 size, Vec2 offset, float rotation) {
   SlotState& s = slots_[Index(slot)];
-  s.custom.kind = AttachmentKind::Region;
-  s.custom.name.assign(sprite);
-  s.custom.sprite.assign(sprite);
-  s.custom.size = size;
-  s.custom.a = offset;
-  s.custom.rotation = rotation;
-  s.custom.color = Color::White();
+  s.own.kind = AttachmentKind::Region;
+  s.own.name.assign(sprite);
+  s.own.sprite.assign(sprite);
+  s.own.size = size;
+  s.own.a = offset;
+  s.own.rotation = rotation;
+  s.own.color = Color::White();
+  s.custom = &s.own;
+  s.overridden = kCustom;
+}
+
+void Skeleton::SetSharedAttachment(int slot, const Attachment& attachment) {
+  SlotState& s = slots_[Index(slot)];
+  s.custom = &attachment;
   s.overridden = kCustom;
 }
 

@@ -100,6 +100,9 @@ class Skeleton {
   /// Shows a region of the atlas sprite `sprite`, `size` world units, centred at `offset` in the
   /// bone's space and turned by `rotation` degrees. Allocates only when a longer name arrives.
   void SetRegionAttachment(int slot, std::string_view sprite, Vec2 size, Vec2 offset = {}, float rotation = 0);
+  /// Shows `attachment` as it is, owned by the caller, who keeps it alive and unchanged while it
+  /// shows: one region shared by many skeletons, shown without copying its names.
+  void SetSharedAttachment(int slot, const Attachment& attachment);
   /// Back to the clip's or the slot's own attachment.
   void ClearAttachmentOverride(int slot);
 
@@ -115,7 +118,7 @@ class Skeleton {
  private:
   enum class OverrideMode : std::uint8_t { None, LocalPosition, World };
   static constexpr int kNotSet = -2;  // attachment choice: nothing chosen at this level
-  static constexpr int kCustom = -3;  // attachment choice: the slot's runtime region
+  static constexpr int kCustom = -3;  // attachment choice: the slot's runtime region (`custom`)
 
   // What the clip sets (a bone's local pose, a slot's colour and keyed attachment) is kept apart
   // from what is set from outside: the clip's part may be posed late, on first read.
@@ -134,7 +137,8 @@ class Skeleton {
   struct SlotState {
     Color tint = Color::White();
     int overridden = kNotSet;  // from outside
-    Attachment custom;
+    const Attachment* custom = nullptr;  // `own`, or one shared by the caller
+    Attachment own;
   };
   struct PointRef {
     std::string_view name;
@@ -174,7 +178,7 @@ class Skeleton {
   std::shared_ptr<const SkeletonData> data_;
   // Every list below lives in one block sized from the data, made once: a new enemy's skeleton
   // is one allocation, not one per list. The lists hold no pointers of their own, save the
-  // slots' custom attachments, which are built and destroyed in place. (A span is a view: the
+  // slots' own runtime regions, which are built and destroyed in place. (A span is a view: the
   // pose that const reads work out late is written through the spans below.)
   std::unique_ptr<std::byte[]> block_;
   std::span<BoneLocal> locals_;

@@ -3,8 +3,9 @@
 // names a skeleton slot and one atlas region per look; the look `id` is 0..3 for maps 1..4 and 4
 // for any other map.
 //
-// The pairs are views of lists that outlive the enemy (every enemy of a group dresses alike, so
-// they share one table built once): building an enemy copies no names.
+// The pairs are views of lists that outlive the enemy and do not change (every enemy of a group
+// dresses alike, so they share one table built once), and the regions shown are shared by every
+// enemy wearing the same look: neither building an enemy nor dressing it copies a name.
 
 #include <array>
 #include <span>
@@ -17,6 +18,7 @@
 namespace eng {
 class SpriteAtlas;
 class SkeletonAnimation;
+struct Attachment;
 struct SkeletonData;
 }  // namespace eng
 
@@ -46,11 +48,11 @@ class EquipmentEnemyController : public eng::Component {
   void Update() override;
 
  private:
-  // The slot and picture size of each pair for the current look, found by name once: an enemy
+  // The slot and region of each pair for the current look, found by name once: an enemy
   // dresses every frame, and the name searches were most of its cost.
   struct Dressing {
     int slot = -1;
-    eng::Vec2 size{};
+    const eng::Attachment* region = nullptr;
   };
   // What the dressing was looked up for; any change means a new look-up.
   struct DressedFor {
