@@ -57,6 +57,7 @@ constexpr EffectDef kEffects[] = {
 void RegisterEffect(Engine& engine, const EffectDef& def) {
   engine.resources().Register(def.path, [def](Engine& e) -> GameObject& {
     GameObject& o = e.CreateObject(def.path);
+    o.Reserve(2);
     o.setLayer(PhysicsLayers::kEffect);
     auto& sprite = o.AddComponent<eng::SpriteRenderer>(def.sprite);
     sprite.sortingLayer = sorting::kEffects;
@@ -74,6 +75,7 @@ void RegisterEffect(Engine& engine, const EffectDef& def) {
 
 GameObject& Shot(Engine& e, const char* name, const char* sprite, int type, float mass, float gravity, Vec2 box) {
   GameObject& o = e.CreateObject(name);
+  o.Reserve(4);
   o.setLayer(PhysicsLayers::kEnemyShot);
   o.AddComponent<eng::SpriteRenderer>(sprite).sortingLayer = sorting::kProjectiles;
   auto& body = o.AddComponent<eng::Rigidbody2D>();
@@ -97,6 +99,7 @@ void RegisterShots(Engine& engine) {
   });
   engine.resources().Register(kBombPath, [](Engine& e) -> GameObject& {
     GameObject& o = e.CreateObject(kBombPath);
+    o.Reserve(4);  // a new object for every bomb thrown: its list made once
     o.setLayer(PhysicsLayers::kProjectile);
     o.AddComponent<eng::SpriteRenderer>("boss3_bom").sortingLayer = sorting::kProjectiles;
     auto& body = o.AddComponent<eng::Rigidbody2D>();
@@ -140,6 +143,7 @@ void RegisterDrops(Engine& engine) {
   for (const Drop& d : kDrops) {
     engine.resources().Register(d.path, [d](Engine& e) -> GameObject& {
       GameObject& o = e.CreateObject(d.path);
+      o.Reserve(3);
       o.setTag(d.tag);
       o.setLayer(PhysicsLayers::kItem);
       o.AddComponent<eng::SpriteRenderer>(d.sprite).sortingLayer = sorting::kPickups;

@@ -41,7 +41,8 @@ const eng::Attachment& SharedRegion(std::string_view sprite, eng::Vec2 size, eng
   const RegionKey key{sprite, size.x, size.y, offset.x, offset.y, rotation};
   if (auto it = regions.find(key); it != regions.end()) return it->second;
   // As Skeleton::SetRegionAttachment makes a slot's own region.
-  eng::Attachment region;
+  eng::Attachment& region =
+      regions.try_emplace(OwnedRegionKey{std::string(sprite), size.x, size.y, offset.x, offset.y, rotation}).first->second;
   region.kind = eng::AttachmentKind::Region;
   region.name.assign(sprite);
   region.sprite.assign(sprite);
@@ -49,8 +50,7 @@ const eng::Attachment& SharedRegion(std::string_view sprite, eng::Vec2 size, eng
   region.a = offset;
   region.rotation = rotation;
   region.color = eng::Color::White();
-  return regions.emplace(OwnedRegionKey{std::string(sprite), size.x, size.y, offset.x, offset.y, rotation}, region)
-      .first->second;
+  return region;
 }
 
 }  // namespace
