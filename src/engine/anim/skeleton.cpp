@@ -27,10 +27,6 @@ void Sample(const AnimationClip& clip, const Timeline& tl, float time, float out
   for (int i = 0; i < 4; ++i) out[i] = Lerp(k0.v[i], k1.v[i], e);
 }
 
-}  // namespace
-
-namespace {
-
 // Where each list starts in the block, for `count` items of T after `at` bytes.
 template <class T>
 std::size_t Place(std::size_t& at, std::size_t count) {
@@ -59,7 +55,8 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
                     worlds = Place<Affine>(size, bones), stamps = Place<std::uint32_t>(size, bones),
                     poses = Place<SlotPose>(size, slots), slotStates = Place<SlotState>(size, slots),
                     pointRefs = Place<PointRef>(size, points);
-  static_assert(alignof(SlotState) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ && alignof(Affine) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  static_assert(alignof(SlotState) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ &&
+                alignof(Affine) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
   block_ = std::make_unique_for_overwrite<std::byte[]>(size);
   std::byte* b = block_.get();
   locals_ = Build<BoneLocal>(b, locals, bones);

@@ -25,10 +25,10 @@ struct SkeletonData;
 namespace game {
 
 struct SlotRegionPair {
-  std::string_view slot1;                   // skeleton slot
+  std::string_view slot1;                    // skeleton slot
   std::span<const std::string_view> region;  // atlas region per look (at least five)
-  eng::Vec2 offset{};               // centre of the region in the slot's bone space, world units
-  float rotation = 0;               // degrees
+  eng::Vec2 offset{};                        // centre of the region in the slot's bone space, world units
+  float rotation = 0;                        // degrees
 };
 
 class EquipmentEnemyController : public eng::Component {
