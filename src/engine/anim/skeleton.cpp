@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <memory>
+#include <type_traits>
 
 namespace eng {
 namespace {
@@ -53,6 +54,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
   std::size_t size = 0;
   const std::size_t locals = Place<BoneLocal>(size, bones), states = Place<BoneState>(size, bones),
                     worlds = Place<Affine>(size, bones), stamps = Place<std::uint32_t>(size, bones),
+                    chain = Place<int>(size, bones),
                     poses = Place<SlotPose>(size, slots), slotStates = Place<SlotState>(size, slots),
                     pointRefs = Place<PointRef>(size, points);
   static_assert(alignof(SlotState) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ &&
@@ -63,6 +65,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
   bones_ = Build<BoneState>(b, states, bones);
   worlds_ = Build<Affine>(b, worlds, bones);
   worldStamp_ = Build<std::uint32_t>(b, stamps, bones);
+  chain_ = Build<int>(b, chain, bones);
   slotPoses_ = Build<SlotPose>(b, poses, slots);
   slots_ = Build<SlotState>(b, slotStates, slots);
   points_ = Build<PointRef>(b, pointRefs, points);
@@ -73,7 +76,13 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
   PoseAndUpdate(nullptr, 0);
 }
 
-Skeleton::~Skeleton() { std::destroy(slots_.begin(), slots_.end()); }  // the rest hold nothing
+Skeleton::~Skeleton() {
+  static_assert(std::is_trivially_destructible_v<BoneLocal> && std::is_trivially_destructible_v<BoneState> &&
+                    std::is_trivially_destructible_v<Affine> && std::is_trivially_destructible_v<SlotPose> &&
+                    std::is_trivially_destructible_v<PointRef>,
+                "only the slots' states need destroying");
+  std::destroy(slots_.begin(), slots_.end());
+}
 
 // [SECTION] Pose ----------------------------------------------------------------------------------
 
@@ -164,15 +173,12 @@ void Skeleton::ComputeBone(std::size_t i, const Affine& root) const {
 
 void Skeleton::ComputeChain(int bone) const {
   EnsurePose();
-  ComputeChain(bone, flipX_ ? Affine::Scaling({-1, 1}) : Affine{});
-}
-
-void Skeleton::ComputeChain(int bone, const Affine& root) const {
-  // Up the parents to the first one already worked out for this update, then down again (rigs
-  // are a few bones deep).
-  if (bone < 0 || worldStamp_[Index(bone)] == worldUpdate_) return;
-  ComputeChain(data_->bones[Index(bone)].parent, root);
-  ComputeBone(Index(bone), root);
+  // Up the parents to the first one already worked out for this update, then down again.
+  std::size_t length = 0;
+  for (int b = bone; b >= 0 && worldStamp_[Index(b)] != worldUpdate_; b = data_->bones[Index(b)].parent)
+    chain_[length++] = b;
+  const Affine root = flipX_ ? Affine::Scaling({-1, 1}) : Affine{};
+  while (length > 0) ComputeBone(Index(chain_[--length]), root);
 }
 
 void Skeleton::ComputeWorlds() const {

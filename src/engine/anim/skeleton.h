@@ -171,7 +171,6 @@ class Skeleton {
   void ComputePose() const;
   void ComputeBone(std::size_t bone, const Affine& root) const;
   void ComputeChain(int bone) const;
-  void ComputeChain(int bone, const Affine& root) const;
   void ComputeWorlds() const;
   PointRef Point(int point) const;
 
@@ -185,6 +184,7 @@ class Skeleton {
   std::span<BoneState> bones_;
   std::span<Affine> worlds_;  // each bone's transform in skeleton space, contiguous for ghost snapshots
   std::span<std::uint32_t> worldStamp_;  // per bone: the pending update it is worked out for
+  std::span<int> chain_;                 // room for ComputeChain's walk up the parents
   std::span<SlotPose> slotPoses_;
   std::span<SlotState> slots_;
   std::span<PointRef> points_;  // the point attachments (the bones follow them in the numbering)
