@@ -60,6 +60,7 @@ eng::Rigidbody2D& AddBody(eng::GameObject& root, float mass) {
 
 eng::GameObject& BuildCoin(eng::Engine& e) {
   auto& coin = e.CreateObject("Coin");
+  coin.Reserve(3, 3);  // a new object for every coin dropped: its lists made once
   coin.setTag("Coin");
   coin.setLayer(PhysicsLayers::kItem);
   auto& rb = AddBody(coin, kCoinMass);
@@ -67,6 +68,7 @@ eng::GameObject& BuildCoin(eng::Engine& e) {
   AddFeet(e, coin, 0.13f, 0);
 
   auto& face = e.CreateObject("Face", &coin);
+  face.Reserve(2);
   auto& sprite = face.AddComponent<eng::SpriteRenderer>("coin", Vec2{kCoinSize, kCoinSize});
   sprite.sortingLayer = sorting::kPickups;
   face.AddComponent<game::Rotate>();  // the coin turns on its edge
@@ -85,6 +87,7 @@ eng::GameObject& BuildCoin(eng::Engine& e) {
 
 eng::GameObject& BuildBuff(eng::Engine& e, const char* tag, const char* spriteName, Color glowColor) {
   auto& item = e.CreateObject(std::string("Item") + tag);
+  item.Reserve(3, 3);
   item.setTag(tag);
   item.setLayer(PhysicsLayers::kItem);
   AddBody(item, kBuffMass);

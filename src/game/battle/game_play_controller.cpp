@@ -23,6 +23,8 @@ using GM = GameManager;
 constexpr int kBackgroundCount = 6;
 constexpr int kWeatherDraws = 4;  // 0..2 a weather, 3 clear sky
 constexpr int kNoWeather = 3;
+constexpr std::size_t kEnemyRoom = 64;
+constexpr std::size_t kBombRoom = 16;
 
 void SetCollider(eng::Engine& engine, std::string_view name, bool enabled) {
   eng::GameObject* button = engine.Find(name);
@@ -58,6 +60,10 @@ void GamePlayController::OnEnable() {
   engine().time().setTimeScale(1);
   GM::AllEnemy.clear();
   GM::AllBoom.clear();
+  // Room for the fullest field (an endless turn of 31, a boss and its escorts) made now, not
+  // by doublings while the waves come.
+  GM::AllEnemy.reserve(kEnemyRoom);
+  GM::AllBoom.reserve(kBombRoom);
   GM::numberKill = 0;
   GM::TotalgoldStage = 0;
   GM::hesotangdame = 1;
