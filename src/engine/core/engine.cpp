@@ -267,11 +267,16 @@ void Engine::IndexRemove(NameIndex& index, const std::string& key, GameObject* o
 
 const std::vector<GameObject*>* Engine::TagList(std::string_view tag) const {
   for (const TagMemo& m : tagMemo_)
-    if (m.list && m.tag == tag) return m.list;
+    if (m.list && std::string_view(m.text.data(), m.size) == tag) return m.list;
   auto it = tagIndex_.find(tag);
   if (it == tagIndex_.end()) return nullptr;
-  tagMemo_[nextTagMemo_] = {it->first, &it->second};
-  nextTagMemo_ = (nextTagMemo_ + 1) % tagMemo_.size();
+  if (tag.size() <= TagMemo{}.text.size()) {
+    TagMemo& m = tagMemo_[nextTagMemo_];
+    std::copy(tag.begin(), tag.end(), m.text.begin());
+    m.size = static_cast<std::uint8_t>(tag.size());
+    m.list = &it->second;
+    nextTagMemo_ = (nextTagMemo_ + 1) % tagMemo_.size();
+  }
   return &it->second;
 }
 

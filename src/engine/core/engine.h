@@ -271,9 +271,10 @@ class Engine {
   NameIndex nameIndex_;
   // The index never erases an entry, so a tag's list stays where it is: the last tags looked up
   // are kept with their lists, and asking again for one ("Player", "Enemy", "Boss", many times a
-  // frame) compares a few bytes rather than hashing the tag and walking to its node.
+  // frame) compares a few bytes kept here rather than hashing the tag and walking to its node.
   struct TagMemo {
-    std::string_view tag;  // the index's own key
+    std::array<char, 23> text{};  // the tag; longer ones are not kept
+    std::uint8_t size = 0;
     const std::vector<GameObject*>* list = nullptr;
   };
   mutable std::array<TagMemo, 4> tagMemo_{};
