@@ -253,10 +253,13 @@ void BuildMapScene(eng::Engine& e) {
   // The campaign switch, bottom right, with the caption of the campaign it leads to.
   eng::GameObject& sw = Button(e, "switchMap", nullptr, {7.9f, -3.95f}, "btn_switch_map", {1.2f, 1.2f}, kUiLayer,
                                Call(map, &game::MapController::OnclickSwitchMap));
-  eng::GameObject& hardText = Node(e, "Hardtext", &sw, {-1.95f, 0});
-  OutlinedLabel(e, "text", &hardText, {}, "HARD MODE", 0.42f, kUiLayer, Color::Hex(0xff6a5a), 2);
-  eng::GameObject& easyText = Node(e, "Easytext", &sw, {-2.2f, 0});
-  OutlinedLabel(e, "text", &easyText, {}, "NORMAL MODE", 0.42f, kUiLayer, Color::Hex(0x9aff8a), 2);
+  // Both captions end the same gap left of the switch, however long they are.
+  constexpr float kCaptionEnd = -0.8f;
+  eng::GameObject& hardText = Node(e, "Hardtext", &sw, {kCaptionEnd, 0});
+  OutlinedLabel(e, "text", &hardText, {}, "HARD MODE", 0.42f, kUiLayer, Color::Hex(0xff6a5a), 2, eng::TextAlign::Right);
+  eng::GameObject& easyText = Node(e, "Easytext", &sw, {kCaptionEnd, 0});
+  OutlinedLabel(e, "text", &easyText, {}, "NORMAL MODE", 0.42f, kUiLayer, Color::Hex(0x9aff8a), 2,
+                eng::TextAlign::Right);
   c.Hardtext = &hardText;
   c.Easytext = &easyText;
   c.switchMap = &sw;

@@ -36,15 +36,15 @@ eng::TextLabel& Label(eng::Engine& e, std::string name, eng::GameObject* parent,
 }
 
 void OutlinedLabel(eng::Engine& e, std::string name, eng::GameObject* parent, eng::Vec2 position, std::string text,
-                   float height, int layer, eng::Color color, int order) {
+                   float height, int layer, eng::Color color, int order, eng::TextAlign align) {
   eng::GameObject& root = Node(e, std::move(name), parent, position);
   const float d = height * 0.06f;
   constexpr eng::Vec2 kRim[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-0.7f, -0.7f}, {0.7f, -0.7f}, {0.7f, 0.7f}, {-0.7f, 0.7f}};
   for (eng::Vec2 dir : kRim) {
-    auto& rim = Label(e, "rim", &root, dir * d + eng::Vec2{0, -d * 0.5f}, text, height, layer, kInk);
+    auto& rim = Label(e, "rim", &root, dir * d + eng::Vec2{0, -d * 0.5f}, text, height, layer, kInk, true, align);
     rim.orderInLayer = order;
   }
-  auto& face = Label(e, "text", &root, {}, std::move(text), height, layer, color);
+  auto& face = Label(e, "text", &root, {}, std::move(text), height, layer, color, true, align);
   face.orderInLayer = order + 1;
 }
 

@@ -42,9 +42,11 @@ eng::TextLabel& Label(eng::Engine& e, std::string name, eng::GameObject* parent,
 eng::GameObject& Button(eng::Engine& e, std::string name, eng::GameObject* parent, eng::Vec2 position,
                         std::string sprite, eng::Vec2 size, int layer, eng::Clickable::Handler onClick = {},
                         int order = 0);
-/// A label with a dark rim drawn under it, so captions read on any backdrop.
+/// A label with a dark rim drawn under it, so captions read on any backdrop. `align` says which
+/// end of the text sits at `position`.
 void OutlinedLabel(eng::Engine& e, std::string name, eng::GameObject* parent, eng::Vec2 position, std::string text,
-                   float height, int layer, eng::Color color = kCream, int order = 0);
+                   float height, int layer, eng::Color color = kCream, int order = 0,
+                   eng::TextAlign align = eng::TextAlign::Center);
 
 /// A translucent veil over the whole view; its clickable takes every press below `layer`.
 class Veil : public eng::Drawable {
