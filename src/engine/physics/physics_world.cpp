@@ -514,11 +514,14 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   // Pieces in the body's frame: the collider's own pieces, moved by where its object sits on the
   // body's object (a child collider on a parent's Rigidbody2D).
   int BodyPieces(const ColliderRecord& rec, const Collider2D& c, ColliderPiece out[Collider2D::kMaxPieces]) {
+    const BodyRecord* br = rec.ownBody ? nullptr : Body(rec.body);
+    return PiecesOn(c, br ? br->object.get() : nullptr, out);
+  }
+  // The same for a body of `bo`'s (null: a static body of the collider's own).
+  int PiecesOn(const Collider2D& c, const GameObject* bo, ColliderPiece out[Collider2D::kMaxPieces]) {
     const GameObject& co = c.gameObject();
     const int n = std::clamp(c.BuildPieces(co.transform().lossyScale(), out), 0, Collider2D::kMaxPieces);
-    const BodyRecord* br = Body(rec.body);
-    const GameObject* bo = br ? br->object.get() : nullptr;
-    if (rec.ownBody || !bo || bo == &co) return n;
+    if (!bo || bo == &co) return n;
     const Vec2 bp = bo->transform().position();
     const float brot = bo->transform().rotation();
     const float relRot = co.transform().rotation() - brot;
@@ -1416,6 +1419,20 @@ void PhysicsWorld::AttachCollider(Collider2D& c) {
   const bool owed = impl_->CreateFixtures(index, c, pieces, n);
   if (BodyRecord* br = impl_->Body(body))
     if (!impl_->ApplyMass(*br) && owed) br->body->ResetMassData();
+}
+
+void PhysicsWorld::PrepareShapes(const GameObject& object) {
+  auto& found = impl_->scratchColliders;
+  found.clear();
+  object.GetComponentsInChildren(found, true);
+  for (const Collider2D* c : found) {
+    const Rigidbody2D* rb = impl_->RigidbodyFor(*c);
+    ColliderPiece pieces[Collider2D::kMaxPieces];
+    const int n = impl_->PiecesOn(*c, rb ? &rb->gameObject() : nullptr, pieces);
+    for (int i = 0; i < n; ++i)
+      if (pieces[i].kind == ColliderPiece::Kind::Capsule) impl_->Capsule(pieces[i]);
+  }
+  found.clear();
 }
 
 void PhysicsWorld::DetachCollider(Collider2D& c) {
