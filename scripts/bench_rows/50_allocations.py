@@ -14,9 +14,10 @@ for name in ("BM_Stage60LastWave", "BM_EndlessTurn31"):
     else:
         row(f"Heap allocations per frame with the bot playing: {name}", f"{v:.3g}", "0", v == 0,
             "spawns, deaths, drops, splashes and shots included" + ("" if v == 0 else
-            "; left: a spare enemy built again after each spawn (the dead are destroyed, not reused), and "
-            "each new enemy's first frame (weapon dressing, event subscriptions) and death (its ragdoll's "
-            "body lists); coins and boss 3's bombs are new objects: a reused copy keeps its old place in the "
+            "; left: a spare enemy built again after each spawn (the dead are destroyed, not reused: its "
+            "objects, components, their lists and one pose block, 15 allocations, see enemy_build_bench), "
+            "each new enemy's first look for the fighter and its spawn registration, and its death (two "
+            "ragdoll lists); coins and boss 3's bombs are new objects: a reused copy keeps its old place in the "
             "update order, the tag index and Box2D's lists, which would change the order of the coins' "
             "flight draws, the dog's choice of coin and the bombs' paths"))
 

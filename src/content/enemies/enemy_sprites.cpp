@@ -259,8 +259,17 @@ constexpr auto kTable = MakeTable();
 
 SpriteTable EnemySprites() { return SpriteTable(kTable.data(), kTable.size()); }
 
-std::string EnemyWeaponSprite(char group, int look) {
-  return "enemy_weapon_" + std::string(1, group) + "_" + std::to_string(look);
+std::span<const std::string_view> EnemyWeaponLooks(char group) {
+  constexpr auto looks = static_cast<std::size_t>(kEnemyWeaponLooks);
+  for (std::size_t g = 0; g < kWeaponSizes.size(); ++g)
+    if (kWeaponSizes[g].group == group) return std::span(kWeaponNames).subspan(g * looks, looks);
+  return {};
+}
+
+std::string_view EnemyWeaponSprite(char group, int look) {
+  const auto looks = EnemyWeaponLooks(group);
+  return look >= 0 && static_cast<std::size_t>(look) < looks.size() ? looks[static_cast<std::size_t>(look)]
+                                                                      : std::string_view();
 }
 
 Vec2 EnemyWeaponOffset(char group) {

@@ -57,6 +57,7 @@ constexpr EffectDef kEffects[] = {
 void RegisterEffect(Engine& engine, const EffectDef& def) {
   engine.resources().Register(def.path, [def](Engine& e) -> GameObject& {
     GameObject& o = e.CreateObject(def.path);
+    o.Reserve(2);
     o.setLayer(PhysicsLayers::kEffect);
     auto& sprite = o.AddComponent<eng::SpriteRenderer>(def.sprite);
     sprite.sortingLayer = sorting::kEffects;
@@ -74,6 +75,7 @@ void RegisterEffect(Engine& engine, const EffectDef& def) {
 
 GameObject& Shot(Engine& e, const char* name, const char* sprite, int type, float mass, float gravity, Vec2 box) {
   GameObject& o = e.CreateObject(name);
+  o.Reserve(4);
   o.setLayer(PhysicsLayers::kEnemyShot);
   o.AddComponent<eng::SpriteRenderer>(sprite).sortingLayer = sorting::kProjectiles;
   auto& body = o.AddComponent<eng::Rigidbody2D>();
@@ -97,6 +99,7 @@ void RegisterShots(Engine& engine) {
   });
   engine.resources().Register(kBombPath, [](Engine& e) -> GameObject& {
     GameObject& o = e.CreateObject(kBombPath);
+    o.Reserve(4);  // a new object for every bomb thrown: its list made once
     o.setLayer(PhysicsLayers::kProjectile);
     o.AddComponent<eng::SpriteRenderer>("boss3_bom").sortingLayer = sorting::kProjectiles;
     auto& body = o.AddComponent<eng::Rigidbody2D>();
@@ -140,6 +143,7 @@ void RegisterDrops(Engine& engine) {
   for (const Drop& d : kDrops) {
     engine.resources().Register(d.path, [d](Engine& e) -> GameObject& {
       GameObject& o = e.CreateObject(d.path);
+      o.Reserve(3);
       o.setTag(d.tag);
       o.setLayer(PhysicsLayers::kItem);
       o.AddComponent<eng::SpriteRenderer>(d.sprite).sortingLayer = sorting::kPickups;
@@ -151,11 +155,28 @@ void RegisterDrops(Engine& engine) {
   }
 }
 
+// The weapon slot's looks of a group, one list for every enemy of the group.
+std::span<const game::SlotRegionPair> WeaponDressing(char group) {
+  static const auto kDressing = [] {
+    std::array<game::SlotRegionPair, 9> pairs;
+    for (std::size_t g = 0; g < pairs.size(); ++g) {
+      const char name = static_cast<char>('A' + g);
+      pairs[g] = {"weapon", EnemyWeaponLooks(name), EnemyWeaponOffset(name), 0};
+    }
+    return pairs;
+  }();
+  const auto g = static_cast<std::size_t>(group - 'A');
+  return g < kDressing.size() ? std::span(kDressing).subspan(g, 1) : std::span<const game::SlotRegionPair>();
+}
+
 GameObject& BuildEnemy(Engine& e, int id) {
   const EnemyKind& kind = KindOf(id);
   const bool boss = id >= t::kFirstBoss;
   const std::string path = EnemyPath(id);
   GameObject& o = e.CreateObject(path);
+  // The skeleton, body and capsule, the controller, and for the rank and file two ragdolls and
+  // the dressing; the attack point(s) and the health bar below.
+  o.Reserve(boss ? 4 : 7, id == 27 ? 3 : 2);
   o.setTag(boss ? "Boss" : "Enemy");
   o.setLayer(PhysicsLayers::kEnemy);
 
@@ -207,14 +228,9 @@ GameObject& BuildEnemy(Engine& e, int id) {
   }
 
   if (!boss) {
-    const char group = t::kGroup[static_cast<std::size_t>(id)];
     auto& dress = o.AddComponent<game::EquipmentEnemyController>();
     dress.atlasAsset = &eng::SpriteAtlas::Get(e);
-    game::SlotRegionPair pair;
-    pair.slot1 = "weapon";
-    for (int look = 0; look < kEnemyWeaponLooks; ++look) pair.region.push_back(EnemyWeaponSprite(group, look));
-    pair.offset = EnemyWeaponOffset(group);
-    dress.attachments.push_back(std::move(pair));
+    dress.attachments = WeaponDressing(t::kGroup[static_cast<std::size_t>(id)]);
   }
   return o;
 }

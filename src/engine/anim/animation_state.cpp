@@ -6,8 +6,6 @@
 
 namespace eng {
 
-AnimationState::AnimationState() { pending_.reserve(16); }
-
 bool AnimationState::SetAnimation(const AnimationClip* clip, bool loop, bool restart) {
   if (clip && clip == clip_ && !restart) {
     if (!done_) loop_ = loop;
@@ -27,7 +25,7 @@ void AnimationState::QueueEvents(double from, double to, bool includeEnd) {
     const double t = e.time;
     if (t < from) continue;
     if (t > to || (t == to && !includeEnd)) break;  // events are in time order
-    pending_.push_back({clip_, &e, e.time, loops_, generation_});
+    Queue({clip_, &e, e.time, loops_, generation_});
   }
 }
 
@@ -40,13 +38,13 @@ void AnimationState::Update(float dt) {
   while (to >= duration) {
     QueueEvents(from, duration, true);
     if (!loop_) {
-      pending_.push_back({clip_, nullptr, clip_->duration, loops_ + 1, generation_});
+      Queue({clip_, nullptr, clip_->duration, loops_ + 1, generation_});
       passTime_ = duration;
       done_ = true;
       return;
     }
     ++loops_;
-    pending_.push_back({clip_, nullptr, clip_->duration, loops_, generation_});
+    Queue({clip_, nullptr, clip_->duration, loops_, generation_});
     to -= duration;
     from = 0;
     if (++passes >= kMaxPassesPerUpdate) {

@@ -14,6 +14,7 @@
 //   `restart` is asked for. Setting a different clip, or restarting, drops whatever the old
 //   one had queued and not yet dispatched.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,6 @@ class AnimationState {
   /// A frame's step can cross at most this many passes of a loop; the rest are skipped.
   static constexpr int kMaxPassesPerUpdate = 64;
 
-  AnimationState();
 
   /// Plays `clip` from its start (null clears the track). Returns whether it started anew.
   bool SetAnimation(const AnimationClip* clip, bool loop, bool restart = false);
@@ -55,15 +55,16 @@ class AnimationState {
   /// queued item, then empties the queue. `fn` may set another clip: the rest is then dropped.
   template <class Fn>
   void Dispatch(Fn&& fn) {
-    for (std::size_t i = 0; i < pending_.size(); ++i) {
-      const Fired f = pending_[i];
+    for (std::size_t i = 0; i < firedCount_; ++i) {
+      const Fired f = FiredAt(i);
       if (f.generation != generation_) continue;
       const TrackEntry entry{f.clip, 0, loop_, f.time, f.loops};
       fn(entry, f.event);
     }
-    pending_.clear();
+    firedCount_ = 0;
+    firedMore_.clear();
   }
-  std::size_t pendingCount() const { return pending_.size(); }
+  std::size_t pendingCount() const { return firedCount_; }
 
   const AnimationClip* clip() const { return clip_; }
   std::string_view name() const { return clip_ ? std::string_view(clip_->name) : std::string_view(); }
@@ -79,14 +80,22 @@ class AnimationState {
 
  private:
   struct Fired {
-    const AnimationClip* clip;
-    const AnimationEvent* event;  // null: completion
-    float time;
-    int loops;
-    std::uint32_t generation;
+    const AnimationClip* clip = nullptr;
+    const AnimationEvent* event = nullptr;  // null: completion
+    float time = 0;
+    int loops = 0;
+    std::uint32_t generation = 0;
   };
 
   void QueueEvents(double from, double to, bool includeEnd);
+  void Queue(const Fired& f) {
+    if (firedCount_ < kInlineFired)
+      firedInline_[firedCount_] = f;
+    else
+      firedMore_.push_back(f);
+    ++firedCount_;
+  }
+  const Fired& FiredAt(std::size_t i) const { return i < kInlineFired ? firedInline_[i] : firedMore_[i - kInlineFired]; }
 
   const AnimationClip* clip_ = nullptr;
   bool loop_ = false;
@@ -94,7 +103,12 @@ class AnimationState {
   double passTime_ = 0;
   int loops_ = 0;
   std::uint32_t generation_ = 0;
-  std::vector<Fired> pending_;
+  // The queue: a frame fires one or two items, kept in place (a new skeleton's state allocates
+  // nothing); a long step's many go on in the vector.
+  static constexpr std::size_t kInlineFired = 8;
+  std::array<Fired, kInlineFired> firedInline_{};
+  std::vector<Fired> firedMore_;
+  std::size_t firedCount_ = 0;
 };
 
 }  // namespace eng

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <memory>
+#include <type_traits>
 
 namespace eng {
 namespace {
@@ -26,25 +28,60 @@ void Sample(const AnimationClip& clip, const Timeline& tl, float time, float out
   for (int i = 0; i < 4; ++i) out[i] = Lerp(k0.v[i], k1.v[i], e);
 }
 
+// Where each list starts in the block, for `count` items of T after `at` bytes.
+template <class T>
+std::size_t Place(std::size_t& at, std::size_t count) {
+  const std::size_t start = (at + alignof(T) - 1) / alignof(T) * alignof(T);
+  at = start + sizeof(T) * count;
+  return start;
+}
+
+template <class T>
+std::span<T> Build(std::byte* block, std::size_t start, std::size_t count) {
+  T* first = reinterpret_cast<T*>(block + start);
+  std::uninitialized_value_construct_n(first, count);
+  return {first, count};
+}
+
 }  // namespace
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
   assert(data_ && "a skeleton needs its data");
-  locals_.resize(data_->bones.size());
-  bones_.resize(data_->bones.size());
-  worlds_.resize(data_->bones.size());
-  worldStamp_.assign(data_->bones.size(), 0);
-  chain_.reserve(data_->bones.size());
-  slotPoses_.resize(data_->slots.size());
-  slots_.resize(data_->slots.size());
-  for (std::size_t s = 0; s < data_->slots.size(); ++s) {
-    const SlotData& slot = data_->slots[s];
+  const std::size_t bones = data_->bones.size(), slots = data_->slots.size();
+  std::size_t points = 0;
+  for (const SlotData& slot : data_->slots)
+    for (const Attachment& a : slot.attachments) points += a.kind == AttachmentKind::Point ? 1 : 0;
+  std::size_t size = 0;
+  const std::size_t locals = Place<BoneLocal>(size, bones), states = Place<BoneState>(size, bones),
+                    worlds = Place<Affine>(size, bones), stamps = Place<std::uint32_t>(size, bones),
+                    chain = Place<int>(size, bones),
+                    poses = Place<SlotPose>(size, slots), slotStates = Place<SlotState>(size, slots),
+                    pointRefs = Place<PointRef>(size, points);
+  static_assert(alignof(SlotState) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ &&
+                alignof(Affine) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  block_ = std::make_unique_for_overwrite<std::byte[]>(size);
+  std::byte* b = block_.get();
+  locals_ = Build<BoneLocal>(b, locals, bones);
+  bones_ = Build<BoneState>(b, states, bones);
+  worlds_ = Build<Affine>(b, worlds, bones);
+  worldStamp_ = Build<std::uint32_t>(b, stamps, bones);
+  chain_ = Build<int>(b, chain, bones);
+  slotPoses_ = Build<SlotPose>(b, poses, slots);
+  slots_ = Build<SlotState>(b, slotStates, slots);
+  points_ = Build<PointRef>(b, pointRefs, points);
+  std::size_t p = 0;
+  for (const SlotData& slot : data_->slots)
     for (const Attachment& a : slot.attachments)
-      if (a.kind == AttachmentKind::Point) points_.push_back({a.name, slot.bone, a.a, a.rotation});
-  }
-  for (std::size_t b = 0; b < data_->bones.size(); ++b)
-    points_.push_back({data_->bones[b].name, static_cast<int>(b), {}, 0});
+      if (a.kind == AttachmentKind::Point) points_[p++] = {a.name, slot.bone, a.a, a.rotation};
   PoseAndUpdate(nullptr, 0);
+}
+
+Skeleton::~Skeleton() {
+  static_assert(std::is_trivially_destructible_v<BoneLocal> && std::is_trivially_destructible_v<BoneState> &&
+                    std::is_trivially_destructible_v<Affine> && std::is_trivially_destructible_v<SlotPose> &&
+                    std::is_trivially_destructible_v<PointRef>,
+                "only the slots' states need destroying");
+  std::destroy(slots_.begin(), slots_.end());
 }
 
 // [SECTION] Pose ----------------------------------------------------------------------------------
@@ -137,11 +174,11 @@ void Skeleton::ComputeBone(std::size_t i, const Affine& root) const {
 void Skeleton::ComputeChain(int bone) const {
   EnsurePose();
   // Up the parents to the first one already worked out for this update, then down again.
-  chain_.clear();
+  std::size_t length = 0;
   for (int b = bone; b >= 0 && worldStamp_[Index(b)] != worldUpdate_; b = data_->bones[Index(b)].parent)
-    chain_.push_back(b);
+    chain_[length++] = b;
   const Affine root = flipX_ ? Affine::Scaling({-1, 1}) : Affine{};
-  for (auto it = chain_.rbegin(); it != chain_.rend(); ++it) ComputeBone(Index(*it), root);
+  while (length > 0) ComputeBone(Index(chain_[--length]), root);
 }
 
 void Skeleton::ComputeWorlds() const {
@@ -230,7 +267,7 @@ const Attachment* Skeleton::slotAttachment(int slot) const {
     const int keyed = slotPoses_[Index(slot)].keyed;
     choice = keyed != kNotSet ? keyed : data_->slots[Index(slot)].attachment;
   }
-  if (choice == kCustom) return &s.custom;
+  if (choice == kCustom) return s.custom;
   if (choice < 0) return nullptr;
   return &data_->slots[Index(slot)].attachments[Index(choice)];
 }
@@ -248,13 +285,20 @@ bool Skeleton::SetAttachment(int slot, std::string_view name) {
 
 void Skeleton::SetRegionAttachment(int slot, std::string_view sprite, Vec2 size, Vec2 offset, float rotation) {
   SlotState& s = slots_[Index(slot)];
-  s.custom.kind = AttachmentKind::Region;
-  s.custom.name.assign(sprite);
-  s.custom.sprite.assign(sprite);
-  s.custom.size = size;
-  s.custom.a = offset;
-  s.custom.rotation = rotation;
-  s.custom.color = Color::White();
+  s.own.kind = AttachmentKind::Region;
+  s.own.name.assign(sprite);
+  s.own.sprite.assign(sprite);
+  s.own.size = size;
+  s.own.a = offset;
+  s.own.rotation = rotation;
+  s.own.color = Color::White();
+  s.custom = &s.own;
+  s.overridden = kCustom;
+}
+
+void Skeleton::SetSharedAttachment(int slot, const Attachment& attachment) {
+  SlotState& s = slots_[Index(slot)];
+  s.custom = &attachment;
   s.overridden = kCustom;
 }
 
@@ -265,16 +309,23 @@ void Skeleton::ClearAttachmentOverride(int slot) { slots_[Index(slot)].overridde
 int Skeleton::FindPoint(std::string_view name) const {
   for (std::size_t i = 0; i < points_.size(); ++i)
     if (points_[i].name == name) return static_cast<int>(i);
-  return -1;
+  const int bone = data_->FindBone(name);
+  return bone < 0 ? -1 : static_cast<int>(points_.size()) + bone;
+}
+
+Skeleton::PointRef Skeleton::Point(int point) const {
+  if (Index(point) < points_.size()) return points_[Index(point)];
+  const int bone = point - static_cast<int>(points_.size());
+  return {data_->bones[Index(bone)].name, bone, {}, 0};
 }
 
 Vec2 Skeleton::pointPosition(int point) const {
-  const PointRef& p = points_[Index(point)];
+  const PointRef p = Point(point);
   return world(p.bone).Apply(p.offset);
 }
 
 float Skeleton::pointRotation(int point) const {
-  const PointRef& p = points_[Index(point)];
+  const PointRef p = Point(point);
   const Vec2 dir = world(p.bone).ApplyVector(Rotate({1, 0}, p.rotation));
   return std::atan2(dir.y, dir.x) * kRadToDeg;
 }

@@ -16,8 +16,8 @@
 // times the tint set from outside, which lasts across clips.
 
 #include <memory>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "engine/anim/skeleton_data.h"
 #include "engine/core/painter.h"
@@ -36,6 +36,9 @@ struct BonePose {
 class Skeleton {
  public:
   explicit Skeleton(std::shared_ptr<const SkeletonData> data);
+  ~Skeleton();
+  Skeleton(const Skeleton&) = delete;
+  Skeleton& operator=(const Skeleton&) = delete;
 
   const SkeletonData& data() const { return *data_; }
   const std::shared_ptr<const SkeletonData>& sharedData() const { return data_; }
@@ -62,7 +65,7 @@ class Skeleton {
   int FindBone(std::string_view name) const { return data_->FindBone(name); }
   /// The bone's transform in skeleton space (as of the last UpdateWorldTransform).
   const Affine& boneWorld(int bone) const { return world(bone); }
-  const std::vector<Affine>& boneWorlds() const { return worlds(); }
+  std::span<const Affine> boneWorlds() const { return worlds(); }
   BonePose bonePose(int bone) const;
   /// Splits a bone transform into a BonePose; `length` is the bone's unscaled length.
   static BonePose Decompose(const Affine& world, float length);
@@ -97,11 +100,15 @@ class Skeleton {
   /// Shows a region of the atlas sprite `sprite`, `size` world units, centred at `offset` in the
   /// bone's space and turned by `rotation` degrees. Allocates only when a longer name arrives.
   void SetRegionAttachment(int slot, std::string_view sprite, Vec2 size, Vec2 offset = {}, float rotation = 0);
+  /// Shows `attachment` as it is, owned by the caller, who keeps it alive and unchanged while it
+  /// shows: one region shared by many skeletons, shown without copying its names.
+  void SetSharedAttachment(int slot, const Attachment& attachment);
   /// Back to the clip's or the slot's own attachment.
   void ClearAttachmentOverride(int slot);
 
   // --- Points ------------------------------------------------------------------------------
-  /// A point by name: a "point" attachment of any slot first, else a bone. -1 when absent.
+  /// A point by name: a "point" attachment of any slot first, else a bone. -1 when absent. The
+  /// point attachments are numbered first, in slot order, then every bone.
   int FindPoint(std::string_view name) const;
   /// The point's position in skeleton space.
   Vec2 pointPosition(int point) const;
@@ -111,7 +118,7 @@ class Skeleton {
  private:
   enum class OverrideMode : std::uint8_t { None, LocalPosition, World };
   static constexpr int kNotSet = -2;  // attachment choice: nothing chosen at this level
-  static constexpr int kCustom = -3;  // attachment choice: the slot's runtime region
+  static constexpr int kCustom = -3;  // attachment choice: the slot's runtime region (`custom`)
 
   // What the clip sets (a bone's local pose, a slot's colour and keyed attachment) is kept apart
   // from what is set from outside: the clip's part may be posed late, on first read.
@@ -130,7 +137,8 @@ class Skeleton {
   struct SlotState {
     Color tint = Color::White();
     int overridden = kNotSet;  // from outside
-    Attachment custom;
+    const Attachment* custom = nullptr;  // `own`, or one shared by the caller
+    Attachment own;
   };
   struct PointRef {
     std::string_view name;
@@ -145,7 +153,7 @@ class Skeleton {
   // inputs that are left alone until then: whatever changes an input first settles a pending
   // world update, so a read gives what an update at once would have given.
   // A single bone (a point asked for) works out only its chain of parents.
-  const std::vector<Affine>& worlds() const {
+  std::span<const Affine> worlds() const {
     if (worldsPending_) ComputeWorlds();
     return worlds_;
   }
@@ -164,16 +172,22 @@ class Skeleton {
   void ComputeBone(std::size_t bone, const Affine& root) const;
   void ComputeChain(int bone) const;
   void ComputeWorlds() const;
+  PointRef Point(int point) const;
 
   std::shared_ptr<const SkeletonData> data_;
-  mutable std::vector<BoneLocal> locals_;
-  std::vector<BoneState> bones_;
-  mutable std::vector<Affine> worlds_;  // each bone's transform in skeleton space, contiguous for ghost snapshots
-  mutable std::vector<std::uint32_t> worldStamp_;  // per bone: the pending update it is worked out for
-  mutable std::vector<int> chain_;                 // room for ComputeChain's walk up the parents
-  mutable std::vector<SlotPose> slotPoses_;
-  std::vector<SlotState> slots_;
-  std::vector<PointRef> points_;  // point attachments, then every bone
+  // Every list below lives in one block sized from the data, made once: a new enemy's skeleton
+  // is one allocation, not one per list. The lists hold no pointers of their own, save the
+  // slots' own runtime regions, which are built and destroyed in place. (A span is a view: the
+  // pose that const reads work out late is written through the spans below.)
+  std::unique_ptr<std::byte[]> block_;
+  std::span<BoneLocal> locals_;
+  std::span<BoneState> bones_;
+  std::span<Affine> worlds_;  // each bone's transform in skeleton space, contiguous for ghost snapshots
+  std::span<std::uint32_t> worldStamp_;  // per bone: the pending update it is worked out for
+  std::span<int> chain_;                 // room for ComputeChain's walk up the parents
+  std::span<SlotPose> slotPoses_;
+  std::span<SlotState> slots_;
+  std::span<PointRef> points_;  // the point attachments (the bones follow them in the numbering)
   bool flipX_ = false;
   const AnimationClip* poseClip_ = nullptr;  // the pose asked for: this clip (null: the setup pose)
   float poseTime_ = 0;                       // at this time

@@ -40,7 +40,8 @@ void SkeletonAnimation::setSkeletonData(std::shared_ptr<const SkeletonData> data
   ghostSize_ = 0;
   ghosts_.clear();
   ghostBones_.clear();
-  skeleton_ = data ? std::make_unique<Skeleton>(std::move(data)) : nullptr;
+  skeleton_.reset();
+  if (data) skeleton_.emplace(std::move(data));
 }
 
 void SkeletonAnimation::Awake() {

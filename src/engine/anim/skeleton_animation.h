@@ -45,7 +45,7 @@ class SkeletonAnimation : public Drawable {
   // --- Data --------------------------------------------------------------------------------
   /// Replaces the rig; pose, tints, overrides and the playing clip start afresh.
   void setSkeletonData(std::shared_ptr<const SkeletonData> data);
-  bool hasSkeleton() const { return skeleton_ != nullptr; }
+  bool hasSkeleton() const { return skeleton_.has_value(); }
   const SkeletonData* skeletonData() const { return skeleton_ ? &skeleton_->data() : nullptr; }
   /// The live pose (valid while hasSkeleton()).
   Skeleton& skeleton() { return *skeleton_; }
@@ -170,7 +170,7 @@ class SkeletonAnimation : public Drawable {
   void DrawPose(Painter& painter, const Affine* bones, const Color* silhouette);
   Color Shade(Color c) const;
 
-  std::unique_ptr<Skeleton> skeleton_;
+  std::optional<Skeleton> skeleton_;  // held in place: one allocation less per enemy built
   AnimationState state_;
   Color color_ = Color::White();
   bool registered_ = false;

@@ -11,9 +11,14 @@
 namespace eng {
 namespace {
 
+using RigMap = std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>;
+
 struct CacheState {
   std::string root = WB_SOURCE_ASSETS_DIR;
-  std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> rigs;
+  RigMap rigs;  // by resolved path
+  // The same rigs by the path as asked for under the current root: every enemy built asks for
+  // its rig, and this finds it without making the resolved path.
+  RigMap asked;
 };
 
 CacheState& State() {
@@ -24,11 +29,19 @@ CacheState& State() {
 }  // namespace
 
 SkeletonLoadResult SkeletonCache::TryLoad(std::string_view path) {
+  CacheState& state = State();
+  if (auto it = state.asked.find(path); it != state.asked.end()) return {it->second, {}};
   const std::string resolved = Resolve(path);
-  auto& rigs = State().rigs;
-  if (auto it = rigs.find(resolved); it != rigs.end()) return {it->second, {}};
+  auto& rigs = state.rigs;
+  if (auto it = rigs.find(resolved); it != rigs.end()) {
+    state.asked.emplace(path, it->second);
+    return {it->second, {}};
+  }
   SkeletonLoadResult result = SkeletonLoader::LoadFile(resolved);
-  if (result) rigs.emplace(resolved, result.data);
+  if (result) {
+    rigs.emplace(resolved, result.data);
+    state.asked.emplace(path, result.data);
+  }
   return result;
 }
 
@@ -38,10 +51,16 @@ std::shared_ptr<const SkeletonData> SkeletonCache::Load(std::string_view path) {
   return result.data;
 }
 
-void SkeletonCache::Clear() { State().rigs.clear(); }
+void SkeletonCache::Clear() {
+  State().rigs.clear();
+  State().asked.clear();
+}
 std::size_t SkeletonCache::size() { return State().rigs.size(); }
 
-void SkeletonCache::SetAssetRoot(std::string root) { State().root = std::move(root); }
+void SkeletonCache::SetAssetRoot(std::string root) {
+  State().root = std::move(root);
+  State().asked.clear();  // relative paths now mean other files
+}
 const std::string& SkeletonCache::assetRoot() { return State().root; }
 
 std::string SkeletonCache::Resolve(std::string_view path) {

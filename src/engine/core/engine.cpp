@@ -119,6 +119,12 @@ void Engine::EndBuild() {
     o->activated_ = true;
     Activate(*o);
   }
+  // The list's room goes back for the next build (each enemy built would grow it anew), unless
+  // a build opened by those hooks has queued objects meanwhile.
+  if (pendingActivation_.empty()) {
+    batch.clear();
+    pendingActivation_.swap(batch);
+  }
 }
 
 void Engine::Activate(GameObject& o) {

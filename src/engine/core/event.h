@@ -4,7 +4,8 @@
 // A subscriber may name an owner object; it is skipped (and dropped) once that owner is gone, so
 // an event never calls into a destroyed component.
 
-#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -20,53 +21,78 @@ class Event {
   /// Adds `fn`; returns the id to unsubscribe with.
   int Subscribe(Fn fn, const Object* owner = nullptr) {
     const int id = ++lastId_;
-    subscribers_.push_back({id, owner ? owner->objectId() : ObjectId{}, owner != nullptr, std::move(fn)});
+    Sub sub{id, owner ? owner->objectId() : ObjectId{}, owner != nullptr, std::move(fn)};
+    if (count_ < kInline)
+      inline_[count_] = std::move(sub);
+    else
+      more_.push_back(std::move(sub));
+    ++count_;
     return id;
   }
   void Unsubscribe(int id) {
-    for (auto& s : subscribers_)
-      if (s.id == id) s.fn = nullptr;
+    for (std::size_t i = 0; i < count_; ++i)
+      if (At(i).id == id) At(i).fn = nullptr;
     dirty_ = true;
   }
   void Clear() {
-    for (auto& s : subscribers_) s.fn = nullptr;
+    for (std::size_t i = 0; i < count_; ++i) At(i).fn = nullptr;
     dirty_ = true;
   }
   /// Calls every subscriber. Subscribers added during the call wait for the next one.
   void Raise(Args... args) {
     ++raising_;
-    const std::size_t n = subscribers_.size();
+    const std::size_t n = count_;
     for (std::size_t i = 0; i < n; ++i) {
-      if (!subscribers_[i].fn) continue;
-      if (subscribers_[i].owned && !ObjectRegistry::Resolve(subscribers_[i].owner)) {
-        subscribers_[i].fn = nullptr;
+      Sub& s = At(i);
+      if (!s.fn) continue;
+      if (s.owned && !ObjectRegistry::Resolve(s.owner)) {
+        s.fn = nullptr;
         dirty_ = true;
         continue;
       }
-      Fn fn = subscribers_[i].fn;  // the list may change during the call
+      Fn fn = s.fn;  // the list may change during the call
       fn(args...);
     }
     if (--raising_ == 0 && dirty_) Compact();
   }
   std::size_t subscriberCount() const {
-    return static_cast<std::size_t>(std::count_if(subscribers_.begin(), subscribers_.end(),
-                                                  [](const Sub& s) { return static_cast<bool>(s.fn); }));
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < count_; ++i) n += At(i).fn ? 1 : 0;
+    return n;
   }
 
  private:
   struct Sub {
-    int id;
+    int id = 0;
     ObjectId owner;
-    bool owned;
+    bool owned = false;
     Fn fn;
   };
+  // Most events have one or two subscribers (a skeleton's callbacks, a button's click): those
+  // are kept in place, so a new enemy wiring its skeleton allocates nothing; the rest follow in
+  // the vector, in subscription order.
+  static constexpr std::size_t kInline = 2;
+
+  Sub& At(std::size_t i) { return i < kInline ? inline_[i] : more_[i - kInline]; }
+  const Sub& At(std::size_t i) const { return i < kInline ? inline_[i] : more_[i - kInline]; }
   void Compact() {
-    subscribers_.erase(std::remove_if(subscribers_.begin(), subscribers_.end(), [](const Sub& s) { return !s.fn; }),
-                       subscribers_.end());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count_; ++i) {
+      if (!At(i).fn) continue;
+      if (kept != i) {
+        At(kept) = std::move(At(i));
+        At(i).fn = nullptr;
+      }
+      ++kept;
+    }
+    more_.erase(more_.begin() + static_cast<std::ptrdiff_t>(kept > kInline ? kept - kInline : 0), more_.end());
+    count_ = kept;
     dirty_ = false;
   }
 
-  std::vector<Sub> subscribers_;
+  std::array<Sub, kInline> inline_;
+  std::vector<Sub> more_;
+  std::size_t count_ = 0;
   int lastId_ = 0;
   int raising_ = 0;
   bool dirty_ = false;

@@ -73,6 +73,12 @@ class GameObject final : public Object {
     for (GameObject* child : children_) child->GetComponentsInChildren(out, includeInactive);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// Room for `components` components and `children` children: a builder that knows its counts
+  /// makes each list once instead of once per doubling.
+  void Reserve(std::size_t components, std::size_t children = 0) {
+    components_.reserve(components);
+    children_.reserve(children);
+  }
 
   // --- Hierarchy -------------------------------------------------------------------------
   GameObject* parent() const { return parent_; }

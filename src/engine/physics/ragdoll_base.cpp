@@ -116,8 +116,8 @@ bool RagdollBase::Build(bool hinged, RagdollDef def) {
 
   const Affine toWorld = anim->ObjectToWorld();
   scratch.clear();
-  bones_.clear();
-  bones_.reserve(bones);  // one growth, not one per doubling
+  pieces_.clear();
+  pieces_.reserve(bones);  // one growth, not one per doubling
   int firstRoot = -1;
   for (int i = 0; i < n; ++i) {
     const auto u = static_cast<std::size_t>(i);
@@ -147,7 +147,7 @@ bool RagdollBase::Build(bool hinged, RagdollDef def) {
     }
     pieceOfBone[u] = static_cast<int>(scratch.size());
     scratch.push_back(rb);
-    bones_.push_back(i);
+    pieces_.push_back({i, {}});
   }
   if (scratch.empty()) return false;
   appliedValid_ = false;
@@ -183,16 +183,15 @@ void RagdollBase::LateUpdate() {
   const PhysicsWorld& world = *rig_.world();
   // Show-only pieces that cannot have moved (not simulated, headless) need not even be read.
   if (still && appliedShowOnly_ && world.showOnlyMoves() == appliedMoves_) return;
-  applied_.resize(bones_.size());
   for (int p = 0; p < pieceCount(); ++p) {
     if (!rig_.alive(p)) continue;
-    const auto u = static_cast<std::size_t>(p);
+    Piece& piece = pieces_[static_cast<std::size_t>(p)];
     const Applied now{rig_.BoneStart(p), rig_.BoneAngle(p)};
-    if (still && now.position == applied_[u].position && now.angle == applied_[u].angle &&
-        anim->skeleton().hasBoneOverride(bones_[u]))
+    if (still && now.position == piece.applied.position && now.angle == piece.applied.angle &&
+        anim->skeleton().hasBoneOverride(piece.bone))
       continue;
-    anim->SetBoneWorld(bones_[u], now.position, now.angle);
-    applied_[u] = now;
+    anim->SetBoneWorld(piece.bone, now.position, now.angle);
+    piece.applied = now;
   }
   appliedFrame_ = frame;
   appliedFlip_ = flip;
@@ -204,8 +203,8 @@ void RagdollBase::Remove() {
   if (!rig_.built()) return;
   rig_.Destroy();
   if (SkeletonAnimation* anim = skeleton_.get())
-    for (int bone : bones_) anim->ClearBoneOverride(bone);
-  bones_.clear();
+    for (const Piece& piece : pieces_) anim->ClearBoneOverride(piece.bone);
+  pieces_.clear();
 }
 
 void RagdollBase::OnDisable() { Remove(); }

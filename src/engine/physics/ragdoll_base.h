@@ -39,8 +39,8 @@ class RagdollBase : public Component {
   void Remove();
   const RagdollRig& rig() const { return rig_; }
   /// The skeleton bone that piece `piece` of the rig moves.
-  int boneOfPiece(int piece) const { return bones_[static_cast<std::size_t>(piece)]; }
-  int pieceCount() const { return static_cast<int>(bones_.size()); }
+  int boneOfPiece(int piece) const { return pieces_[static_cast<std::size_t>(piece)].bone; }
+  int pieceCount() const { return static_cast<int>(pieces_.size()); }
 
   /// A bone's shape in its own space while building: a capsule from `from` to `to` (world units).
   struct Segment {
@@ -65,14 +65,17 @@ class RagdollBase : public Component {
 
   Handle<SkeletonAnimation> skeleton_;
   RagdollRig rig_;
-  std::vector<int> bones_;  // skeleton bone of each piece
   // The poses last given to the skeleton: a piece at rest (asleep, or not simulated) is not set
   // again, as each set recomputes the whole skeleton.
   struct Applied {
     Vec2 position{};
     float angle = 0;
   };
-  std::vector<Applied> applied_;
+  struct Piece {
+    int bone = 0;  // the skeleton bone it moves
+    Applied applied;
+  };
+  std::vector<Piece> pieces_;  // one list, so a death makes it once
   Affine appliedFrame_{};  // the object-to-world map they were set under
   bool appliedFlip_ = false;
   bool appliedValid_ = false;

@@ -28,9 +28,8 @@ void RagdollRig::BuildLoose(PhysicsWorld& world, std::span<const RagdollBone> bo
 void RagdollRig::Build(PhysicsWorld& world, std::span<const RagdollBone> bones, const RagdollDef& def, bool hinged) {
   Destroy();
   world_ = &world;
-  rest_.assign(bones.begin(), bones.end());
-  bodies_.assign(bones.size(), BodyId{});
-  joints_.assign(bones.size(), JointId{});
+  pieces_.resize(bones.size());
+  for (std::size_t i = 0; i < bones.size(); ++i) pieces_[i] = {BodyId{}, JointId{}, bones[i]};
   // Hinge depth of each bone while building: one list for every rig, grown once.
   static std::vector<int> depth;
   depth.assign(bones.size(), 0);
@@ -59,7 +58,7 @@ void RagdollRig::Build(PhysicsWorld& world, std::span<const RagdollBone> bones, 
     bd.owner = def.owner;
     bd.mass = std::max(def.rootMass * std::pow(def.massFalloff, static_cast<float>(depth[i])), def.minMass);
     const BodyId body = world.CreateBody(bd);
-    bodies_[i] = body;
+    pieces_[i].body = body;
 
     ShapeDef shape;
     shape.friction = def.friction;
@@ -82,32 +81,30 @@ void RagdollRig::Build(PhysicsWorld& world, std::span<const RagdollBone> bones, 
 
     if (hinged && hasParent) {
       JointDef jd;
-      jd.a = bodies_[static_cast<std::size_t>(bone.parent)];
+      jd.a = pieces_[static_cast<std::size_t>(bone.parent)].body;
       jd.b = body;
       jd.anchor = bone.start;
       jd.enableLimit = true;
       jd.lowerAngle = -def.jointLimit;
       jd.upperAngle = def.jointLimit;
-      joints_[i] = world.CreateRevoluteJoint(jd);
+      pieces_[i].joint = world.CreateRevoluteJoint(jd);
     }
   }
 }
 
 void RagdollRig::Destroy() {
   if (!world_) return;
-  for (BodyId b : bodies_) world_->DestroyBody(b);  // takes the joints with it
-  bodies_.clear();
-  joints_.clear();
-  rest_.clear();
+  for (const Piece& p : pieces_) world_->DestroyBody(p.body);  // takes the joints with it
+  pieces_.clear();
   world_ = nullptr;
 }
 
 BodyId RagdollRig::body(int bone) const {
-  return bone >= 0 && bone < boneCount() ? bodies_[static_cast<std::size_t>(bone)] : BodyId{};
+  return bone >= 0 && bone < boneCount() ? pieces_[static_cast<std::size_t>(bone)].body : BodyId{};
 }
 
 JointId RagdollRig::joint(int bone) const {
-  return bone >= 0 && bone < boneCount() ? joints_[static_cast<std::size_t>(bone)] : JointId{};
+  return bone >= 0 && bone < boneCount() ? pieces_[static_cast<std::size_t>(bone)].joint : JointId{};
 }
 
 bool RagdollRig::alive(int bone) const { return world_ && world_->IsValid(body(bone)); }
@@ -115,13 +112,13 @@ bool RagdollRig::alive(int bone) const { return world_ && world_->IsValid(body(b
 Vec2 RagdollRig::BoneStart(int bone) const {
   const BodyId b = body(bone);
   if (world_ && world_->IsValid(b)) return world_->BodyPosition(b);
-  return bone >= 0 && bone < boneCount() ? rest_[static_cast<std::size_t>(bone)].start : Vec2{};
+  return bone >= 0 && bone < boneCount() ? pieces_[static_cast<std::size_t>(bone)].rest.start : Vec2{};
 }
 
 float RagdollRig::BoneAngle(int bone) const {
   const BodyId b = body(bone);
   if (world_ && world_->IsValid(b)) return world_->BodyAngle(b);
-  return bone >= 0 && bone < boneCount() ? rest_[static_cast<std::size_t>(bone)].angle : 0.0f;
+  return bone >= 0 && bone < boneCount() ? pieces_[static_cast<std::size_t>(bone)].rest.angle : 0.0f;
 }
 
 void RagdollRig::PushRoot(Vec2 force) {

@@ -62,9 +62,9 @@ class RagdollRig {
   bool built() const { return world_ != nullptr; }
   /// The world the bodies were made in (null before a build).
   PhysicsWorld* world() const { return world_; }
-  int boneCount() const { return static_cast<int>(bodies_.size()); }
+  int boneCount() const { return static_cast<int>(pieces_.size()); }
   /// The body of the first root bone: the one a fling pushes.
-  BodyId root() const { return bodies_.empty() ? BodyId{} : bodies_[static_cast<std::size_t>(rootIndex_)]; }
+  BodyId root() const { return pieces_.empty() ? BodyId{} : pieces_[static_cast<std::size_t>(rootIndex_)].body; }
   BodyId body(int bone) const;
   /// The hinge of `bone` on its parent (null for roots and loose rigs).
   JointId joint(int bone) const;
@@ -85,9 +85,13 @@ class RagdollRig {
   void Build(PhysicsWorld& world, std::span<const RagdollBone> bones, const RagdollDef& def, bool hinged);
 
   PhysicsWorld* world_ = nullptr;
-  std::vector<BodyId> bodies_;
-  std::vector<JointId> joints_;
-  std::vector<RagdollBone> rest_;  // the bones as built, for poses once the bodies are gone
+  // One list for everything a bone has, so a death makes it once.
+  struct Piece {
+    BodyId body;
+    JointId joint;
+    RagdollBone rest;  // the bone as built, for poses once the body is gone
+  };
+  std::vector<Piece> pieces_;
   int rootIndex_ = 0;
 };
 

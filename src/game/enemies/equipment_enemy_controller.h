@@ -2,8 +2,14 @@
 // EquipmentEnemyController: dresses an enemy with the weapon look of the chosen map. Each pair
 // names a skeleton slot and one atlas region per look; the look `id` is 0..3 for maps 1..4 and 4
 // for any other map.
+//
+// The pairs are views of lists that outlive the enemy and do not change (every enemy of a group
+// dresses alike, so they share one table built once), and the regions shown are shared by every
+// enemy wearing the same look: neither building an enemy nor dressing it copies a name.
 
-#include <string>
+#include <array>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -12,24 +18,25 @@
 namespace eng {
 class SpriteAtlas;
 class SkeletonAnimation;
+struct Attachment;
 struct SkeletonData;
 }  // namespace eng
 
 namespace game {
 
 struct SlotRegionPair {
-  std::string slot1;                // skeleton slot
-  std::vector<std::string> region;  // atlas region per look (at least five)
-  eng::Vec2 offset{};               // centre of the region in the slot's bone space, world units
-  float rotation = 0;               // degrees
+  std::string_view slot1;                    // skeleton slot
+  std::span<const std::string_view> region;  // atlas region per look (at least five)
+  eng::Vec2 offset{};                        // centre of the region in the slot's bone space, world units
+  float rotation = 0;                        // degrees
 };
 
 class EquipmentEnemyController : public eng::Component {
  public:
   /// Designer-set texture atlas.
   eng::SpriteAtlas* atlasAsset = nullptr;
-  /// Designer-set slot and region pairs.
-  std::vector<SlotRegionPair> attachments;
+  /// Designer-set slot and region pairs (a view: the list must outlive the component).
+  std::span<const SlotRegionPair> attachments;
   int id = 0;
   eng::SpriteAtlas* atlas = nullptr;
 
@@ -41,24 +48,31 @@ class EquipmentEnemyController : public eng::Component {
   void Update() override;
 
  private:
-  // The slot and picture size of each pair for the current look, found by name once: an enemy
+  // The slot and region of each pair for the current look, found by name once: an enemy
   // dresses every frame, and the name searches were most of its cost.
   struct Dressing {
     int slot = -1;
-    eng::Vec2 size{};
+    const eng::Attachment* region = nullptr;
   };
   // What the dressing was looked up for; any change means a new look-up.
   struct DressedFor {
     const eng::SpriteAtlas* atlas = nullptr;
     const eng::SkeletonData* data = nullptr;
+    const SlotRegionPair* pairs = nullptr;
+    std::size_t count = 0;
     int id = -1;
     float scale = 0;
     bool operator==(const DressedFor&) const = default;
   };
   void LookUpDressing(const DressedFor& key);
+  Dressing& dressing(std::size_t i) { return dressedFor_.count <= kInlineDressing ? dressingInline_[i] : dressingMore_[i]; }
 
   eng::SkeletonAnimation* skeleton_ = nullptr;
-  std::vector<Dressing> dressing_;
+  // An enemy wears one or two pairs: those are kept inline, so a new enemy's first frame
+  // allocates nothing; longer lists use the vector.
+  static constexpr std::size_t kInlineDressing = 2;
+  std::array<Dressing, kInlineDressing> dressingInline_{};
+  std::vector<Dressing> dressingMore_;
   DressedFor dressedFor_;
 };
 

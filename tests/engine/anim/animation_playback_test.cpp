@@ -148,6 +148,21 @@ TEST_F(Playback, LoopedClipCompletesOncePerPass) {
   EXPECT_EQ(seen, expected);
   EXPECT_NEAR(state.time(), 0.3f, 1e-5f);
   EXPECT_EQ(state.loops(), 2);
+
+  // More than a few at once (the queue keeps its first items in place, the rest apart): all of
+  // them, in order, and the next step starts an empty queue.
+  seen.clear();
+  state.Update(2.0f);  // 0.3 of pass 3 to 0.3 of pass 7
+  state.Dispatch([&](const eng::TrackEntry&, const eng::AnimationEvent* e) { seen.push_back(e ? e->name : "done"); });
+  std::vector<std::string> many{"done"};
+  for (int pass = 0; pass < 3; ++pass) many.insert(many.end(), {"tick", "mid", "done"});
+  many.insert(many.end(), {"tick", "mid"});
+  EXPECT_EQ(seen, many);
+  EXPECT_EQ(state.pendingCount(), 0u);
+  seen.clear();
+  state.Update(0.25f);
+  state.Dispatch([&](const eng::TrackEntry&, const eng::AnimationEvent* e) { seen.push_back(e ? e->name : "done"); });
+  EXPECT_EQ(seen, (std::vector<std::string>{"done", "tick"}));
 }
 
 TEST_F(Playback, AskingForThePlayingClipDoesNotRestartIt) {

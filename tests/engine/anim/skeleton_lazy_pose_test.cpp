@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ std::shared_ptr<const eng::SkeletonData> Rig(const std::string& file) {
   return loaded.data;
 }
 
-bool SameBits(const std::vector<eng::Affine>& a, const std::vector<eng::Affine>& b) {
+bool SameBits(std::span<const eng::Affine> a, std::span<const eng::Affine> b) {
   return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(eng::Affine)) == 0;
 }
 
@@ -106,7 +107,7 @@ TEST(LazyPoseStaleness, ChangesWithoutAnUpdateLeaveTheBonesWhereTheLastUpdatePut
   eng::Skeleton reference(data);
   reference.ApplyClip(first, first.duration * 0.5f);
   reference.UpdateWorldTransform();
-  const std::vector<eng::Affine> updated = reference.boneWorlds();
+  const std::vector<eng::Affine> updated(reference.boneWorlds().begin(), reference.boneWorlds().end());
 
   // Asked lazily and never read before everything it was worked out from changes.
   eng::Skeleton lazy(data);

@@ -176,4 +176,24 @@ TEST(SkeletonCache, SharesLoadedRigsAndDoesNotKeepRefusals) {
   EXPECT_NE(missing.error.find("no_such_rig.json: cannot be read"), std::string::npos) << missing.error;
 }
 
+// A relative path found once is found again without resolving it, but only under the same root.
+TEST(SkeletonCache, ARelativePathFollowsANewAssetRoot) {
+  const std::string oldRoot = eng::SkeletonCache::assetRoot();
+  eng::SkeletonCache::Clear();
+  ASSERT_TRUE(eng::SkeletonCache::Load("skeletons/test_rig.json"));
+  const std::string other = std::string(WB_TEST_OUTPUT_DIR) + "/other_assets";
+  fs::create_directories(other + "/skeletons");
+  {
+    std::ofstream(other + "/skeletons/test_rig.json") << "{ nope";
+  }
+  eng::SkeletonCache::SetAssetRoot(other);
+  {
+    eng::log::Capture capture;
+    EXPECT_EQ(eng::SkeletonCache::Load("skeletons/test_rig.json"), nullptr);
+    EXPECT_TRUE(capture.Contains(other)) << capture.text();
+  }
+  eng::SkeletonCache::SetAssetRoot(oldRoot);
+  EXPECT_TRUE(eng::SkeletonCache::Load("skeletons/test_rig.json"));
+}
+
 }  // namespace

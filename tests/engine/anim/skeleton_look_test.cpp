@@ -156,6 +156,25 @@ TEST_F(SkeletonLook, SlotAttachmentsChangeByNameAndRegionsGoThroughTheAtlasHook)
   EXPECT_EQ(regions[0].box, (eng::Rect{-0.25f, -0.15f, 0.5f, 0.3f}));
   EXPECT_EQ(arm.attachmentName("arm"), "axe_2");
 
+  // A region shared by many skeletons shows as it is; a region of the slot's own after it
+  // replaces it, leaving the shared one untouched.
+  eng::Attachment shared;
+  shared.kind = eng::AttachmentKind::Region;
+  shared.name = shared.sprite = "enemy_weapon_long_name";
+  shared.size = {0.6f, 0.2f};
+  const int slot = arm.FindSlot("arm");
+  arm.skeleton().SetSharedAttachment(slot, shared);
+  EXPECT_EQ(arm.skeleton().slotAttachment(slot), &shared);
+  regions.clear();
+  DrawnVertices(arm);
+  ASSERT_EQ(regions.size(), 1u);
+  EXPECT_EQ(regions[0].sprite, "enemy_weapon_long_name");
+  EXPECT_EQ(regions[0].box, (eng::Rect{-0.3f, -0.1f, 0.6f, 0.2f}));
+  arm.SetRegionAttachment("arm", "axe_1", 0.5f, 0.3f);
+  EXPECT_EQ(arm.attachmentName("arm"), "axe_1");
+  EXPECT_EQ(shared.sprite, "enemy_weapon_long_name");
+  EXPECT_EQ(shared.size, (eng::Vec2{0.6f, 0.2f}));
+
   // Without an atlas hook a region is a plain rectangle.
   eng::SkeletonAnimation::SetRegionDrawer({});
   EXPECT_EQ(DrawnVertices(arm).size(), 6u);

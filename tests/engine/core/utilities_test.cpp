@@ -123,4 +123,36 @@ TEST(Event, SkipsSubscribersWhoseOwnerIsGone) {
   EXPECT_EQ(killed.subscriberCount(), 1u);
 }
 
+// The first subscribers are kept apart from the later ones: order, removal and additions during
+// a call hold across the two.
+TEST(Event, KeepsSubscriptionOrderThroughRemovalsAndAdditionsDuringACall) {
+  eng::Event<int> e;
+  std::vector<int> calls;
+  std::vector<int> ids;
+  for (int k = 0; k < 5; ++k) ids.push_back(e.Subscribe([&calls, k](int) { calls.push_back(k); }));
+  int late = -1;
+  // The third, subscribed again last, takes out the first and the fourth (already called) and adds
+  // one that waits for the next call.
+  e.Unsubscribe(ids[2]);
+  ids[2] = e.Subscribe([&](int) {
+    calls.push_back(2);
+    e.Unsubscribe(ids[0]);
+    e.Unsubscribe(ids[3]);
+    if (late < 0) late = e.Subscribe([&calls](int) { calls.push_back(9); });
+  });
+  e.Raise(0);
+  EXPECT_EQ(calls, (std::vector<int>{0, 1, 3, 4, 2}));
+  calls.clear();
+  e.Raise(0);
+  EXPECT_EQ(calls, (std::vector<int>{1, 4, 2, 9}));
+  EXPECT_EQ(e.subscriberCount(), 4u);
+  e.Clear();
+  e.Raise(0);
+  EXPECT_EQ(e.subscriberCount(), 0u);
+  e.Subscribe([&calls](int v) { calls.push_back(v); });
+  calls.clear();
+  e.Raise(7);
+  EXPECT_EQ(calls, (std::vector<int>{7}));
+}
+
 }  // namespace
