@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cassert>
 #include <cstring>
@@ -56,7 +57,10 @@ Engine::~Engine() {
     if (r.handle) r.handle.destroy();
   routines_.clear();
   systems_.clear();
-  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
+    serviceSlots_[it->second] = nullptr;  // gone for its own destructor too, as from the table
+    services_.erase(it->first);
+  }
   g_current = nullptr;
 }
 
@@ -140,7 +144,10 @@ void Engine::Activate(GameObject& o) {
 void Engine::EnableComponent(Component& c) {
   if (c.enabledCalled_) return;
   c.enabledCalled_ = true;
-  NoteLive(c);
+  // A step bit is only ever set for a started component, so one not yet started (every
+  // component of an enemy coming onto the field) has nothing to note: its three list entries,
+  // far apart in memory, stay untouched.
+  if (c.started_) NoteLive(c);
   c.OnEnable();
   if (!c.started_ && !c.startQueued_) {
     c.startQueued_ = true;
@@ -151,7 +158,7 @@ void Engine::EnableComponent(Component& c) {
 void Engine::DisableComponent(Component& c) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
-  NoteLive(c);
+  if (c.started_) NoteLive(c);  // as in EnableComponent
   StopRoutines(c, {}, true);
   c.OnDisable();
 }
@@ -264,18 +271,33 @@ void Engine::IndexRemove(NameIndex& index, const std::string& key, GameObject* o
   SwapRemove(it->second, o);
 }
 
-GameObject* Engine::FindWithTag(std::string_view tag) const {
+const std::vector<GameObject*>* Engine::TagList(std::string_view tag) const {
+  for (const TagMemo& m : tagMemo_)
+    if (m.list && std::string_view(m.text.data(), m.size) == tag) return m.list;
   auto it = tagIndex_.find(tag);
   if (it == tagIndex_.end()) return nullptr;
-  for (GameObject* o : it->second)
+  if (tag.size() <= TagMemo{}.text.size()) {
+    TagMemo& m = tagMemo_[nextTagMemo_];
+    std::copy(tag.begin(), tag.end(), m.text.begin());
+    m.size = static_cast<std::uint8_t>(tag.size());
+    m.list = &it->second;
+    nextTagMemo_ = (nextTagMemo_ + 1) % tagMemo_.size();
+  }
+  return &it->second;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+  const std::vector<GameObject*>* list = TagList(tag);
+  if (!list) return nullptr;
+  for (GameObject* o : *list)
     if (o->activeInHierarchy_ && !o->destroying_) return o;
   return nullptr;
 }
 
 void Engine::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
-  auto it = tagIndex_.find(tag);
-  if (it == tagIndex_.end()) return;
-  for (GameObject* o : it->second)
+  const std::vector<GameObject*>* list = TagList(tag);
+  if (!list) return;
+  for (GameObject* o : *list)
     if (o->activeInHierarchy_ && !o->destroying_) out.push_back(o);
 }
 
@@ -631,6 +653,11 @@ void Engine::NotifyApplicationQuit() {
 }
 
 // [SECTION] Facilities ------------------------------------------------------------------------
+
+std::size_t Engine::NewServiceSlot() {
+  static std::atomic<std::size_t> next{0};  // per process: a type keeps its number in every engine
+  return next++;
+}
 
 void Engine::AddSystem(EngineSystem* system) {
   if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);

@@ -133,14 +133,17 @@ class Engine {
   template <class S>
   S& Provide(std::unique_ptr<S> service) {
     S& ref = *service;
+    const std::size_t slot = ServiceSlot<S>();
+    if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1, nullptr);
+    serviceSlots_[slot] = service.get();
     services_[std::type_index(typeid(S))] = std::move(service);
-    serviceOrder_.push_back(std::type_index(typeid(S)));
+    serviceOrder_.push_back({std::type_index(typeid(S)), slot});
     return ref;
   }
   template <class S>
   S* Service() const {
-    auto it = services_.find(std::type_index(typeid(S)));
-    return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+    const std::size_t slot = ServiceSlot<S>();
+    return slot < serviceSlots_.size() ? static_cast<S*>(serviceSlots_[slot]) : nullptr;
   }
 
   /// Every drawable component alive (the renderer filters and sorts them).
@@ -202,6 +205,8 @@ class Engine {
   using NameIndex = std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>>;
   void IndexAdd(NameIndex& index, const std::string& key, GameObject* o);
   void IndexRemove(NameIndex& index, const std::string& key, GameObject* o);
+  /// The objects indexed under `tag`, or null when none ever bore it.
+  const std::vector<GameObject*>* TagList(std::string_view tag) const;
 
   void RunStarts();
   void RunInvokes();
@@ -264,6 +269,16 @@ class Engine {
   std::vector<DelayedDestroy> delayedDestroys_;
   NameIndex tagIndex_;
   NameIndex nameIndex_;
+  // The index never erases an entry, so a tag's list stays where it is: the last tags looked up
+  // are kept with their lists, and asking again for one ("Player", "Enemy", "Boss", many times a
+  // frame) compares a few bytes kept here rather than hashing the tag and walking to its node.
+  struct TagMemo {
+    std::array<char, 23> text{};  // the tag; longer ones are not kept
+    std::uint8_t size = 0;
+    const std::vector<GameObject*>* list = nullptr;
+  };
+  mutable std::array<TagMemo, 4> tagMemo_{};
+  mutable std::size_t nextTagMemo_ = 0;
   int buildDepth_ = 0;
   bool behavioursDirty_ = false;
 
@@ -274,7 +289,16 @@ class Engine {
 
   std::vector<EngineSystem*> systems_;
   std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
-  std::vector<std::type_index> serviceOrder_;
+  std::vector<std::pair<std::type_index, std::size_t>> serviceOrder_;  // with each one's slot
+  // The services again, by a number each type draws on first use: a look-up (several a spawn)
+  // is an index, where the table above hashes the type's name.
+  std::vector<EngineService*> serviceSlots_;
+  static std::size_t NewServiceSlot();
+  template <class S>
+  static std::size_t ServiceSlot() {
+    static const std::size_t slot = NewServiceSlot();
+    return slot;
+  }
   std::vector<Drawable*> drawables_;
   std::vector<Camera*> cameras_;
 };

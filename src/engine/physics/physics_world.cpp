@@ -289,6 +289,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     MakeShowWorld();
     events.reserve(256);
     delivering.reserve(256);
+    capsuleKeys.reserve(kCapsuleCache);
     capsules.reserve(kCapsuleCache);
     colliderTypes.reserve(8);
   }
@@ -475,10 +476,11 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     bodies.Remove(id.index);
   }
 
-  // Mass from the rigidbody's setting, with centre and inertia still from the shapes.
-  void ApplyMass(BodyRecord& r) {
+  // Mass from the rigidbody's setting, with centre and inertia still from the shapes. Returns
+  // whether it recomputed the body's mass from its fixtures.
+  bool ApplyMass(BodyRecord& r) {
     b2Body* b = r.body;
-    if (b->GetType() != b2_dynamicBody || r.mass <= 0) return;
+    if (b->GetType() != b2_dynamicBody || r.mass <= 0) return false;
     b->ResetMassData();
     b2MassData md;
     b->GetMassData(&md);
@@ -488,17 +490,38 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     md.I = centralI * (r.mass / autoMass) + r.mass * c2;
     md.mass = r.mass;
     b->SetMassData(&md);
+    return true;
+  }
+
+  // Box2D recomputes a body's mass after every fixture with a density that it makes. Made
+  // massless and given their densities after, the fixtures can share one recomputation when that
+  // ends as the many would: mass, inertia and centre come from the final fixtures alone, and the
+  // one other thing each pass moves, the velocity (by the angular velocity across the shift of
+  // the centre), then only has zeros added, which change nothing unless it holds a negative zero
+  // (or the places are not finite). Bodies that are not dynamic stop each pass before the
+  // velocity.
+  static bool MassOnceIsSame(const b2Body& b) {
+    if (b.GetType() != b2_dynamicBody) return true;
+    const b2Vec2& v = b.GetLinearVelocity();
+    auto negativeZero = [](float x) { return x == 0 && std::signbit(x); };
+    const b2Vec2& p = b.GetPosition();
+    const b2Vec2& c = b.GetWorldCenter();
+    return b.GetAngularVelocity() == 0 && !negativeZero(v.x) && !negativeZero(v.y) && std::isfinite(p.x) &&
+           std::isfinite(p.y) && std::isfinite(c.x) && std::isfinite(c.y);
   }
 
   // --- Collider shapes ---------------------------------------------------------------------
   // Pieces in the body's frame: the collider's own pieces, moved by where its object sits on the
   // body's object (a child collider on a parent's Rigidbody2D).
   int BodyPieces(const ColliderRecord& rec, const Collider2D& c, ColliderPiece out[Collider2D::kMaxPieces]) {
+    const BodyRecord* br = rec.ownBody ? nullptr : Body(rec.body);
+    return PiecesOn(c, br ? br->object.get() : nullptr, out);
+  }
+  // The same for a body of `bo`'s (null: a static body of the collider's own).
+  int PiecesOn(const Collider2D& c, const GameObject* bo, ColliderPiece out[Collider2D::kMaxPieces]) {
     const GameObject& co = c.gameObject();
     const int n = std::clamp(c.BuildPieces(co.transform().lossyScale(), out), 0, Collider2D::kMaxPieces);
-    const BodyRecord* br = Body(rec.body);
-    const GameObject* bo = br ? br->object.get() : nullptr;
-    if (rec.ownBody || !bo || bo == &co) return n;
+    if (!bo || bo == &co) return n;
     const Vec2 bp = bo->transform().position();
     const float brot = bo->transform().rotation();
     const float relRot = co.transform().rotation() - brot;
@@ -514,34 +537,43 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   // kept by its inputs: the hull of eight points is the dearest part of showing an enemy, and the
   // kinds of a battle have a few capsules between them. Exactly the shape made afresh.
   struct CapsuleShape {
-    float cx, cy, straight, radius, angle;
     b2PolygonShape poly;
     float scale;
   };
+  struct CapsuleKey {
+    float cx, cy, straight, radius, angle;
+  };
   static constexpr std::size_t kCapsuleCache = 64;
+  // The inputs apart, in the same order as the shapes: a search reads a few cache lines rather
+  // than one a shape.
+  std::vector<CapsuleKey> capsuleKeys;
   std::vector<CapsuleShape> capsules;
   std::size_t nextCapsule = 0;  // the entry a full cache gives up next
 
   const CapsuleShape& Capsule(const ColliderPiece& p) {
     const float r = std::max(p.radius, kMinExtent);
-    for (const CapsuleShape& k : capsules)
+    for (std::size_t i = 0; i < capsuleKeys.size(); ++i) {
+      const CapsuleKey& k = capsuleKeys[i];
       if (k.cx == p.center.x && k.cy == p.center.y && k.straight == p.halfExtents.x && k.radius == r &&
           k.angle == p.angle)
-        return k;
-    CapsuleShape k{p.center.x, p.center.y, p.halfExtents.x, r, p.angle,
-                   CapsulePolygon(p.center, p.halfExtents.x, r, p.angle), 1};
+        return capsules[i];
+    }
+    const CapsuleKey key{p.center.x, p.center.y, p.halfExtents.x, r, p.angle};
+    CapsuleShape k{CapsulePolygon(p.center, p.halfExtents.x, r, p.angle), 1};
     b2MassData md;
     k.poly.ComputeMass(&md, 1);
     const float round = 3.14159265f * r * r + 4 * r * p.halfExtents.x;
     k.scale = md.mass > 0 ? round / md.mass : 1;
     if (capsules.size() < kCapsuleCache) {
+      capsuleKeys.push_back(key);
       capsules.push_back(k);
       return capsules.back();
     }
-    CapsuleShape& slot = capsules[nextCapsule];
+    const std::size_t slot = nextCapsule;
     nextCapsule = (nextCapsule + 1) % kCapsuleCache;
-    slot = k;
-    return slot;
+    capsuleKeys[slot] = key;
+    capsules[slot] = k;
+    return capsules[slot];
   }
 
   void ShapeFor(const ColliderPiece& p, b2PolygonShape& poly, b2CircleShape& circle) {
@@ -559,26 +591,44 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
   // A capsule's polygon weighs what the round capsule would.
   float AreaScale(const ColliderPiece& p) { return p.kind == ColliderPiece::Kind::Capsule ? Capsule(p).scale : 1; }
 
-  void CreateFixtures(std::uint32_t index, const Collider2D& c, const ColliderPiece* pieces, int n) {
+  // Returns whether the body still owes a recomputation of its mass (see MassOnceIsSame): the
+  // caller makes it, or has ApplyMass make it.
+  bool CreateFixtures(std::uint32_t index, const Collider2D& c, const ColliderPiece* pieces, int n) {
     ColliderRecord& rec = colliders.At(index);
     b2Body* body = B2(rec.body);
+    const bool once = MassOnceIsSame(*body);
+    bool owed = false;
     for (int i = 0; i < n; ++i) {
       b2PolygonShape poly;
       b2CircleShape circle;
-      ShapeFor(pieces[i], poly, circle);
+      float density = pieces[i].density;
+      if (pieces[i].kind == ColliderPiece::Kind::Capsule) {
+        const CapsuleShape& k = Capsule(pieces[i]);
+        poly = k.poly;
+        density *= k.scale;
+      } else {
+        ShapeFor(pieces[i], poly, circle);
+      }
+      const bool later = once && density > 0;
       b2FixtureDef fd;
       fd.shape = pieces[i].kind == ColliderPiece::Kind::Circle ? static_cast<b2Shape*>(&circle) : &poly;
-      fd.density = pieces[i].density * AreaScale(pieces[i]);
+      fd.density = later ? 0 : density;
       fd.friction = c.friction();
       fd.restitution = c.bounciness();
       fd.isSensor = c.isTrigger();
       fd.filter = LayerFilter(rec.layer, 0);
       fd.userData.pointer = Pack(index, rec.generation);
-      rec.fixtures[static_cast<std::size_t>(i)] = body->CreateFixture(&fd);
+      b2Fixture* f = body->CreateFixture(&fd);
+      if (later) {
+        f->SetDensity(density);
+        owed = true;
+      }
+      rec.fixtures[static_cast<std::size_t>(i)] = f;
       rec.pieces[static_cast<std::size_t>(i)] = pieces[i];
     }
     rec.count = n;
     ShapesChanged(rec.body);
+    return owed;
   }
 
   void DestroyFixtures(ColliderRecord& rec) {
@@ -641,7 +691,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
       ++br->shapeVersion;
     } else {
       DestroyFixtures(rec);
-      CreateFixtures(index, c, pieces, n);
+      if (CreateFixtures(index, c, pieces, n) && body->GetType() != b2_dynamicBody) body->ResetMassData();
     }
     if (body->GetType() == b2_dynamicBody) {
       body->ResetMassData();
@@ -669,35 +719,67 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     }
   }
 
+  // What an exact component type is to the world. Rigidbody2D is final, and only the collider
+  // types attached so far can be attached: exact types are cheaper tests than casts across the
+  // hierarchy. But two type_infos that differ are told apart by their names (a strcmp for every
+  // component passed over, on strings nothing else reads), so the answer for each type_info is
+  // kept by its address, which in one program always stands for the same type.
+  enum class TypeKind : std::uintptr_t { Other, Rigidbody, Collider };
+  std::vector<const std::type_info*> colliderTypes;
+  // Open addressing by address, each entry the address with the kind in its low bits (a
+  // type_info is pointer-aligned), so that the table is eight cache lines: a game has a few
+  // dozen component types. Any past a full table are simply judged afresh each time.
+  static constexpr std::size_t kVerdicts = 64;
+  static constexpr std::uintptr_t kKindBits = 3;
+  static_assert(alignof(std::type_info) > kKindBits);
+  mutable std::array<std::uintptr_t, kVerdicts> verdicts{};
+
+  TypeKind KindOf(const Component& comp) const {
+    const std::type_info& t = typeid(comp);
+    const auto address = reinterpret_cast<std::uintptr_t>(&t);
+    std::size_t at = MixBits(address) % kVerdicts;
+    std::uintptr_t* place = nullptr;
+    for (std::size_t probe = 0; probe < kVerdicts; ++probe, at = (at + 1) % kVerdicts) {
+      const std::uintptr_t v = verdicts[at];
+      if ((v & ~kKindBits) == address) return static_cast<TypeKind>(v & kKindBits);
+      if (v == 0) {
+        place = &verdicts[at];
+        break;
+      }
+    }
+    TypeKind kind = TypeKind::Other;
+    if (t == typeid(Rigidbody2D)) {
+      kind = TypeKind::Rigidbody;
+    } else {
+      for (const std::type_info* k : colliderTypes)
+        if (*k == t) {
+          kind = TypeKind::Collider;
+          break;
+        }
+    }
+    if (place) *place = address | static_cast<std::uintptr_t>(kind);
+    return kind;
+  }
+
   // The nearest Rigidbody2D on the collider's object or above, skipping one that is going away.
-  // Rigidbody2D is final: its exact type is a cheaper test than a cast across the hierarchy.
-  static Rigidbody2D* RigidbodyFor(const Collider2D& c) {
+  Rigidbody2D* RigidbodyFor(const Collider2D& c) const {
     for (const GameObject* o = &c.gameObject(); o; o = o->parent())
       for (const auto& comp : o->components())
-        if (typeid(*comp) == typeid(Rigidbody2D))
+        if (KindOf(*comp) == TypeKind::Rigidbody)
           if (auto* rb = static_cast<Rigidbody2D*>(comp.get()); !rb->retired_) return rb;
     return nullptr;
   }
 
-  // The exact types of the colliders attached so far: only those can be attached, so a search
-  // for attached colliders tests these few types rather than casting every component.
-  std::vector<const std::type_info*> colliderTypes;
   void NoteColliderType(const Collider2D& c) {
-    const std::type_info& t = typeid(c);
-    for (const std::type_info* k : colliderTypes)
-      if (*k == t) return;
-    colliderTypes.push_back(&t);
+    if (KindOf(c) == TypeKind::Collider) return;
+    colliderTypes.push_back(&typeid(c));
+    verdicts.fill(0);  // a type judged before this one was known may be this one
   }
   // The attached colliders of `o` and the objects under it, depth first, in component order.
   void AttachedCollidersUnder(const GameObject& o, std::vector<Collider2D*>& out) const {
-    for (const auto& comp : o.components()) {
-      const std::type_info& t = typeid(*comp);
-      for (const std::type_info* k : colliderTypes)
-        if (*k == t) {
-          if (auto* c = static_cast<Collider2D*>(comp.get()); c->isAttached()) out.push_back(c);
-          break;
-        }
-    }
+    for (const auto& comp : o.components())
+      if (KindOf(*comp) == TypeKind::Collider)
+        if (auto* c = static_cast<Collider2D*>(comp.get()); c->isAttached()) out.push_back(c);
     for (const GameObject* child : o.children()) AttachedCollidersUnder(*child, out);
   }
 
@@ -1233,7 +1315,7 @@ BodyId PhysicsWorld::CreateRigidbodyBody(Rigidbody2D& rb) {
   impl_->AttachedCollidersUnder(rb.gameObject(), found);
   for (std::size_t i = 0; i < found.size(); ++i) {
     Collider2D* c = found[i];
-    if (c->isAttached() && Impl::RigidbodyFor(*c) == &rb && impl_->Collider(*c)->body != id) {
+    if (c->isAttached() && impl_->RigidbodyFor(*c) == &rb && impl_->Collider(*c)->body != id) {
       DetachCollider(*c);
       AttachCollider(*c);
     }
@@ -1307,7 +1389,7 @@ void PhysicsWorld::ActivateRigidbodyBody(Rigidbody2D& rb, bool enabled) {
 void PhysicsWorld::AttachCollider(Collider2D& c) {
   if (c.isAttached()) return;
   assert(!impl_->world.IsLocked());
-  Rigidbody2D* rb = Impl::RigidbodyFor(c);
+  Rigidbody2D* rb = impl_->RigidbodyFor(c);
   BodyId body;
   bool ownBody = false;
   if (rb) body = rb->EnsureBody();
@@ -1334,8 +1416,23 @@ void PhysicsWorld::AttachCollider(Collider2D& c) {
   c.rigidbody_ = rb;
   ColliderPiece pieces[Collider2D::kMaxPieces];
   const int n = impl_->BodyPieces(rec, c, pieces);
-  impl_->CreateFixtures(index, c, pieces, n);
-  if (BodyRecord* br = impl_->Body(body)) impl_->ApplyMass(*br);
+  const bool owed = impl_->CreateFixtures(index, c, pieces, n);
+  if (BodyRecord* br = impl_->Body(body))
+    if (!impl_->ApplyMass(*br) && owed) br->body->ResetMassData();
+}
+
+void PhysicsWorld::PrepareShapes(const GameObject& object) {
+  auto& found = impl_->scratchColliders;
+  found.clear();
+  object.GetComponentsInChildren(found, true);
+  for (const Collider2D* c : found) {
+    const Rigidbody2D* rb = impl_->RigidbodyFor(*c);
+    ColliderPiece pieces[Collider2D::kMaxPieces];
+    const int n = impl_->PiecesOn(*c, rb ? &rb->gameObject() : nullptr, pieces);
+    for (int i = 0; i < n; ++i)
+      if (pieces[i].kind == ColliderPiece::Kind::Capsule) impl_->Capsule(pieces[i]);
+  }
+  found.clear();
 }
 
 void PhysicsWorld::DetachCollider(Collider2D& c) {

@@ -145,6 +145,11 @@ class PhysicsWorld final : public EngineService, public EngineSystem {
   /// Angle of body b relative to body a since the joint was made, degrees.
   float JointAngle(JointId joint) const;
 
+  /// Makes ahead the shapes that attaching the colliders of `object` and of the objects under
+  /// it would make, as they are placed now: a hidden spare's, so that showing it computes no
+  /// polygon. Nothing else changes (a shape made ahead is exactly the one made at attaching).
+  void PrepareShapes(const GameObject& object);
+
   // --- Tools -----------------------------------------------------------------------------
   /// Outlines every enabled shape in world units (static grey, kinematic blue, dynamic green,
   /// triggers yellow, joints as dots). `painter` must map world units, with no object transform.

@@ -59,8 +59,9 @@ void EnemyController::ComputeStats() {
 }
 
 void EnemyController::Init() {
-  player.clear();
-  engine().FindGameObjectsWithTag("Player", player);
+  // The fighters are not searched for here: nothing reads `player` but FindPlayer, which
+  // searches afresh, so a search at enabling would cost the spawning frame a tag look-up and the
+  // list's first allocation for a result never read.
   dropcoin = GM::Dog > 0 ? 50 : 30;
 }
 

@@ -93,7 +93,7 @@ class EnemyController : public eng::Component {
   /// The one way anything damages an enemy: `damage` before the global multiplier; `a` knocks
   /// down (true) or makes it flinch; `wayDeath` 0 hard fling, 1 soft fling, 2+ explosion.
   virtual void Hit_Player(int damage, bool a, int wayDeath);
-  /// Finds the fighters and sets `dropcoin` (50 with the dog, else 30).
+  /// Sets `dropcoin` (50 with the dog, else 30); the fighters are found by FindPlayer.
   void Init();
   /// Tints the tint slots blue (1) or orange (any other value).
   void SetColor(int idColor);

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
+#include "engine/physics/physics_world.h"
 
 namespace game {
 
@@ -32,6 +33,8 @@ eng::GameObject& EnemySpares::Build(const eng::Template& tmpl) {
   eng::GameObject& o = tmpl.build(*engine_);
   o.transform().setLocalPosition(kParking);
   o.SetActive(false);
+  // Its collider's polygon too: the first showing of a kind would otherwise make it.
+  if (eng::PhysicsWorld* world = eng::PhysicsWorld::Find(*engine_)) world->PrepareShapes(o);
   return o;
 }
 
