@@ -14,12 +14,11 @@
 //   `restart` is asked for. Setting a different clip, or restarting, drops whatever the old
 //   one had queued and not yet dispatched.
 
-#include <array>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "engine/anim/skeleton_data.h"
+#include "engine/core/inline_list.h"
 
 namespace eng {
 
@@ -55,16 +54,15 @@ class AnimationState {
   /// queued item, then empties the queue. `fn` may set another clip: the rest is then dropped.
   template <class Fn>
   void Dispatch(Fn&& fn) {
-    for (std::size_t i = 0; i < firedCount_; ++i) {
-      const Fired f = FiredAt(i);
+    for (std::size_t i = 0; i < fired_.size(); ++i) {
+      const Fired f = fired_[i];
       if (f.generation != generation_) continue;
       const TrackEntry entry{f.clip, 0, loop_, f.time, f.loops};
       fn(entry, f.event);
     }
-    firedCount_ = 0;
-    firedMore_.clear();
+    fired_.clear();
   }
-  std::size_t pendingCount() const { return firedCount_; }
+  std::size_t pendingCount() const { return fired_.size(); }
 
   const AnimationClip* clip() const { return clip_; }
   std::string_view name() const { return clip_ ? std::string_view(clip_->name) : std::string_view(); }
@@ -88,14 +86,7 @@ class AnimationState {
   };
 
   void QueueEvents(double from, double to, bool includeEnd);
-  void Queue(const Fired& f) {
-    if (firedCount_ < kInlineFired)
-      firedInline_[firedCount_] = f;
-    else
-      firedMore_.push_back(f);
-    ++firedCount_;
-  }
-  const Fired& FiredAt(std::size_t i) const { return i < kInlineFired ? firedInline_[i] : firedMore_[i - kInlineFired]; }
+  void Queue(const Fired& f) { fired_.push_back(f); }
 
   const AnimationClip* clip_ = nullptr;
   bool loop_ = false;
@@ -104,11 +95,8 @@ class AnimationState {
   int loops_ = 0;
   std::uint32_t generation_ = 0;
   // The queue: a frame fires one or two items, kept in place (a new skeleton's state allocates
-  // nothing); a long step's many go on in the vector.
-  static constexpr std::size_t kInlineFired = 8;
-  std::array<Fired, kInlineFired> firedInline_{};
-  std::vector<Fired> firedMore_;
-  std::size_t firedCount_ = 0;
+  // nothing); a long step's many go on past them.
+  InlineList<Fired, 8> fired_;
 };
 
 }  // namespace eng

@@ -576,20 +576,22 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     return capsules[slot];
   }
 
-  void ShapeFor(const ColliderPiece& p, b2PolygonShape& poly, b2CircleShape& circle) {
+  // The piece's shape; returns the factor on its density (a capsule's polygon weighs what the
+  // round capsule would), so that the capsule is looked up once.
+  float ShapeFor(const ColliderPiece& p, b2PolygonShape& poly, b2CircleShape& circle) {
     if (p.kind == ColliderPiece::Kind::Circle) {
       circle.m_p = ToB2(p.center);
       circle.m_radius = std::max(p.radius, kMinExtent);
     } else if (p.kind == ColliderPiece::Kind::Capsule) {
-      poly = Capsule(p).poly;
+      const CapsuleShape& k = Capsule(p);
+      poly = k.poly;
+      return k.scale;
     } else {
       poly.SetAsBox(std::max(p.halfExtents.x, kMinExtent), std::max(p.halfExtents.y, kMinExtent), ToB2(p.center),
                     p.angle * kDegToRad);
     }
+    return 1;
   }
-
-  // A capsule's polygon weighs what the round capsule would.
-  float AreaScale(const ColliderPiece& p) { return p.kind == ColliderPiece::Kind::Capsule ? Capsule(p).scale : 1; }
 
   // Returns whether the body still owes a recomputation of its mass (see MassOnceIsSame): the
   // caller makes it, or has ApplyMass make it.
@@ -601,14 +603,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
     for (int i = 0; i < n; ++i) {
       b2PolygonShape poly;
       b2CircleShape circle;
-      float density = pieces[i].density;
-      if (pieces[i].kind == ColliderPiece::Kind::Capsule) {
-        const CapsuleShape& k = Capsule(pieces[i]);
-        poly = k.poly;
-        density *= k.scale;
-      } else {
-        ShapeFor(pieces[i], poly, circle);
-      }
+      const float density = pieces[i].density * ShapeFor(pieces[i], poly, circle);
       const bool later = once && density > 0;
       b2FixtureDef fd;
       fd.shape = pieces[i].kind == ColliderPiece::Kind::Circle ? static_cast<b2Shape*>(&circle) : &poly;
@@ -677,13 +672,13 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter, b2Destruct
         b2Shape* shape = rec.fixtures[static_cast<std::size_t>(i)]->GetShape();
         b2PolygonShape poly;
         b2CircleShape circle;
-        ShapeFor(pieces[i], poly, circle);
+        const float scale = ShapeFor(pieces[i], poly, circle);
         if (pieces[i].kind == ColliderPiece::Kind::Circle)
           *static_cast<b2CircleShape*>(shape) = circle;
         else
           *static_cast<b2PolygonShape*>(shape) = poly;
         if (pieces[i].kind == ColliderPiece::Kind::Capsule)
-          rec.fixtures[static_cast<std::size_t>(i)]->SetDensity(pieces[i].density * AreaScale(pieces[i]));
+          rec.fixtures[static_cast<std::size_t>(i)]->SetDensity(pieces[i].density * scale);
         rec.pieces[static_cast<std::size_t>(i)] = pieces[i];
       }
       // Same pose again: refreshes the broad-phase boxes of the changed shapes.

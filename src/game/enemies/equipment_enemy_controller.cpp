@@ -63,14 +63,16 @@ void EquipmentEnemyController::Start() {
 void EquipmentEnemyController::LookUpDressing(const DressedFor& key) {
   const float scale = key.scale;
   dressedFor_ = key;
-  if (key.count > kInlineDressing) dressingMore_.assign(key.count, Dressing{});
+  dressing_.clear();
   for (std::size_t i = 0; i < key.count; ++i) {
     const SlotRegionPair& pair = attachments[i];
-    dressing(i) = {};
-    if (id < 0 || id >= static_cast<int>(pair.region.size())) continue;
+    if (id < 0 || id >= static_cast<int>(pair.region.size())) {
+      dressing_.push_back({});
+      continue;
+    }
     const std::string_view sprite = pair.region[static_cast<std::size_t>(id)];
     const eng::Vec2 size = atlas->NativeSize(sprite) * scale;
-    dressing(i) = {skeleton_->FindSlot(pair.slot1), &SharedRegion(sprite, size, pair.offset * scale, pair.rotation)};
+    dressing_.push_back({skeleton_->FindSlot(pair.slot1), &SharedRegion(sprite, size, pair.offset * scale, pair.rotation)});
   }
 }
 
@@ -82,7 +84,7 @@ void EquipmentEnemyController::Update() {
   if (!(dressedFor_ == key)) LookUpDressing(key);
   eng::Skeleton& skeleton = skeleton_->skeleton();
   for (std::size_t i = 0; i < attachments.size(); ++i) {
-    const Dressing& d = dressing(i);
+    const Dressing& d = dressing_[i];
     if (d.slot < 0) continue;
     skeleton.SetSharedAttachment(d.slot, *d.region);
   }

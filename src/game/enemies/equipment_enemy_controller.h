@@ -7,12 +7,11 @@
 // dresses alike, so they share one table built once), and the regions shown are shared by every
 // enemy wearing the same look: neither building an enemy nor dressing it copies a name.
 
-#include <array>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/inline_list.h"
 #include "engine/core/math.h"
 
 namespace eng {
@@ -65,14 +64,11 @@ class EquipmentEnemyController : public eng::Component {
     bool operator==(const DressedFor&) const = default;
   };
   void LookUpDressing(const DressedFor& key);
-  Dressing& dressing(std::size_t i) { return dressedFor_.count <= kInlineDressing ? dressingInline_[i] : dressingMore_[i]; }
 
   eng::SkeletonAnimation* skeleton_ = nullptr;
   // An enemy wears one or two pairs: those are kept inline, so a new enemy's first frame
-  // allocates nothing; longer lists use the vector.
-  static constexpr std::size_t kInlineDressing = 2;
-  std::array<Dressing, kInlineDressing> dressingInline_{};
-  std::vector<Dressing> dressingMore_;
+  // allocates nothing.
+  eng::InlineList<Dressing, 2> dressing_;
   DressedFor dressedFor_;
 };
 

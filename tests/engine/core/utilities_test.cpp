@@ -1,11 +1,13 @@
 // Random ranges, the object pool, resources and events.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/event.h"
+#include "engine/core/inline_list.h"
 #include "engine/core/log.h"
 #include "engine/core/pool.h"
 #include "engine/core/random.h"
@@ -156,3 +158,27 @@ TEST(Event, KeepsSubscriptionOrderThroughRemovalsAndAdditionsDuringACall) {
 }
 
 }  // namespace
+
+TEST(InlineList, KeepsOrderAcrossItsInlineItemsAndReleasesWhatItDrops) {
+  auto held = std::make_shared<int>(7);
+  eng::InlineList<std::shared_ptr<int>, 2> list;
+  for (int i = 0; i < 5; ++i) list.push_back(i == 1 || i == 3 ? held : std::make_shared<int>(i));
+  ASSERT_EQ(list.size(), 5u);
+  EXPECT_EQ(*list[0], 0);
+  EXPECT_EQ(list[1], held);
+  EXPECT_EQ(list[3], held);
+  EXPECT_EQ(*list[4], 4);
+  EXPECT_EQ(held.use_count(), 3);
+
+  list.truncate(3);  // drops one item past the inline ones
+  EXPECT_EQ(held.use_count(), 2);
+  list.truncate(1);  // and one of the inline ones
+  EXPECT_EQ(held.use_count(), 1) << "a dropped inline item still holds its value";
+  list.push_back(std::make_shared<int>(9));
+  list.push_back(std::make_shared<int>(10));
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(*list[1], 9);
+  EXPECT_EQ(*list[2], 10);
+  list.clear();
+  EXPECT_TRUE(list.empty());
+}
