@@ -17,6 +17,7 @@
 #include "game/state/game_manager.h"
 
 #include "allocation_counter.h"
+#include "battle_setup.h"
 #include "frame_measure.h"
 #include "silent_music.h"
 
@@ -27,9 +28,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 /// The battle of stage 60 with `enemies` on the field, past its first wave tick.
 void StartBattle(eng::Engine& engine, int enemies) {
-  GM::ResetToInitialValues();
-  GM::Tutorial = 5;
-  GM::stage = 60;
+  bench::FreshGame(60);
   eng::Random::Seed(5);
   for (int id = 0; id <= 30; ++id)
     engine.resources().Register("Enemy/" + std::to_string(id), [id](eng::Engine& e) -> eng::GameObject& {

@@ -45,6 +45,7 @@
 #include "game/state/game_manager.h"
 
 #include "allocation_counter.h"
+#include "battle_setup.h"
 #include "sdl_geometry_canvas.h"
 #include "silent_music.h"
 
@@ -115,14 +116,9 @@ struct Window {
 };
 
 void LoadBattle(eng::Engine& engine, int weapon) {
-  GM::ResetToInitialValues();
-  GM::Tutorial = 5;
-  GM::stage = 60;
+  bench::FreshGame(60);
   GM::indexVukhi = weapon;
-  eng::Random::Seed(5);
-  content::RegisterContent(engine);
-  engine.LoadSceneNow(content::kGamePlaySceneName);
-  engine.Step(kFrame);
+  bench::OpenGamePlay(engine, 5);
   // Stage 60's enemies would win within the warm-up, and a lose panel is not the battle.
   engine.FindWithTag("Player")->GetComponent<game::PlayerController>()->hesotangthu = 0;
   engine.RunFor(120, kFrame);  // past the intro, the first wave tick and the music's start

@@ -21,6 +21,7 @@
 #include "game/state/game_manager.h"
 
 #include "allocation_counter.h"
+#include "battle_setup.h"
 #include "silent_music.h"
 
 namespace {
@@ -41,14 +42,9 @@ class CountingLink final : public game::FighterLink {
 };
 
 void Field(eng::Engine& engine, int enemies, bool withArchers) {
-  GM::ResetToInitialValues();
-  GM::Tutorial = 5;
-  GM::stage = 30;
+  bench::FreshGame(30);
   GM::map = 2;
-  eng::Random::Seed(3);
-  content::RegisterContent(engine);
-  engine.LoadSceneNow(content::kGamePlaySceneName);
-  engine.Step(kFrame);
+  bench::OpenGamePlay(engine, 3);
   if (eng::GameObject* o = engine.Find("GamePlayController"))
     if (auto* c = o->GetComponent<game::GamePlayController>(); c && c->_spawn) c->_spawn->CancelInvoke();
   eng::GameObject& fighter = *engine.FindWithTag("Player");

@@ -16,6 +16,7 @@
 #include "game/state/game_manager.h"
 
 #include "allocation_counter.h"
+#include "battle_setup.h"
 #include "silent_music.h"
 
 namespace {
@@ -26,13 +27,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 void BM_EnemyBuild(benchmark::State& state) {
   const int id = static_cast<int>(state.range(0));
   eng::Engine engine;
-  GM::ResetToInitialValues();
-  GM::Tutorial = 5;
-  GM::stage = 30;
-  eng::Random::Seed(3);
-  content::RegisterContent(engine);
-  engine.LoadSceneNow(content::kGamePlaySceneName);
-  engine.Step(kFrame);
+  bench::FreshGame(30);
+  bench::OpenGamePlay(engine, 3);
   const eng::Template* tmpl = engine.resources().Load(content::EnemyPath(id));
   long long allocations = 0, builds = 0;
   for (auto _ : state) {

@@ -42,6 +42,7 @@
 #include "game/state/game_manager.h"
 
 #include "allocation_counter.h"
+#include "battle_setup.h"
 #include "allocation_trace.h"
 #include "silent_music.h"
 
@@ -58,9 +59,7 @@ struct Loadout {
 /// The battle scene of `stage` loaded and past its first frame, the fighter equipped and
 /// taking no damage.
 game::SpawnEnemy* LoadBattle(eng::Engine& engine, int stage, Loadout l, unsigned seed) {
-  GM::ResetToInitialValues();
-  GM::Tutorial = 5;
-  GM::stage = stage;
+  bench::FreshGame(stage);
   GM::indexVukhi = l.weapon;
   GM::levelUpgrade[static_cast<std::size_t>(l.weapon)] = l.upgrade;
   GM::levelPlayer = l.level;
