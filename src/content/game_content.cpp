@@ -7,6 +7,7 @@
 #include "content/pickups/register_pickups.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/scenes/menu_scenes.h"
+#include "content/scenes/options_scene.h"
 #include "content/scenes/shop_scene.h"
 #include "content/sounds/audio_object_template.h"
 #include "engine/anim/skeleton_animation.h"
@@ -35,6 +36,7 @@ void RegisterContent(eng::Engine& engine) {
   RegisterMenuScenes(engine);
   RegisterGamePlayScene(engine);
   RegisterShopScene(engine);
+  RegisterOptionsScene(engine);
   // Last: the drawn drops with their behaviour replace any plain stand-ins under the same paths.
   RegisterPickups(engine);
 }

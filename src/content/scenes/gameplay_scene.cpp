@@ -28,6 +28,7 @@
 #include "game/battle/effect_ofsystem_pause.h"
 #include "game/battle/effect_ofsystem_win_lose.h"
 #include "game/battle/game_play_controller.h"
+#include "game/battle/pause_on_pad_unplug.h"
 #include "game/battle/spawn_enemy.h"
 #include "game/pickups/dog_get_coin_controller.h"
 #include "game/pickups/tinker_controller.h"
@@ -347,6 +348,7 @@ void BuildGamePlayScene(eng::Engine& e) {
   eng::GameObject& gameplay = Node(e, "GamePlayController", nullptr, {0, 0});
   auto& c = gameplay.AddComponent<game::GamePlayController>();
   const Controller handle(c);
+  gameplay.AddComponent<game::PauseOnPadUnplug>().battle = handle;
   Hud hud = BuildHud(e, handle);
   eng::GameObject& pause = BuildPausePanel(e, handle);
   WinPanel win = BuildWinPanel(e, handle);

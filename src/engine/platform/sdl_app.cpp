@@ -1,7 +1,5 @@
 #include "engine/platform/sdl_app.h"
 
-#include "engine/audio/audio_service.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -21,7 +19,7 @@
 #include "engine/ui/button_input.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/renderer.h"
-#include "engine/ui/screen_shake.h"
+#include "engine/ui/settings.h"
 
 namespace eng {
 namespace {
@@ -111,15 +109,11 @@ SdlApp::~SdlApp() = default;
 int SdlApp::Run() {
   // Settings first: a bad line is reported, the rest still counts.
   const std::string configPath = options_.configPath.empty() ? DefaultConfigPath() : options_.configPath;
-  ConfigParseResult parsed = LoadConfigFile(configPath);
-  for (const std::string& problem : parsed.problems) log::Warn(problem);
-  config_ = parsed.config;
-  ButtonInput::Get(engine_).SetBindings(config_.bindings);
-  ScreenShake::enabled = config_.cameraShake;
-  if (auto* audio = engine_.Service<AudioService>()) {
-    audio->backend().SetGroupVolume(AudioGroup::Music, config_.musicVolume);
-    audio->backend().SetGroupVolume(AudioGroup::Effects, config_.effectsVolume);
-  }
+  Settings& settings = Settings::Get(engine_);
+  settings.Load(configPath);
+  if (options_.fullscreen) settings.edit().fullscreen = true;  // for this run; saved only by the panel
+  config_ = settings.config();
+  settings.Apply();  // no window yet: it opens in the mode asked
 
   if (!options_.scene.empty() && !engine_.scenes().Has(options_.scene)) {
     std::fprintf(stderr, "wavebreaker: no scene named \"%s\" (scenes: %s)\n", options_.scene.c_str(), engine_.scenes().NameList().c_str());
@@ -138,7 +132,7 @@ int SdlApp::Run() {
   s.videoStarted = true;
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) log::Warn("no game controllers: ", SDL_GetError());
 
-  const bool fullscreen = options_.fullscreen || config_.fullscreen;
+  const bool fullscreen = settings.config().fullscreen;
   const Uint32 flags =
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   s.window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
@@ -188,11 +182,28 @@ int SdlApp::Run() {
 
   if (!options_.scene.empty()) engine_.LoadSceneNow(options_.scene);
 
+  int windowedW = options_.width, windowedH = options_.height;
+  auto setFullscreen = [&](bool full) {
+    const bool isFull = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (full == isFull) return;
+    if (isFull) {
+      SDL_SetWindowFullscreen(s.window, 0);
+      SDL_SetWindowSize(s.window, windowedW, windowedH);  // a window born fullscreen has no size of its own
+    } else {
+      SDL_GetWindowSize(s.window, &windowedW, &windowedH);
+      SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+  };
+  settings.setFullscreen = setFullscreen;
+  struct ForgetWindow {
+    Settings& settings;
+    ~ForgetWindow() { settings.setFullscreen = nullptr; }
+  } forgetWindow{settings};
+
   PointerInput& pointer = PointerInput::Get(engine_);
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   bool running = true, paused = false, minimised = false;
-  int windowedW = options_.width, windowedH = options_.height;
   int exitCode = 0;
 
   while (running) {
@@ -203,14 +214,8 @@ int SdlApp::Run() {
       if (e.type == SDL_QUIT) {
         running = false;
       } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-        const bool isFull = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        if (isFull) {
-          SDL_SetWindowFullscreen(s.window, 0);
-          SDL_SetWindowSize(s.window, windowedW, windowedH);  // a window born fullscreen has no size of its own
-        } else {
-          SDL_GetWindowSize(s.window, &windowedW, &windowedH);
-          SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-        }
+        settings.edit().fullscreen = !settings.config().fullscreen;  // the panel shows it; not saved
+        setFullscreen(settings.config().fullscreen);
       } else if (e.type == SDL_WINDOWEVENT && !screenshot) {
         const Uint8 w = e.window.event;
         if (w == SDL_WINDOWEVENT_MINIMIZED) minimised = true;

@@ -98,7 +98,7 @@ bool SdlInput::Handle(const SDL_Event& e) {
           controllers_.erase(it);
           break;
         }
-      buttons.ReleasePads();
+      buttons.PadUnplugged();
       return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
@@ -112,6 +112,7 @@ bool SdlInput::Handle(const SDL_Event& e) {
       return true;
     case SDL_CONTROLLERAXISMOTION:
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) buttons.PadStickX(static_cast<float>(e.caxis.value) / 32767.0f);
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) buttons.PadStickY(static_cast<float>(e.caxis.value) / 32767.0f);
       return true;
     default:
       return false;

@@ -1,6 +1,7 @@
 #include "engine/ui/button_input.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/focus_navigator.h"
 #include "engine/ui/key_names.h"
 #include "engine/ui/pointer_input.h"
 
@@ -56,12 +57,34 @@ void ButtonInput::SetSource(std::array<std::vector<std::string>, kInputActionCou
   }
 }
 
-void ButtonInput::KeyDown(std::string_view keyName) { SetSource(bindings_.keys, keyName, true, false); }
+bool ButtonInput::Captured(std::string_view name, bool pad) {
+  if (!capture_) return false;
+  CaptureFn onPress = std::move(capture_);
+  capture_ = nullptr;
+  onPress(name, pad);
+  return true;
+}
+
+// Releases always reach the actions: a key held into a menu lets go of its button all the same.
+void ButtonInput::KeyDown(std::string_view keyName) {
+  if (Captured(keyName, false) || FocusNavigator::Get(engine_).KeyDown(keyName)) return;
+  SetSource(bindings_.keys, keyName, true, false);
+}
 void ButtonInput::KeyUp(std::string_view keyName) { SetSource(bindings_.keys, keyName, false, false); }
-void ButtonInput::PadButtonDown(std::string_view name) { SetSource(bindings_.padButtons, name, true, true); }
+void ButtonInput::PadButtonDown(std::string_view name) {
+  if (Captured(name, true) || FocusNavigator::Get(engine_).PadButtonDown(name)) return;
+  SetSource(bindings_.padButtons, name, true, true);
+}
 void ButtonInput::PadButtonUp(std::string_view name) { SetSource(bindings_.padButtons, name, false, true); }
 
+void ButtonInput::PadStickY(float y) {
+  stickY_ = y;
+  FocusNavigator::Get(engine_).PadStick(stickX_, stickY_);
+}
+
 void ButtonInput::PadStickX(float x) {
+  stickX_ = x;
+  if (FocusNavigator::Get(engine_).PadStick(stickX_, stickY_)) x = 0;  // a menu is open: no walking
   const std::size_t left = static_cast<std::size_t>(InputAction::Left);
   const std::size_t right = static_cast<std::size_t>(InputAction::Right);
   const bool wantLeft = state_[left].stick ? x < -kStickLetGo : x < -kStickPress;
@@ -82,6 +105,11 @@ void ButtonInput::ReleasePads() {
     state_[a].stick = false;
     Refresh(a);
   }
+}
+
+void ButtonInput::PadUnplugged() {
+  ReleasePads();
+  padUnplugged_.Raise();
 }
 
 void ButtonInput::ReleaseAll() {

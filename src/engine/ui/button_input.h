@@ -6,14 +6,17 @@
 // can be pressed (default: the object named like the button, "Skill1" for Skill1); when it lets
 // go the press ends. So a held key holds a walk button, and a locked button stays locked for
 // keys too. Key names are the platform's (see key_names.h); the platform feeds the events in.
+// A key goes first to a binding capture, then to the open menu (FocusNavigator), then here.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/event.h"
 #include "engine/ui/input_action.h"
 
 namespace eng {
@@ -43,9 +46,22 @@ class ButtonInput : public EngineService {
   void PadButtonDown(std::string_view buttonName);
   void PadButtonUp(std::string_view buttonName);
   /// The left stick's x in -1..1: beyond 0.5 it holds Right or Left, back under 0.3 it lets go.
+  /// While a menu is open (FocusNavigator) the stick moves its focus instead.
   void PadStickX(float x);
+  /// The left stick's y in -1..1 (down positive): menus only.
+  void PadStickY(float y);
+
+  /// The next key or pad button that goes down is handed to `onPress` (with `pad` true for a pad
+  /// button) instead of pressing anything: how the options panel binds. One press, then it ends.
+  using CaptureFn = std::function<void(std::string_view name, bool pad)>;
+  void CaptureNextPress(CaptureFn onPress) { capture_ = std::move(onPress); }
+  void CancelCapture() { capture_ = nullptr; }
+  bool capturing() const { return static_cast<bool>(capture_); }
   /// Lets go of everything the pads hold (a pad was unplugged).
   void ReleasePads();
+  /// A pad was pulled out: lets go of what the pads held, then tells padUnplugged's subscribers.
+  void PadUnplugged();
+  Event<>& padUnplugged() { return padUnplugged_; }
   /// Lets go of everything (focus lost).
   void ReleaseAll();
 
@@ -61,11 +77,15 @@ class ButtonInput : public EngineService {
   void SetSource(std::array<std::vector<std::string>, kInputActionCount>& names, std::string_view name, bool down,
                  bool pad);
   void Refresh(std::size_t action);
+  bool Captured(std::string_view name, bool pad);
 
   Engine& engine_;
   InputBindings bindings_;
   std::array<std::vector<std::string>, kInputActionCount> targets_;
   std::array<ActionState, kInputActionCount> state_{};
+  CaptureFn capture_;
+  Event<> padUnplugged_;
+  float stickX_ = 0, stickY_ = 0;
 };
 
 }  // namespace eng

@@ -227,6 +227,26 @@ TEST_F(GamePlaySceneTest, TheLossPanelComesUnderPointMidShowsTheBattleAndReplays
   EXPECT_EQ(engine.Find("GamePlayController")->GetComponent<game::GamePlayController>()->localStage, 4);
 }
 
+TEST_F(GamePlaySceneTest, APadPulledOutMidFightPausesTheBattleButNotAPanelOrAnEndedBattle) {
+  Load(3);
+  auto& buttons = eng::ButtonInput::Get(engine);
+  buttons.PadButtonDown("dpright");  // walking on the pad when it goes
+  buttons.PadUnplugged();
+  EXPECT_FALSE(buttons.IsHeld(eng::InputAction::Right));
+  EXPECT_EQ(engine.time().timeScale(), 0);
+  ASSERT_NE(engine.Find("systemPause"), nullptr);
+  buttons.PadUnplugged();  // a second pad going changes nothing: still paused, not continued
+  EXPECT_NE(engine.Find("systemPause"), nullptr);
+  engine.RunFor(0.8f, kFrame);  // the panel opens
+  Tap(engine.Find("Continue")->transform().position());
+  EXPECT_EQ(engine.time().timeScale(), 1);
+
+  controller->Lose();
+  engine.RunFor(0.2f, kFrame);
+  buttons.PadUnplugged();
+  EXPECT_EQ(engine.Find("systemPause"), nullptr) << "no pause over the loss panel";
+}
+
 }  // namespace
 
 namespace {
