@@ -2,6 +2,7 @@
 // inside the screen and inside the panel, pill or button they sit on, not drawn over, and at
 // least 4.5 : 1 against what lies behind them (the WCAG ratio for normal text). The counters
 // carry the widest values they can show. The frames go to test-output/legibility/ to be looked at.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -91,8 +92,9 @@ bool Inside(const eng::Rect& in, const eng::Rect& out) {
          in.y + in.h <= out.y + out.h + kSlack;
 }
 
-void Look(const State& state) {
-  SCOPED_TRACE(state.name);
+/// Plays `state` and reads the texts of its frame, which it also writes out as a PNG.
+std::vector<legibility::SeenText> Observe(const State& state, eng::Rect& screen) {
+  std::vector<legibility::SeenText> texts;
   eng::MemoryStore store;
   eng::KeyValueStore::SetDefault(&store);
   GM::ResetToInitialValues();
@@ -101,30 +103,45 @@ void Look(const State& state) {
     content::RegisterContent(engine);
     content::CreatePersistentObjects(engine);
     if (state.setUp) state.setUp();
-    ASSERT_TRUE(engine.LoadSceneNow(state.scene));
+    EXPECT_TRUE(engine.LoadSceneNow(state.scene));
     engine.Step(1 / 60.0f);
     if (state.play) state.play(engine);
     engine.Step(1 / 60.0f);
     legibility::FrameProbe probe;
-    ASSERT_EQ(probe.error(), "");
-    const std::vector<legibility::SeenText> texts = probe.Look(engine);
+    EXPECT_EQ(probe.error(), "");
+    texts = probe.Look(engine);
     std::filesystem::create_directories(kDir);
     probe.SavePng((kDir / (state.name + ".png")).string());
-    const eng::Rect screen{0, 0, probe.size().x, probe.size().y};
-    int read = 0;
-    for (const legibility::SeenText& t : texts) {
-      if (!t.foreground || t.decoration) continue;
-      ++read;
-      EXPECT_GT(t.ink.w, 0) << "drawn but not seen: " << Describe(t);
-      EXPECT_TRUE(Inside(t.ink, screen)) << "off the screen: " << Describe(t);
-      EXPECT_TRUE(Inside(t.ink, t.owner)) << "runs out of what it sits on: " << Describe(t);
-      EXPECT_GE(t.contrast, kMinContrast) << "too faint: " << Describe(t);
-      EXPECT_LE(t.hidden, kMaxHidden) << "drawn over: " << Describe(t);
-    }
-    EXPECT_GT(read, 0) << "no text read";
+    screen = {0, 0, probe.size().x, probe.size().y};
   }
   eng::KeyValueStore::SetDefault(nullptr);
   GM::ResetToInitialValues();
+  return texts;
+}
+
+/// The texts a player reads: in front, at rest.
+std::vector<std::string> Readable(const std::vector<legibility::SeenText>& texts) {
+  std::vector<std::string> out;
+  for (const legibility::SeenText& t : texts)
+    if (t.foreground && !t.decoration) out.push_back(t.text);
+  return out;
+}
+
+void Look(const State& state) {
+  SCOPED_TRACE(state.name);
+  eng::Rect screen;
+  const std::vector<legibility::SeenText> texts = Observe(state, screen);
+  int read = 0;
+  for (const legibility::SeenText& t : texts) {
+    if (!t.foreground || t.decoration) continue;
+    ++read;
+    EXPECT_GT(t.ink.w, 0) << "drawn but not seen: " << Describe(t);
+    EXPECT_TRUE(Inside(t.ink, screen)) << "off the screen: " << Describe(t);
+    EXPECT_TRUE(Inside(t.ink, t.owner)) << "runs out of what it sits on: " << Describe(t);
+    EXPECT_GE(t.contrast, kMinContrast) << "too faint: " << Describe(t);
+    EXPECT_LE(t.hidden, kMaxHidden) << "drawn over: " << Describe(t);
+  }
+  EXPECT_GT(read, 0) << "no text read";
 }
 
 /// Each state once with every coin value.
@@ -218,23 +235,46 @@ game::GamePlayController& Battle(eng::Engine& e) {
   return *e.Find("GamePlayController")->GetComponent<game::GamePlayController>();
 }
 
+std::function<void(eng::Engine&)> Pause() {
+  return [](eng::Engine& e) {
+    e.RunFor(0.5f);
+    Battle(e).OnclickPause();
+    e.RunFor(1.0f);
+  };
+}
+
+/// The battle won or lost with the widest tallies: what it picked up is the state's coins.
+std::function<void(eng::Engine&)> End(bool win) {
+  return [win](eng::Engine& e) {
+    e.RunFor(0.5f);
+    GM::TotalgoldStage = GM::TotalCoin;
+    GM::numberKill = 250;
+    if (win)
+      e.Find("SpawnEnemy")->GetComponent<game::SpawnEnemy>()->CheckWinStage();
+    else
+      Battle(e).Lose();
+    e.RunFor(win ? 6.0f : 1.0f);
+  };
+}
+
+void Stage3() { GM::stage = 3; }
+
 TEST(Legibility, BattleHudAndPanels) {
-  LookRich({"battle", "GamePlay", [] { GM::stage = 3; }, Wait(1.0f)});
-  LookRich({"battle_pause", "GamePlay", [] { GM::stage = 3; }, [](eng::Engine& e) {
-              e.RunFor(0.5f);
-              Battle(e).OnclickPause();
-              e.RunFor(1.0f);
-            }});
-  LookRich({"battle_win", "GamePlay", [] { GM::stage = 3; GM::numberKill = 250; }, [](eng::Engine& e) {
-              e.RunFor(0.5f);
-              e.Find("SpawnEnemy")->GetComponent<game::SpawnEnemy>()->CheckWinStage();
-              e.RunFor(6.0f);
-            }});
-  LookRich({"battle_loss", "GamePlay", [] { GM::stage = 3; GM::numberKill = 250; }, [](eng::Engine& e) {
-              e.RunFor(0.5f);
-              Battle(e).Lose();
-              e.RunFor(1.0f);
-            }});
+  LookRich({"battle", "GamePlay", Stage3, Wait(1.0f)});
+  LookRich({"battle_pause", "GamePlay", Stage3, Pause()});
+  LookRich({"battle_win", "GamePlay", Stage3, End(true)});
+  LookRich({"battle_loss", "GamePlay", Stage3, End(false)});
+}
+
+TEST(Legibility, ThePanelsSayWhatTheyShow) {
+  using ::testing::IsSupersetOf;
+  eng::Rect screen;
+  EXPECT_THAT(Readable(Observe({"words_pause", "GamePlay", Stage3, Pause()}, screen)),
+              IsSupersetOf({"PAUSED", "SOUND", "MUSIC"}));
+  EXPECT_THAT(Readable(Observe({"words_win", "GamePlay", Stage3, End(true)}, screen)),
+              IsSupersetOf({"STAGE CLEARED", "KILLS", "COINS", "REWARD"}));
+  EXPECT_THAT(Readable(Observe({"words_loss", "GamePlay", Stage3, End(false)}, screen)),
+              IsSupersetOf({"STAGE FAILED", "KILLS", "COINS"}));
 }
 
 TEST(Legibility, BattleLessons) {
