@@ -24,6 +24,8 @@ using eng::Vec2;
 constexpr std::uint32_t kGlyphCoverage = 128, kInkCoverage = 48;
 // A glyph pixel changed by more than this (of 255, in any channel) was drawn over.
 constexpr int kRedrawn = 24;
+// Pixels a shape's box may touch a text's ink by without crowding it (anti-aliased rims).
+constexpr float kSlack = 1;
 
 Color Unpack(std::uint32_t argb) {
   return {static_cast<float>((argb >> 16) & 0xff) / 255.0f, static_cast<float>((argb >> 8) & 0xff) / 255.0f,
@@ -59,7 +61,6 @@ struct DrawnText {
   std::size_t shape;
   std::string text;
   Color color;
-  bool decoration;
   std::vector<Glyph> glyphs;
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;  // ink
 };
@@ -105,8 +106,7 @@ class ProbeCanvas : public eng::Canvas {
     frame_->Triangles(v);
     if (shapes.empty()) return;  // the view's background
     for (const eng::Vertex& p : v) Grow(p.position);
-    if (v.size() == 6 && CoversView(v) && std::all_of(v.begin(), v.end(), [](const auto& p) { return p.color.a < 0.99f; }))
-      shapes.back().veil = true;
+    if (v.size() >= 6 && CoversView(v.first(6))) shapes.back().veil = true;  // a screen's first quad
   }
   bool DrawsFans() const override { return frame_->DrawsFans(); }
   bool Fan(Vec2 centre, std::span<const Vec2> rim, bool closed, Color color) override {
@@ -114,7 +114,7 @@ class ProbeCanvas : public eng::Canvas {
     if (shapes.empty()) return true;
     Grow(centre);
     for (Vec2 p : rim) Grow(p);
-    if (rim.size() == 4 && color.a < 0.99f) {
+    if (rim.size() == 4) {
       eng::Vertex quad[6];
       for (int i = 0; i < 6; ++i) quad[i].position = rim[static_cast<std::size_t>(i % 4)];
       if (CoversView(quad)) shapes.back().veil = true;
@@ -139,7 +139,7 @@ class ProbeCanvas : public eng::Canvas {
     masks_->Text(utf8, anchor, px, Color::White(), align, bold, rotation);
     masks_->CopyOpenFrame(mask_);
     masks_->EndFrame();
-    DrawnText t{shapes.size() - 1, std::string(utf8), color, color.a < 0.99f, {}};
+    DrawnText t{shapes.size() - 1, std::string(utf8), color, {}};
     const int w = static_cast<int>(s.x);
     for (std::size_t i = 0; i < mask_.size() && i < after_.size(); ++i) {
       const std::uint32_t coverage = (mask_[i] >> 16) & 0xff;
@@ -181,21 +181,42 @@ SeenText Judge(const DrawnText& t, const ProbeCanvas& c, std::size_t lastVeil, b
   const eng::Drawable& d = *c.shapes[t.shape].drawable;
   seen.where = PathOf(d.gameObject());
   seen.text = t.text;
-  seen.decoration = t.decoration;
-  seen.foreground = !anyVeil || t.shape > lastVeil;
+  seen.foreground = !anyVeil || t.shape >= lastVeil;  // a screen's own texts are in front
   seen.ink = t.x1 > t.x0 ? eng::Rect{t.x0, t.y0, t.x1 - t.x0, t.y1 - t.y0} : eng::Rect{};
   const Vec2 s = c.size();
   seen.owner = {0, 0, s.x, s.y};
   seen.ownerName = "the screen";
   const Vec2 mid{seen.ink.x + seen.ink.w / 2, seen.ink.y + seen.ink.h / 2};
-  for (std::size_t i = t.shape; i-- > 0;) {
+  // What it sits on: the last shape under it, its own drawable's included (a screen that draws
+  // its texts itself).
+  std::size_t owner = t.shape;
+  for (std::size_t i = t.shape + 1; i-- > 0;) {
     const Shape& b = c.shapes[i];
     if (!b.drew() || mid.x < b.x0 || mid.x > b.x1 || mid.y < b.y0 || mid.y > b.y1) continue;
     if (!b.veil) {
       seen.owner = {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
       seen.ownerName = PathOf(b.drawable->gameObject());
+      owner = i;
     }
     break;
+  }
+  const auto reaches = [&](const Shape& b) {
+    return b.drew() && !b.veil && b.x0 < t.x1 - kSlack && b.x1 > t.x0 + kSlack && b.y0 < t.y1 - kSlack &&
+           b.y1 > t.y0 + kSlack;
+  };
+  for (std::size_t i = owner + 1; i < t.shape && owner < t.shape; ++i)
+    if (reaches(c.shapes[i])) {
+      seen.crowdedBy = PathOf(c.shapes[i].drawable->gameObject());
+      break;
+    }
+  if (owner < t.shape || c.shapes[owner].drew()) {
+    const Shape& o = c.shapes[owner];
+    for (std::size_t i = t.shape + 1; i < c.shapes.size(); ++i) {
+      const Shape& b = c.shapes[i];
+      if (b.drew() && std::abs(b.x0 - o.x0) <= 3 && std::abs(b.x1 - o.x1) <= 3 && std::abs(b.y0 - o.y0) <= 3 &&
+          std::abs(b.y1 - o.y1) <= 3)
+        seen.replaced = true;
+    }
   }
   std::vector<float> ratios;
   ratios.reserve(t.glyphs.size());

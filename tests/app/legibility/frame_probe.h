@@ -27,10 +27,15 @@ struct SeenText {
   float contrast = 0;
   /// Share of its glyph pixels changed by what was drawn after it.
   float hidden = 0;
-  /// False behind a veil: a window is open over it and it is not meant to be read.
+  /// A shape drawn on what it sits on, before it, that reaches into its ink (an icon, an arrow):
+  /// its object path, or empty.
+  std::string crowdedBy;
+  /// Covered whole by a picture the size of what it sits on (a locked stage's lock over its
+  /// number): the player is shown that picture in its place.
+  bool replaced = false;
+  /// False behind a veil or a screen drawn over the whole view: a window or a video is open
+  /// over it and it is not meant to be read.
   bool foreground = true;
-  /// Part of a label's outline (its "rim" copies) or mid-fade: not a text at rest.
-  bool decoration = false;
 };
 
 /// The WCAG contrast ratio of two opaque colours, 1..21.

@@ -27,7 +27,7 @@ using GM = game::GameManager;
 
 const std::filesystem::path kDir = std::filesystem::path(WB_TEST_OUTPUT_DIR) / "legibility";
 constexpr float kMinContrast = 4.5f;
-constexpr float kMaxHidden = 0.1f;
+constexpr float kMaxHidden = 0.02f;
 constexpr float kSlack = 1;  // pixels: anti-aliasing may touch a border
 
 /// A screen in one of its states: the game state before the scene loads, then what happens
@@ -123,7 +123,7 @@ std::vector<legibility::SeenText> Observe(const State& state, eng::Rect& screen)
 std::vector<std::string> Readable(const std::vector<legibility::SeenText>& texts) {
   std::vector<std::string> out;
   for (const legibility::SeenText& t : texts)
-    if (t.foreground && !t.decoration) out.push_back(t.text);
+    if (t.foreground && !t.replaced) out.push_back(t.text);
   return out;
 }
 
@@ -133,8 +133,9 @@ void Look(const State& state) {
   const std::vector<legibility::SeenText> texts = Observe(state, screen);
   int read = 0;
   for (const legibility::SeenText& t : texts) {
-    if (!t.foreground || t.decoration) continue;
+    if (!t.foreground || t.replaced) continue;
     ++read;
+    EXPECT_EQ(t.crowdedBy, "") << "crowded: " << Describe(t);
     EXPECT_GT(t.ink.w, 0) << "drawn but not seen: " << Describe(t);
     EXPECT_TRUE(Inside(t.ink, screen)) << "off the screen: " << Describe(t);
     EXPECT_TRUE(Inside(t.ink, t.owner)) << "runs out of what it sits on: " << Describe(t);
@@ -192,9 +193,37 @@ TEST(Legibility, MapAndItsWindows) {
         }});
 }
 
+std::function<void(eng::Engine&)> Video(float seconds) {
+  return [seconds](eng::Engine& e) {
+    e.RunFor(2.5f);  // the local network's video has loaded
+    Press(e, "btn-select-map-4");
+    e.RunFor(3.3f);
+    Press(e, "Gift");
+    e.RunFor(0.3f);
+    Press(e, "btn-watch");
+    e.RunFor(seconds);
+  };
+}
+
+TEST(Legibility, VideoScreen) {
+  const auto state = [] { Veteran(22580); };
+  Look({"video_playing", "SelectMap", state, Video(2.0f)});
+  Look({"video_watched", "SelectMap", state, Video(6.0f)});  // the gift's popup over its end
+  Look({"video_thanks", "SelectMap", state, [](eng::Engine& e) {
+          Video(6.0f)(e);
+          Press(e, "PopupButton");
+          e.RunFor(0.2f);
+        }});
+}
+
 TEST(Legibility, MapLessons) {
   Look({"map_lesson_region", "SelectMap", [] { GM::Tutorial = 0; }, Wait(0.7f)});
   Look({"map_lesson_stage", "SelectMap", [] { GM::Tutorial = 0; }, [](eng::Engine& e) {
+          e.RunFor(0.2f);
+          Press(e, "btn-select-map-1");
+          e.RunFor(2.0f);
+        }});
+  Look({"map_lesson_stage2", "SelectMap", [] { GM::Tutorial = 2; GM::key_stage = 2; }, [](eng::Engine& e) {
           e.RunFor(0.2f);
           Press(e, "btn-select-map-1");
           e.RunFor(2.0f);
@@ -275,6 +304,9 @@ TEST(Legibility, ThePanelsSayWhatTheyShow) {
               IsSupersetOf({"STAGE CLEARED", "KILLS", "COINS", "REWARD"}));
   EXPECT_THAT(Readable(Observe({"words_loss", "GamePlay", Stage3, End(false)}, screen)),
               IsSupersetOf({"STAGE FAILED", "KILLS", "COINS"}));
+  // The fists' column is a share added to the fighter's damage, not damage of their own.
+  EXPECT_THAT(Readable(Observe({"words_shop", content::kShopScene.data(), [] { Veteran(0); }, Wait(0.3f)}, screen)),
+              IsSupersetOf({"BONUS", "25%"}));
 }
 
 TEST(Legibility, BattleLessons) {
