@@ -14,6 +14,7 @@
 #include "content/player/fighter_wiring.h"
 #include "content/pickups/register_pickups.h"
 #include "content/scenes/locked_look.h"
+#include "content/scenes/options_scene.h"
 #include "content/scenes/scene_kit.h"
 #include "content/scenes/system_lose_template.h"
 #include "content/sounds/audio_object_template.h"
@@ -24,6 +25,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/ui/button_input.h"
+#include "engine/ui/screen_focus.h"
 #include "game/audio/audio_controller.h"
 #include "game/battle/effect_ofsystem_pause.h"
 #include "game/battle/effect_ofsystem_win_lose.h"
@@ -43,7 +45,7 @@ using eng::Vec2;
 
 // [SECTION] Sprites -----------------------------------------------------------------------------
 
-const std::array<std::string_view, 35> kGamePlaySprites{
+const std::array<std::string_view, 36> kGamePlaySprites{
     // HUD (the skill buttons change with the weapon: the battle controller's tables)
     "bar_frame", "bar_health_fill", "hud_heart", "bar_exp_fill", "hud_level_badge", "icon_buff_attack",
     "icon_buff_defense", "hud_counter_plate", "hud_coin", "x1", "x2", "btn_pause", "btn_walk_left", "btn_walk_right",
@@ -51,7 +53,7 @@ const std::array<std::string_view, 35> kGamePlaySprites{
     "hand_pointer",
     // Panels
     "panel_dark", "panel_ribbon", "panel_tab_center", "star", "star_empty", "btn_sound_on", "btn_sound_off",
-    "btn_music_on", "btn_music_off", "btn_map", "btn_replay", "btn_continue", "btn_next", "gift_coins"};
+    "btn_music_on", "btn_music_off", "btn_map", "btn_replay", "btn_continue", "btn_next", "gift_coins", "btn_settings"};
 
 namespace {
 
@@ -257,6 +259,9 @@ Panel OpeningPanel(eng::Engine& e, std::string name, std::string sprite, Vec2 si
   auto& open = root.AddComponent<game::EffectOfsystemWinLose>();
   open.tab_center = tab;
   open.inTab_center = content;
+  // Keys and the pad move between the panel's buttons while it shows; Esc and Enter with nothing
+  // focused go on to their bindings (continue, the way on).
+  Node(e, "ScreenFocus", &root, {0, 0}).AddComponent<eng::ScreenFocus>();
   return {&root, &content};
 }
 
@@ -292,6 +297,11 @@ eng::GameObject& BuildPausePanel(eng::Engine& e, const Controller& c) {
             Call(c, &game::GamePlayController::OnclickRestart));
   HudButton(e, "Continue", p.content, {2.3f, -1.7f}, "btn_continue", {1.5f, 1.5f}, kPanelContentLayer,
             Call(c, &game::GamePlayController::OnclickContinue));
+  HudButton(e, "PauseOptions", p.content, {3.25f, 2.45f}, "btn_settings", {0.95f, 0.95f}, kPanelContentLayer,
+            [](eng::GameObject& o) {
+              if (auto* audio = game::AudioController::Instance()) audio->SoundButtonAllGame();
+              OpenOptionsPanel(o.engine());
+            });
   p.root->SetActive(false);
   return *p.root;
 }

@@ -23,7 +23,7 @@ inline constexpr float kEndWallLeftX = -5.3f;
 inline constexpr float kEndWallRightX = 18.8f;
 
 /// Every atlas sprite the scene and its loss panel name; the art draws each one.
-extern const std::array<std::string_view, 35> kGamePlaySprites;
+extern const std::array<std::string_view, 36> kGamePlaySprites;
 
 /// Registers the scene and the loss panel's template "systemLose".
 void RegisterGamePlayScene(eng::Engine& engine);

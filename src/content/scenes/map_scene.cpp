@@ -12,6 +12,7 @@
 #include "content/scenes/menu_kit.h"
 #include "content/scenes/menu_scenes.h"
 #include "engine/core/engine.h"
+#include "engine/ui/screen_focus.h"
 #include "engine/tween/tween_manager.h"
 #include "game/battle/gift_controller.h"
 #include "game/menus/map_controller.h"
@@ -275,6 +276,9 @@ void BuildMapScene(eng::Engine& e) {
 
   c.WindowsStage = &BuildStageWindow<game::WindowsStage>(e, map, false).gameObject();
   c.WindowsStageHard = &BuildStageWindow<game::WindowStageHard>(e, map, true).gameObject();
+  // Esc closes the gift window, then the stage window, then goes home.
+  Node(e, "ScreenFocus", nullptr, {}).AddComponent<eng::ScreenFocus>().backTargets = {"btn-nothanks", "btn-back",
+                                                                                     "btn-return-menu"};
 }
 
 }  // namespace content

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "content/scenes/menu_kit.h"
+#include "content/scenes/options_scene.h"
 #include "content/scenes/screen_backdrop.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
+#include "engine/ui/screen_focus.h"
 #include "engine/tween/tween_manager.h"
+#include "game/audio/audio_controller.h"
 #include "game/menus/hand_controller.h"
 #include "game/menus/loading_controller.h"
 #include "game/menus/menu_controller.h"
@@ -141,6 +144,7 @@ void BuildMenuScene(eng::Engine& e) {
   eng::GameObject& music = sliding("btnMusic");
   eng::GameObject& sound = sliding("btnSound");
   eng::GameObject& rank = sliding("btnRank");
+  eng::GameObject& options = sliding("btnOptions");
   constexpr Vec2 kSmall{0.85f, 0.85f};
   menu.sound_music[0] = &Button(e, "sound_on", &sound, {}, "btn_sound_on", kSmall, kUiLayer,
                                 Call(m, &game::MenuController::OnclickSoundOn));
@@ -154,6 +158,11 @@ void BuildMenuScene(eng::Engine& e) {
   menu.btnMusic = &music;
   menu.btnSound = &sound;
   menu.btnRank = &rank;
+  Button(e, "options", &options, {}, "btn_settings", kSmall, kUiLayer, [](eng::GameObject& o) {
+    if (auto* audio = game::AudioController::Instance()) audio->SoundButtonAllGame();
+    OpenOptionsPanel(o.engine());
+  });
+  menu.btnOptions = &options;
   Button(e, "btnSetting", nullptr, kSettingsSpot, "btn_settings", {1.05f, 1.05f}, kUiLayer,
          Call(m, &game::MenuController::OnclickSetting), 10);
 
@@ -162,6 +171,7 @@ void BuildMenuScene(eng::Engine& e) {
          Call(m, &game::MenuController::OnclickRate));
   Button(e, "btnFacebook", nullptr, {8.0f, -4.15f}, "btn_social", {1.05f, 1.05f}, kUiLayer,
          Call(m, &game::MenuController::OnclickFacebook));
+  Node(e, "ScreenFocus", nullptr, {}).AddComponent<eng::ScreenFocus>();
 }
 
 }  // namespace content

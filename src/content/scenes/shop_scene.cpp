@@ -25,6 +25,7 @@
 #include "engine/core/pool.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/clickable.h"
+#include "engine/ui/screen_focus.h"
 #include "engine/ui/sprite_renderer.h"
 #include "engine/ui/sprite_atlas.h"
 #include "engine/ui/text_label.h"
@@ -447,6 +448,8 @@ void BuildShopScene(eng::Engine& e) {
   const eng::Vec2 staffRow = kListAt + eng::Vec2{kRowCentreX - 2.55f, shop::posWeapon[1].y} * kListScale;
   const eng::Vec2 targets[7] = {kUpgradeAt, kDialogUpgradeAt, kDialogCloseAt, kBackAt, staffRow, kBuyAt, kBuyAt};
   for (int h = 0; h < 7; ++h) shop.HandTutorial[static_cast<std::size_t>(h)] = Hand(e, h, targets[h]);
+  // Esc closes a dialog, else leaves the shop.
+  e.CreateObject("ScreenFocus").AddComponent<eng::ScreenFocus>().backTargets = {"btnClose", "btn-back"};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/scene_kit.h"
+#include "engine/ui/screen_focus.h"
 #include "game/battle/effect_ofsystem_win_lose.h"
 #include "game/battle/system_lose.h"
 
@@ -19,6 +20,7 @@ eng::GameObject& BuildSystemLose(eng::Engine& e) {
   eng::SpriteRenderer& tab = HudPicture(e, "tab_center", &panel, {0, 0}, "panel_dark", {8, 6.2f}, kPanelLayer);
   tab.gameObject().AddComponent<eng::Clickable>().SetBox({8, 6.2f});  // presses stop at the panel
   eng::GameObject& content = Node(e, "inTab_center", &panel, {0, 0});
+  Node(e, "ScreenFocus", &panel, {0, 0}).AddComponent<eng::ScreenFocus>();
   HudPicture(e, "Ribbon", &content, {0, 3.0f}, "panel_ribbon", {5.2f, 1.25f}, kPanelContentLayer);
   for (int i = -1; i <= 1; ++i)
     HudPicture(e, "Star", &content, {0.9f * static_cast<float>(i), i == 0 ? 3.15f : 3.0f}, "star_empty", {0.8f, 0.8f},

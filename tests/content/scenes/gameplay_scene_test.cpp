@@ -7,6 +7,7 @@
 
 #include "content/art/register_sprites.h"
 #include "content/scenes/gameplay_scene.h"
+#include "content/scenes/options_scene.h"
 #include "content/scenes/system_lose_template.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/button_input.h"
 #include "engine/ui/clickable.h"
 #include "engine/ui/pointer_input.h"
+#include "engine/ui/screen_focus.h"
 #include "engine/ui/sprite_atlas.h"
 #include "engine/ui/sprite_renderer.h"
 #include "content/scenes/locked_look.h"
@@ -273,6 +275,45 @@ TEST_F(GamePlaySceneTest, TheLossPanelComesUnderPointMidShowsTheBattleAndReplays
   engine.Step(kFrame);
   EXPECT_EQ(engine.Find(content::kSystemLosePath), nullptr);
   EXPECT_EQ(engine.Find("GamePlayController")->GetComponent<game::GamePlayController>()->localStage, 4);
+}
+
+TEST_F(GamePlaySceneTest, ArrowsWalkInTheFightAndMoveTheFocusOnThePausePanelWhichOpensTheOptions) {
+  content::RegisterOptionsScene(engine);
+  Load(3);
+  auto& keys = eng::ButtonInput::Get(engine);
+  keys.KeyDown("Left");
+  EXPECT_TRUE(keys.IsHeld(eng::InputAction::Left)) << "no panel: the arrows walk";
+  keys.KeyUp("Left");
+  keys.KeyDown("Escape");
+  keys.KeyUp("Escape");
+  engine.RunFor(0.8f, kFrame);  // the panel opens
+  auto& focus = *engine.Find("systemPause")->FindChild("ScreenFocus")->GetComponent<eng::ScreenFocus>();
+  std::vector<std::string> order;
+  for (const eng::ClickableBox& b : focus.Candidates()) order.push_back(b.name);
+  EXPECT_EQ(order, (std::vector<std::string>{"PauseOptions", "SoundOn", "MusicOn", "PauseMap", "PauseRestart",
+                                             "Continue"}));
+  keys.KeyDown("Left");
+  keys.KeyUp("Left");
+  EXPECT_FALSE(keys.IsHeld(eng::InputAction::Left));
+  ASSERT_NE(focus.focused(), nullptr);
+  EXPECT_EQ(focus.focused()->name(), "PauseOptions");
+  keys.KeyDown("Return");
+  keys.KeyUp("Return");
+  engine.Step(kFrame);
+  ASSERT_NE(engine.Find(content::kOptionsPanelPath), nullptr);
+  keys.KeyDown("Escape");  // leaves the options, not the pause
+  keys.KeyUp("Escape");
+  engine.Step(kFrame);
+  EXPECT_EQ(engine.Find(content::kOptionsPanelPath), nullptr);
+  EXPECT_EQ(engine.time().timeScale(), 0);
+  for (const char* k : {"Down", "Down", "Right"}) {  // the last finds nothing that way: stays
+    keys.KeyDown(k);
+    keys.KeyUp(k);
+  }
+  EXPECT_EQ(focus.focused()->name(), "Continue");
+  keys.KeyDown("Return");
+  keys.KeyUp("Return");
+  EXPECT_EQ(engine.time().timeScale(), 1);
 }
 
 TEST_F(GamePlaySceneTest, APadPulledOutMidFightPausesTheBattleButNotAPanelOrAnEndedBattle) {
