@@ -81,7 +81,10 @@ TEST_F(AudioControllerTest, EveryCuePlaysItsClipOnANewObjectOnlyWhileSoundIsOn) 
 
     GameManager::key_sound = 1;
     (audio.*row.play)();
-    (audio.*row.play)();  // the same cue twice sounds twice
+    (audio.*row.play)();  // at once again: one sound
+    EXPECT_EQ(CountNamed(engine, objectName), 1u);
+    engine.RunFor(static_cast<float>(AudioController::kRetriggerSeconds) + kFrame);
+    (audio.*row.play)();  // the retrigger gap later: a second
     EXPECT_EQ(CountNamed(engine, objectName), 2u);
     ASSERT_EQ(backend.playCount(), before + 2);
     const auto& voice = backend.voices().back();
@@ -120,10 +123,11 @@ TEST_P(CueLifetime, ObjectLivesTheClipLengthInGameTime) {
   EXPECT_EQ(CountNamed(engine, "Audio: BoomBoss3"), 0u);
 }
 
+// The margins hold the per-play pitch, which makes a play up to 6 % shorter or longer.
 INSTANTIATE_TEST_SUITE_P(TimeScales, CueLifetime,
                          ::testing::Values(LifetimeCase{1.0f, kCueSeconds - 0.05f, kCueSeconds + 0.05f},
                                            LifetimeCase{2.0f, kCueSeconds / 2 - 0.05f, kCueSeconds / 2 + 0.05f},
-                                           LifetimeCase{0.5f, 2 * kCueSeconds - 0.05f, 2 * kCueSeconds + 0.05f}));
+                                           LifetimeCase{0.5f, 2 * kCueSeconds - 0.1f, 2 * kCueSeconds + 0.1f}));
 
 TEST_F(AudioControllerTest, PauseKeepsTheCueObjectUntilPlayResumes) {
   AudioController& audio = BuildAudioObject(engine);
@@ -176,6 +180,7 @@ TEST_F(AudioControllerTest, ASecondAudioObjectRemovesItselfAndTheMusicPlaysOnAcr
   engine.Step(kFrame);
   engine.Step(kFrame);
   EXPECT_EQ(CountNamed(engine, "Audio: Blood"), 0u);
+  engine.RunFor(static_cast<float>(AudioController::kRetriggerSeconds));
   first->SoundBlood();
   EXPECT_EQ(CountNamed(engine, "Audio: Blood"), 1u);
   EXPECT_TRUE(backend.IsPlaying(voice));
@@ -221,7 +226,7 @@ TEST_F(AudioControllerTest, WarmedVoicesServeACrowdWithoutGrowing) {
   const std::size_t plays = backend.playCount();
   for (int i = 0; i < 3 * AudioController::kVoicesPerClip; ++i) {
     audio.SoundBlood();
-    engine.Step(kFrame);
+    engine.RunFor(0.1f);  // past the retrigger gap, well inside the clip's length
   }
   EXPECT_EQ(backend.playCount(), plays + 3 * AudioController::kVoicesPerClip) << "every cue sounds";
   EXPECT_EQ(CountNamed(engine, "Audio: Blood"), static_cast<std::size_t>(AudioController::kVoicesPerClip));
