@@ -358,15 +358,15 @@ struct RoleLoudness {
 };
 constexpr std::array<RoleLoudness, 9> kRoleLoudness{{
     // role              loudest 400 ms, LUFS
-    {CueRole::Swing,     -33},
-    {CueRole::Hit,       -29},
-    {CueRole::Death,     -29},
-    {CueRole::Skill,     -30},
-    {CueRole::Heavy,     -27},
-    {CueRole::Laser,     -32},
-    {CueRole::Pickup,    -32},
-    {CueRole::Ui,        -27},
-    {CueRole::Fanfare,   -25},
+    {CueRole::Swing,     -28.5f},
+    {CueRole::Hit,       -24.5f},
+    {CueRole::Death,     -24.5f},
+    {CueRole::Skill,     -25.5f},
+    {CueRole::Heavy,     -22.5f},
+    {CueRole::Laser,     -27.5f},
+    {CueRole::Pickup,    -27.5f},
+    {CueRole::Ui,        -22.5f},
+    {CueRole::Fanfare,   -20.5f},
 }};
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace content {
 namespace {
 
 // The music's integrated loudness: 6 to 8 LU under the effects in a battle.
-constexpr float kMusicLufs = -29.0f;
+constexpr float kMusicLufs = -31.5f;
 
 // [SECTION] Harmony ------------------------------------------------------------------------------
 struct Chord {

@@ -115,8 +115,14 @@ void Sketch::Ring(float at, const RingDef& d) {
     double s1 = std::sin(0.8 * static_cast<double>(k)), s2 = std::sin(0.8 * static_cast<double>(k) - w);
     const float partGain = d.gain / (1.0f + 0.6f * static_cast<float>(k));
     float amp = 0;
+    // The sketch may end before the ring has died away: it then fades, it is not cut.
+    const float end = static_cast<float>(n) / kRate;
+    const float ownDb = DecayDb(end, d.taus[k]);
     for (std::size_t i = 0; i < n; ++i) {
-      if ((i & (kControl - 1)) == 0) amp = Perc(static_cast<float>(i) / kRate, 0.001f, d.taus[k]);
+      if ((i & (kControl - 1)) == 0) {
+        const float t = static_cast<float>(i) / kRate;
+        amp = Perc(t, 0.001f, d.taus[k]) * Tail(t, end, ownDb);
+      }
       Add(start + i, partGain * amp * static_cast<float>(s1));
       const double next = c * s1 - s2;
       s2 = s1;

@@ -12,7 +12,7 @@ namespace eng {
 
 /// How the limiter acts. Name only what differs.
 struct LimiterDef {
-  float ceilingDb = -1.5f;  // dBFS that no output sample passes
+  float ceilingDb = -2.0f;  // dBFS that no output sample passes (true peaks stay under -1 dBTP)
   float lookaheadSeconds = 0.0015f;
   float releaseSeconds = 0.12f;  // time constant of the gain's recovery
   int sampleRate = 44100;
