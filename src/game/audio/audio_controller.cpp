@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/draw.h"
 #include "engine/core/engine.h"
@@ -23,8 +24,8 @@ void AudioController::Awake() {
 }
 
 void AudioController::Cue(const eng::AudioClipRef& clip) {
-  if (GameManager::key_sound == 1) PlaySound(clip);
-  nextPan_ = 0;
+  const float pan = std::exchange(nextPan_, 0.0f);  // a place is for one cue only
+  if (GameManager::key_sound == 1) PlaySound(clip, pan);
 }
 
 double AudioController::Now() { return engine().time().unscaledTime(); }
@@ -44,19 +45,19 @@ float AudioController::PanOf(eng::Vec2 where) {
 }
 
 void AudioController::Hurt() {
+  const float pan = std::exchange(nextPan_, 0.0f);
   if (GameManager::key_sound != 1) return;
   const double now = Now();
   const bool continuous = now - lastHurt_ < kContinuousHurtSeconds;
   lastHurt_ = now;
   if (continuous || burning_) {
-    KeepBurning();
-    nextPan_ = 0;
-    return;
+    KeepBurning(pan);
+  } else {
+    PlaySound(PlayerGetHit, pan);
   }
-  Cue(PlayerGetHit);
 }
 
-void AudioController::KeepBurning() {
+void AudioController::KeepBurning(float pan) {
   burnUntil_ = Now() + kContinuousHurtSeconds;
   if (burning_ || !LaserBurn) return;
   if (!burn_) {
@@ -66,7 +67,7 @@ void AudioController::KeepBurning() {
     source.loop = true;
     burn_ = eng::Handle<eng::AudioSource>(&source);
   }
-  burn_->pan = nextPan_;
+  burn_->pan = pan;
   burn_->Play();
   burning_ = true;
 }
@@ -99,7 +100,7 @@ void AudioController::WarmVoices() {
   }
 }
 
-void AudioController::PlaySound(const eng::AudioClipRef& clip) {
+void AudioController::PlaySound(const eng::AudioClipRef& clip, float pan) {
   if (!clip) {
     eng::log::Error("audio: a cue has no clip on \"", gameObject().name(), "\"");
     return;
@@ -130,7 +131,7 @@ void AudioController::PlaySound(const eng::AudioClipRef& clip) {
     voice->holder->SetActive(true);
   }
   voice->source->clip = clip;
-  voice->source->pan = nextPan_;
+  voice->source->pan = pan;
   voice->source->pitch = play.pitch;
   voice->source->PlayOneShot(clip, play.gain);
   voice->secondsLeft = clip->length() / play.pitch;

@@ -95,7 +95,8 @@ class AudioController final : public eng::Component {
   /// kept from an earlier cue of the same clip when one is idle, so a busy battle makes none.
   /// A clip sounds at most kVoicesPerClip times at once: past that its voice nearest its end
   /// starts again (hundreds of hits in a crowd are no louder than a few, and make no objects).
-  void PlaySound(const eng::AudioClipRef& clip);
+  /// `pan` -1 (left) .. 1 (right).
+  void PlaySound(const eng::AudioClipRef& clip, float pan = 0);
   /// Makes the idle voices of every cue's clip now (a battle's load), so that no cue in the
   /// battle builds one.
   void WarmVoices();
@@ -115,7 +116,7 @@ class AudioController final : public eng::Component {
  private:
   void Cue(const eng::AudioClipRef& clip);
   void Hurt();
-  void KeepBurning();
+  void KeepBurning(float pan);
   float PanOf(eng::Vec2 where);
   double Now();
   struct Voice;
