@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "game/audio/audio_controller.h"
+#include "game/battle/damage_ledger.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/enemies/enemy_physics.h"
 #include "game/enemies/fighter_link.h"
@@ -79,7 +80,7 @@ void EnemyController::LazeContact(float dt) {
   const int whole = static_cast<int>(std::floor(lazeDamageDue + 1e-3f));
   if (whole > 0) {
     lazeDamageDue -= static_cast<float>(whole);
-    HitTarget(whole);
+    HitTarget(whole, DamageLedger::kLaser);
   }
   if (Held(lazeBoss3)) {
     SetLine(Held(lazeBoss3), 1, hit->point);

@@ -152,7 +152,11 @@ class EnemyController : public eng::Component {
   void GiveBack(eng::Handle<eng::GameObject>& made, float after = 0);
   static eng::GameObject* Held(eng::Handle<eng::GameObject>& made);
   void ShootArrow();
-  void HitTarget(int damage);
+  /// Hurts the target; `source` names the blow for the damage books (empty: a melee blow, or a
+  /// boss's).
+  void HitTarget(int damage, std::string_view source = {});
+  /// Hit_Player's work; a `blow` shows its number and is booked, the win's end of the rest is not.
+  void Hit(int damage, bool a, int wayDeath, bool blow);
 
   // Bosses (boss_*.cpp).
   void AllBoss12(float dt);
