@@ -32,6 +32,14 @@ void SetLine(eng::GameObject* line, int index, eng::Vec2 at) {
   if (!line) return;
   if (auto* l = line->GetComponent<LazeLine>()) l->SetPosition(index, at);
 }
+/// Both ends at `at`, drawn or waiting unseen.
+void ResetLine(eng::GameObject* line, eng::Vec2 at, bool lit) {
+  if (!line) return;
+  if (auto* l = line->GetComponent<LazeLine>()) {
+    l->positions = {at, at};
+    l->lit = lit;
+  }
+}
 }  // namespace
 
 void EnemyController::AllBoss3(float dt) {
@@ -95,9 +103,11 @@ void EnemyController::Boss3Event(std::string_view event, std::string_view clip) 
     if (audio) audio->SoundLazeBoss3();
     Borrow(lazeBoss3, Laze, here);
     Borrow(childLazeBoss3, childLaze, here);
-    for (eng::Handle<eng::GameObject>* line : {&lazeBoss3, &childLazeBoss3})  // from the origin, as new
-      for (int end = 0; end < 2; ++end) SetLine(Held(*line), end, {});
+    // Both lines start at the muzzle; the firing line stays unseen until the shot, though the
+    // last shot's contact may move its far end meanwhile.
     const eng::Vec2 from = PointOf(gameObject(), "attack1");
+    ResetLine(Held(lazeBoss3), from, true);
+    ResetLine(Held(childLazeBoss3), from, false);
     if (eng::GameObject* fighter = engine().FindWithTag("Player")) {
       const eng::Vec2 at = fighter->transform().position() + eng::Vec2{0, kAimHeight};
       SetLine(Held(lazeBoss3), 0, from);
@@ -107,7 +117,7 @@ void EnemyController::Boss3Event(std::string_view event, std::string_view clip) 
   } else if (event == "attack 2") {
     if (audio) audio->SoundPlayeLazeBoss3();
     isLaze = true;
-    SetLine(Held(childLazeBoss3), 0, PointOf(gameObject(), "attack1"));
+    ResetLine(Held(childLazeBoss3), PointOf(gameObject(), "attack1"), true);
     SetLine(Held(childLazeBoss3), 1, posPlayer);
     StartRoutine("deleteRayCast", deleteRayCast());
     GiveBack(lazeBoss3, kLaserLive);
