@@ -17,7 +17,7 @@ constexpr eng::Color kPlain = eng::Color::Hex(0xfff4e0);
 constexpr eng::Color kHeavy = eng::Color::Hex(0xffb13b);
 constexpr eng::Color kOutline = eng::Color::Hex(0x1a1420);
 constexpr float kFadeFrom = 0.45f;  // fraction of the life after which it fades
-constexpr float kGlyphWidth = 0.62f;  // a bold digit's advance, in text heights
+constexpr float kGlyphWidth = 0.72f;  // a bold digit's advance, in text heights
 
 float Rise(float age) {
   const float t = std::clamp(age / DamageNumbers::kLife, 0.0f, 1.0f);

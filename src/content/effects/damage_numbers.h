@@ -20,7 +20,7 @@ class DamageNumbers : public eng::Drawable {
   static constexpr float kRise = 0.8f;    // world units over the life
   static constexpr float kHeight = 0.42f;  // text height, world units
   static constexpr float kHeavyHeight = 0.62f;
-  static constexpr float kGap = 0.06f;  // world units between stacked numbers
+  static constexpr float kGap = 0.1f;   // world units between stacked numbers
   static constexpr int kRows = 6;       // a stack grows this high, then beside itself
 
   struct Number {

@@ -16,7 +16,7 @@ namespace {
 constexpr eng::Color kBossColour = eng::Color::Hex(0xff4a3a);
 constexpr eng::Color kShooterColour = eng::Color::Hex(0xffb13b);
 constexpr eng::Color kInk = eng::Color::Hex(0x1a1420);
-constexpr float kBodyHeight = 1.0f;  // the marker points at the enemy's chest, not its feet
+constexpr float kMarkHeight = 2.4f;  // over the enemy's head, clear of the buttons along the edge
 
 bool Shoots(const game::EnemyController& e) {
   return e.IsBoss() || game::enemy_tables::IsArcher(e.typeOfEnemy);
@@ -43,7 +43,7 @@ void OffscreenMarkers::Refresh() {
     const eng::Vec2 p = o->transform().position();
     const bool right = p.x > view.x + view.w, left = p.x < view.x;
     if (!right && !left) continue;
-    const float y = std::clamp(p.y + kBodyHeight, view.y + kInset * 2, view.y + view.h - kInset * 2);
+    const float y = std::clamp(p.y + kMarkHeight, view.y + kInset * 2, view.y + view.h - kInset * 2);
     markers_.push_back({{right ? view.x + view.w - kInset : view.x + kInset, y}, right, enemy->IsBoss()});
   }
 }
