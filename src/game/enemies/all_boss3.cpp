@@ -100,7 +100,7 @@ void EnemyController::Boss3Event(std::string_view event, std::string_view clip) 
   AudioController* audio = AudioController::Instance();
   const eng::Vec2 here = transform().position();
   if (event == "attack 1" && clip == "attack") {
-    if (audio) audio->SoundLazeBoss3();
+    if (audio) audio->At(here).SoundLazeBoss3();
     Borrow(lazeBoss3, Laze, here);
     Borrow(childLazeBoss3, childLaze, here);
     // Both lines start at the muzzle; the firing line stays unseen until the shot, though the
@@ -115,7 +115,7 @@ void EnemyController::Boss3Event(std::string_view event, std::string_view clip) 
       posPlayer = at;
     }
   } else if (event == "attack 2") {
-    if (audio) audio->SoundPlayeLazeBoss3();
+    if (audio) audio->At(here).SoundPlayeLazeBoss3();
     isLaze = true;
     ResetLine(Held(childLazeBoss3), PointOf(gameObject(), "attack1"), true);
     SetLine(Held(childLazeBoss3), 1, posPlayer);
