@@ -37,7 +37,9 @@ std::vector<ClickableBox> ScreenFocus::Candidates() const {
   std::erase_if(boxes, [&](const ClickableBox& b) {
     if (b.locked || !b.object) return true;
     if (b.pixels.w > canvas.x * kMaxButtonWidth || b.pixels.h > canvas.y * kMaxButtonHeight) return true;
-    return pointer.Pick(b.centre()) != b.object.get();  // covered, or off screen
+    const Vec2 c = b.centre();
+    if (c.x < 0 || c.y < 0 || c.x > canvas.x || c.y > canvas.y) return true;  // parked off screen
+    return pointer.Pick(c) != b.object.get();  // covered
   });
   std::stable_sort(boxes.begin(), boxes.end(), [](const ClickableBox& a, const ClickableBox& b) {
     const float rowA = std::round(a.centre().y / 24), rowB = std::round(b.centre().y / 24);

@@ -15,6 +15,7 @@
 #include "engine/ui/screen_focus.h"
 #include "game/menus/menu_controller.h"
 #include "game/menus/options_panel.h"
+#include "support/menu_keys.h"
 
 namespace menus_test {
 namespace {
@@ -26,27 +27,10 @@ class ScreenFocusTest : public MenuSceneTest {
     content::RegisterOptionsScene(engine);
   }
   eng::ScreenFocus& Focus() { return *Named("ScreenFocus").GetComponent<eng::ScreenFocus>(); }
-  std::vector<std::string> Order() {
-    std::vector<std::string> names;
-    for (const eng::ClickableBox& b : Focus().Candidates()) names.push_back(b.name);
-    return names;
-  }
-  std::string Focused() { return Focus().focused() ? Focus().focused()->name() : ""; }
-  void Key(const char* name) {
-    eng::ButtonInput::Get(engine).KeyDown(name);
-    eng::ButtonInput::Get(engine).KeyUp(name);
-    engine.Step(1 / 60.f);
-  }
-  /// Every button the arrows reach from here, walking each direction in turn many times.
-  std::set<std::string> Reached() {
-    std::set<std::string> seen;
-    for (int round = 0; round < 6; ++round)
-      for (const char* k : {"Right", "Down", "Right", "Left", "Up", "Down", "Down", "Left"}) {
-        Key(k);
-        seen.insert(Focused());
-      }
-    return seen;
-  }
+  std::vector<std::string> Order() { return test_support::FocusOrder(Focus()); }
+  std::string Focused() { return test_support::FocusedName(Focus()); }
+  void Key(const char* name) { test_support::PressKey(engine, name); }
+  std::set<std::string> Reached() { return test_support::ReachedByArrows(engine, Focus()); }
 };
 
 TEST_F(ScreenFocusTest, TheMenuFocusesItsButtonsInReadingOrderAndTheStartOnlyOnceItAnswers) {
