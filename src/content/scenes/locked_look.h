@@ -1,7 +1,10 @@
 #pragma once
 // A button whose collider refuses presses (a tutorial lock, a cooldown, a potion being drunk)
 // shows it: its picture dims, the way the fighter dims a skill on its cooldown. Without it a
-// button locked by the tutorial looks live and a press on it seems lost.
+// button locked by the tutorial looks live and a press on it seems lost. A button with no
+// picture of its own (a shop row) dims the pictures it is drawn with.
+
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -25,7 +28,7 @@ class LockedLook final : public eng::Component {
  private:
   // Found once: the per-frame check is then one flag compare per button.
   eng::Handle<eng::Clickable> click_;
-  eng::Handle<eng::SpriteRenderer> sprite_;
+  std::vector<eng::Handle<eng::SpriteRenderer>> sprites_;
   bool seen_ = false;
   bool locked_ = false;
 };

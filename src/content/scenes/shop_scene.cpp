@@ -304,7 +304,7 @@ void Shield(eng::Engine& e, eng::GameObject& dialog, int order) {
   auto& shade = shield.AddComponent<DialogShade>();
   shade.sortingLayer = sorting::kPanels;
   shade.orderInLayer = order;
-  Button(shield, {DialogShade::kArea.w, DialogShade::kArea.h}, [](eng::GameObject&) {});
+  Button(shield, {DialogShade::kArea.w, DialogShade::kArea.h}, {});
 }
 
 eng::GameObject& CloseButton(eng::Engine& e, eng::GameObject& dialog, eng::Handle<ShopController> ref) {
