@@ -214,6 +214,10 @@ TEST_F(EveryClickable, EveryPressReachesItsOwnHandlerOrIsLockedAndDimmed) {
       {"battle pause", [battle](EveryClickable& t) { battle(5, 3)(t); t.Tap("Pause", 1.0f); }},
       {"battle first win", win(0)},
       {"battle win", win(5)},
+      {"battle win, the rating prompt", [win](EveryClickable& t) {
+         GM::numberRate = 2;  // the battle's start makes it 3
+         win(5)(t);
+       }},
       {"battle loss", [battle](EveryClickable& t) {
          battle(5, 3)(t);
          t.engine.FindWithTag("Player")->GetComponent<game::PlayerController>()->Hit_Enemy(1000000);

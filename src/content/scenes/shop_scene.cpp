@@ -417,6 +417,12 @@ void BuildShopScene(eng::Engine& e) {
   BuildUpgradeDialog(e, shop, ref);
   BuildItemDialog(e, shop, ref);
 
+  // Over the dialogs, on the bar under the counters: said when the coins fall short.
+  auto& notice = Label(e, "NotEnoughCoins", nullptr, {kCoinsAt.x + 0.7f, kTopBarY - 0.75f}, "NOT ENOUGH COINS", 0.36f,
+                       {sorting::kPanels, 20}, eng::Color::Hex(0xff5a4a));
+  notice.gameObject().SetActive(false);
+  shop.NotEnoughCoins = notice.gameObject();
+
   // Hands 0..6: the upgrade button, the dialog's upgrade and close buttons, back, the staff's
   // row, the buy button, the equip button.
   const eng::Vec2 staffRow = kListAt + eng::Vec2{kRowCentreX - 2.55f, shop::posWeapon[1].y} * kListScale;

@@ -48,9 +48,12 @@ class AudioController final : public eng::Component {
   eng::AudioClipRef BoomBoss3;
   eng::AudioClipRef PlayerAxe;
   eng::AudioClipRef PlayerKich;  // Kich: the pike
+  /// Not one of the designers' cues: a press a locked button or a short purse refused.
+  eng::AudioClipRef Refuse;
 
   // --- Cues --------------------------------------------------------------------------------
   void SoundButtonAllGame() { Cue(ButtonAllGame); }
+  void SoundRefuse() { Cue(Refuse); }
   void PlayButtonUpgradeShop() { Cue(ButtonUpgradeShop); }
   void SoundKatanaStartGame() { Cue(KatanaStartGame); }
   void SoundPlayerDam() { Cue(PlayerDam); }
