@@ -36,29 +36,21 @@ void LockedLook::OnDisable() {
 
 void LockedLook::Start() {
   if (auto* click = gameObject().GetComponent<eng::Clickable>()) click_ = *click;
-  if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) {
-    sprites_.emplace_back(*sprite);
-    return;
-  }
-  std::vector<eng::SpriteRenderer*> parts;
-  gameObject().GetComponentsInChildren(parts, true);
-  for (eng::SpriteRenderer* part : parts) sprites_.emplace_back(*part);
+  if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite_ = *sprite;
 }
 
 void LockedLook::LateUpdate() {
   const eng::Clickable* click = click_.get();
-  if (!click || sprites_.empty()) return;
+  eng::SpriteRenderer* sprite = sprite_.get();
+  if (!click || !sprite) return;
   const bool locked = !click->colliderEnabled;
   // Only a change of the lock sets the look, so whoever locked the button may dim it its own way.
   if (seen_ && locked == locked_) return;
   seen_ = true;
   locked_ = locked;
-  for (const auto& ref : sprites_)
-    if (eng::SpriteRenderer* sprite = ref.get()) {
-      eng::Color tint = sprite->tint;
-      tint.a = locked ? kLockedAlpha : 1.0f;
-      sprite->setColor(tint);
-    }
+  eng::Color tint = sprite->tint;
+  tint.a = locked ? kLockedAlpha : 1.0f;
+  sprite->setColor(tint);
 }
 
 }  // namespace content

@@ -1,11 +1,9 @@
 #pragma once
 // A button whose collider refuses presses (a tutorial lock, a cooldown, a potion being drunk)
 // shows it: its picture dims, the way the fighter dims a skill on its cooldown. Without it a
-// button locked by the tutorial looks live and a press on it seems lost. A button with no
-// picture of its own (a shop row) dims the pictures it is drawn with. A press it refuses shakes
-// it and plays the refusal cue, so the player sees the press was heard.
-
-#include <vector>
+// button locked by the tutorial looks live and a press on it seems lost. A press it refuses shakes
+// it and plays the refusal cue, so the player sees the press was heard. A button with no picture
+// of its own (a shop row, whose texts must stay readable) only shakes.
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -33,7 +31,7 @@ class LockedLook final : public eng::Component {
  private:
   // Found once: the per-frame check is then one flag compare per button.
   eng::Handle<eng::Clickable> click_;
-  std::vector<eng::Handle<eng::SpriteRenderer>> sprites_;
+  eng::Handle<eng::SpriteRenderer> sprite_;
   bool seen_ = false;
   bool locked_ = false;
   int refusedSubscription_ = 0;
