@@ -1,5 +1,8 @@
 #include "content/enemies/register_enemies.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "content/enemies/effect_burst.h"
 #include "content/enemies/enemy_kinds.h"
 #include "content/enemies/enemy_sprites.h"
@@ -169,6 +172,14 @@ std::span<const game::SlotRegionPair> WeaponDressing(char group) {
   return g < kDressing.size() ? std::span(kDressing).subspan(g, 1) : std::span<const game::SlotRegionPair>();
 }
 
+/// Seconds into its walk and idle each new enemy is posed, spread by the golden ratio so a crowd
+/// of one kind never moves as one figure. A counter, not the game's random stream: drawing only.
+float CrowdPhase() {
+  static std::uint32_t built = 0;
+  const float f = std::fmod(static_cast<float>(built++) * 0.6180339887f, 1.0f);
+  return f * 1.2f;
+}
+
 GameObject& BuildEnemy(Engine& e, int id) {
   const EnemyKind& kind = KindOf(id);
   const bool boss = id >= t::kFirstBoss;
@@ -183,6 +194,7 @@ GameObject& BuildEnemy(Engine& e, int id) {
   auto& skeleton = o.AddComponent<eng::SkeletonAnimation>(kind.rig);
   skeleton.startingAnimation = std::string(t::AnimationName[static_cast<std::size_t>(id)][0]);
   skeleton.sortingLayer = boss ? sorting::kBosses : sorting::kEnemies;
+  if (!boss) skeleton.loopPhase = CrowdPhase();
 
   auto& body = o.AddComponent<eng::Rigidbody2D>();
   body.setMass(boss ? kBossMass : kEnemyMass);

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/resources.h"
+#include "game/battle/battle_feel.h"
 
 namespace game {
 
@@ -81,6 +82,7 @@ class Projectile : public eng::Component {
   PooledLifetime* PoolLifetime() const;
   bool used_ = false;  // gone by a hit: no further contacts this frame
   bool started_ = false;
+  BlowWeight weight_ = BlowWeight::Light;  // how hard its hits feel: the move that threw it
 };
 
 }  // namespace game
