@@ -131,3 +131,40 @@ TEST(ImpactScreenshots, ALandedBlowAComboFinisherAndASkillOnACrowd) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each boss lands in a pillar of its own colour with smoke, a ring and embers.
+TEST(ImpactScreenshots, BossesMakeAnEntrance) {
+  std::filesystem::create_directories(kDir);
+  for (int boss : {25, 30}) {
+    GM::ResetToInitialValues();
+    GM::Tutorial = 5;
+    GM::stage = 10;
+    eng::MemoryStore store;
+    eng::KeyValueStore::SetDefault(&store);
+    eng::Random::Seed(7);
+    eng::Engine engine;
+    content::RegisterContent(engine);
+    eng::AppOptions options;
+    options.scene = std::string(content::kGamePlaySceneName);
+    options.frames = 2;
+    options.width = 1280;
+    options.height = 720;
+    options.beforeFrame = [&](std::uint64_t framesSoFar) {
+      if (framesSoFar != 0) return;
+      if (auto* c = engine.Find("GamePlayController")->GetComponent<game::GamePlayController>(); c && c->_spawn)
+        c->_spawn->CancelInvoke();
+      engine.RunFor(2.2f);
+      const eng::Vec2 at = engine.FindWithTag("Player")->transform().position();
+      eng::GameObject& o = engine.Instantiate(*engine.resources().Load(content::EnemyPath(boss)), at + eng::Vec2{3.5f, 0.5f});
+      GM::AllEnemy.emplace_back(o);
+      engine.RunFor(0.3f);
+    };
+    test_support::RunToScreenshot(engine, options, kDir, "boss_entrance_" + std::to_string(boss - 24));
+    eng::KeyValueStore::SetDefault(nullptr);
+    GM::ResetToInitialValues();
+  }
+}
+
+}  // namespace

@@ -398,19 +398,21 @@ void DrawWeaponPiece(eng::Painter& p, Vec2 size, int weapon, int level) {
   const WeaponColors& c = WeaponColorsOf(w);
   if (level >= 4) {
     // The top levels glow along their length in the weapon's light, brighter at the last.
-    const float r = size.y * 0.62f, a = level >= 5 ? 0.5f : 0.28f;
+    // Beads of light kept inside the sprite's box.
+    const float r = std::min(size.x, size.y) * 0.5f, a = level >= 5 ? 0.5f : 0.28f;
     const int beads = std::max(1, static_cast<int>(size.x / (r * 0.9f)));
     for (int i = 0; i < beads; ++i) {
-      const float x = -size.x / 2 + r * 0.5f + (size.x - r) * (static_cast<float>(i) + 0.5f) / static_cast<float>(beads);
-      p.FillRadialGradient({x, 0}, r, c.glow.WithAlpha(a), c.glow.WithAlpha(0));
+      const float f = beads == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(beads - 1);
+      p.FillRadialGradient({-size.x / 2 + r + (size.x - 2 * r) * f, 0}, r, c.glow.WithAlpha(a), c.glow.WithAlpha(0));
     }
   }
   const bool dark = c.body.r + c.body.g + c.body.b < 0.9f;
   s.Draw(p, kRigOutline, dark ? Color::Hex(0xb8b0cc) : brush::kInk);
   if (level >= 5) {
     Sketch sparkles;
-    brush::Sparkle(sparkles, {size.x * 0.32f, size.y * 0.3f}, size.y * 0.45f, Color(1, 1, 1, 0.95f));
-    brush::Sparkle(sparkles, {-size.x * 0.2f, -size.y * 0.25f}, size.y * 0.32f, c.glow);
+    const float big = std::min(size.x, size.y) * 0.3f, small = big * 0.8f;
+    brush::Sparkle(sparkles, {size.x * 0.5f - big * 1.2f, size.y * 0.15f}, big, Color(1, 1, 1, 0.95f));
+    brush::Sparkle(sparkles, {-size.x * 0.2f, -size.y * 0.2f}, small, c.glow);
     sparkles.Draw(p, 0, Color::Clear());
   }
 }

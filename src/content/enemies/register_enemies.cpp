@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "content/enemies/boss_entrance.h"
 #include "content/enemies/effect_burst.h"
 #include "content/enemies/enemy_kinds.h"
 #include "content/enemies/enemy_sprites.h"
@@ -186,8 +187,8 @@ GameObject& BuildEnemy(Engine& e, int id) {
   const std::string path = EnemyPath(id);
   GameObject& o = e.CreateObject(path);
   // The skeleton, body and capsule, the controller, and for the rank and file two ragdolls and
-  // the dressing; the attack point(s) and the health bar below.
-  o.Reserve(boss ? 4 : 7, id == 27 ? 3 : 2);
+  // the dressing; the attack point(s), a boss's entrance and the health bar below.
+  o.Reserve(boss ? 4 : 7, (id == 27 ? 3 : 2) + (boss ? 1 : 0));
   o.setTag(boss ? "Boss" : "Enemy");
   o.setLayer(PhysicsLayers::kEnemy);
 
@@ -210,6 +211,11 @@ GameObject& BuildEnemy(Engine& e, int id) {
   const Vec2 attackPoint = id == 27 ? Vec2{-(kind.width / 2 + 0.45f), kind.height * 0.7f} : Vec2{0, kind.height * 0.62f};
   e.CreateObject("attack", &o).transform().setLocalPosition(attackPoint);
   if (id == 27) e.CreateObject("attack1", &o).transform().setLocalPosition({-0.15f, kind.height * 0.9f});
+
+  if (boss) {
+    auto& entrance = e.CreateObject("Entrance", &o).AddComponent<BossEntrance>(eng::Color::Hex(kind.accent), kind.height);
+    entrance.sortingLayer = sorting::kEffects;
+  }
 
   GameObject& barObject = e.CreateObject("HealthBar", &o);
   barObject.transform().setLocalPosition({0, kind.height + 0.22f});
