@@ -107,6 +107,9 @@ class SkeletonAnimation : public Drawable {
   /// Seconds added to the time a looped clip is posed at, so look-alikes do not move in step.
   /// The clip's own time, its events and completions are untouched.
   float loopPhase = 0;
+  /// Blends every colour towards `wash`'s colour by `wash`'s alpha, alpha kept: a dark figure
+  /// can be recoloured, which a multiplying `color` cannot do to black.
+  Color wash = Color::Clear();
 
   /// The slot named `slot`, -1 when absent.
   int FindSlot(std::string_view slot) const { return skeleton_ ? skeleton_->FindSlot(slot) : -1; }
