@@ -18,6 +18,7 @@ std::vector<std::string> Settings::Load(const std::string& path) {
   ConfigParseResult parsed = LoadConfigFile(path);
   for (const std::string& problem : parsed.problems) log::Warn(problem);
   config_ = std::move(parsed.config);
+  ScreenShake::enabled = config_.cameraShake;
   return std::move(parsed.problems);
 }
 
@@ -25,7 +26,6 @@ void Settings::Apply() {
   ButtonInput& buttons = ButtonInput::Get(engine_);
   if (buttons.bindings().keys != config_.bindings.keys || buttons.bindings().padButtons != config_.bindings.padButtons)
     buttons.SetBindings(config_.bindings);
-  ScreenShake::enabled = config_.cameraShake;
   if (auto* audio = AudioService::Find(engine_)) {
     audio->backend().SetGroupVolume(AudioGroup::Music, config_.musicVolume);
     audio->backend().SetGroupVolume(AudioGroup::Effects, config_.effectsVolume);
@@ -35,6 +35,8 @@ void Settings::Apply() {
 
 bool Settings::Save() {
   lastError_.clear();
+  // The menu's shake switch keeps that one setting itself (and writes its own line).
+  config_.cameraShake = ScreenShake::enabled;
   if (path_.empty()) return true;
   if (WriteConfigFile(config_, path_, lastError_)) return true;
   log::Warn("settings not saved: ", lastError_);

@@ -32,8 +32,8 @@ class Settings : public EngineService {
   Config& edit() { return config_; }
   const std::string& path() const { return path_; }
 
-  /// Puts the current settings to work: key and pad bindings, music and effects volumes, camera
-  /// shake and, when a window is open, its mode.
+  /// Puts the current settings to work: key and pad bindings, music and effects volumes and, when
+  /// a window is open, its mode. The camera shake is set at Load and then by its own switch.
   void Apply();
   /// Writes the settings file (through a temporary file and a rename). False, with the reason
   /// logged and kept in lastError(), when it cannot; with no path there is nothing to write.

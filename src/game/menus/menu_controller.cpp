@@ -69,7 +69,8 @@ void MenuController::ReadyStartGame() { engine().scenes().LoadScene(scenes::kSel
 
 void MenuController::OnclickSetting() {
   const bool open = a % 2 == 0;
-  const std::array<eng::GameObject*, 4> buttons{btnMusic.get(), btnSound.get(), btnRank.get(), btnOptions.get()};
+  const std::array<eng::GameObject*, 5> buttons{btnMusic.get(), btnSound.get(), btnRank.get(), btnShake.get(),
+                                                btnOptions.get()};
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (buttons[i]) Tweens().LocalMoveY(*buttons[i], open ? kOpenHeights[i] : 0.0f, kSlideSeconds, {.ease = Ease::Linear});
   ++a;
