@@ -1,3 +1,4 @@
+#include "game/battle/damage_ledger.h"
 #include "game/enemies/boom_controller.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ void BoomController::Start() {
 }
 
 void BoomController::Blast() {
-  if (AudioController* audio = AudioController::Instance()) audio->SoundBoomBoss3();
+  if (AudioController* audio = AudioController::Instance()) audio->At(transform().position()).SoundBoomBoss3();
   if (EffOfBoom) {
     EffectPool& pool = EffectPool::Get(engine());
     pool.Warm(*EffOfBoom, EffectPool::kFewCopies);
@@ -34,6 +35,7 @@ void BoomController::BoomExploder() {
   if (gone_) return;
   gone_ = true;
   Blast();
+  const DamageLedger::Source source(DamageLedger::kBombs);
   FindTarget();
   FindEnemy();
   engine().Destroy(gameObject());
@@ -64,6 +66,7 @@ void BoomController::OnCollisionEnter2D(eng::GameObject& other) {
   if (gone_ || !other.CompareTag("Boss")) return;
   gone_ = true;
   CancelInvoke("BoomExploder");
+  const DamageLedger::Source source(DamageLedger::kBombs);
   if (auto* boss = other.GetComponent<EnemyController>()) boss->Hit_Player(kBossDamage, false, 0);
   Blast();
   engine().Destroy(gameObject(), 0.1f);
