@@ -352,6 +352,13 @@ bool FrameProbe::InFront(const std::string& path) const {
   return false;
 }
 
+eng::Color FrameProbe::Pixel(int x, int y) const {
+  const Vec2 s = size();
+  if (!impl_ || x < 0 || y < 0 || x >= static_cast<int>(s.x) || y >= static_cast<int>(s.y)) return Color::Black();
+  const std::size_t i = static_cast<std::size_t>(y * static_cast<int>(s.x) + x);
+  return i < impl_->canvas.last.size() ? Unpack(impl_->canvas.last[i]) : Color::Black();
+}
+
 bool FrameProbe::SavePng(const std::string& path) const {
   return impl_ && IMG_SavePNG(impl_->frame.surface, path.c_str()) == 0;
 }

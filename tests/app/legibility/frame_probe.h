@@ -64,6 +64,8 @@ class FrameProbe {
   /// Whether a drawable of the object at `path` ("a/b/c") or under it was drawn in front in the
   /// last frame: not behind the veil of a window or dialog open over it.
   bool InFront(const std::string& path) const;
+  /// The colour of pixel (x, y) of the last frame drawn (opaque black outside it).
+  eng::Color Pixel(int x, int y) const;
   /// Writes the last frame drawn as a PNG.
   bool SavePng(const std::string& path) const;
 
