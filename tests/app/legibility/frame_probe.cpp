@@ -107,7 +107,8 @@ class ProbeCanvas : public eng::Canvas {
   }
   void Next(const eng::Drawable& d) {
     FinishWatched();
-    shapes.push_back(Shape{.drawable = &d});
+    shapes.emplace_back();
+    shapes.back().drawable = &d;
     if (watched.empty()) return;
     std::string path = PathOf(d.gameObject());
     for (const std::string& part : watched)
@@ -350,6 +351,13 @@ bool FrameProbe::InFront(const std::string& path) const {
     if (p.compare(0, path.size(), path) == 0 && (p.size() == path.size() || p[path.size()] == '/')) return true;
   }
   return false;
+}
+
+eng::Color Unpacked(std::uint32_t argb) { return Unpack(argb); }
+
+const std::vector<std::uint32_t>& FrameProbe::frame() const {
+  static const std::vector<std::uint32_t> kNone;
+  return impl_ ? impl_->canvas.last : kNone;
 }
 
 eng::Color FrameProbe::Pixel(int x, int y) const {

@@ -40,6 +40,8 @@ struct SeenText {
 
 /// The WCAG contrast ratio of two opaque colours, 1..21.
 float ContrastRatio(eng::Color a, eng::Color b);
+/// A packed frame pixel (0xAARRGGBB) as a colour.
+eng::Color Unpacked(std::uint32_t argb);
 
 class FrameProbe {
  public:
@@ -64,6 +66,8 @@ class FrameProbe {
   /// Whether a drawable of the object at `path` ("a/b/c") or under it was drawn in front in the
   /// last frame: not behind the veil of a window or dialog open over it.
   bool InFront(const std::string& path) const;
+  /// The last frame drawn, row by row from the top, 0xAARRGGBB.
+  const std::vector<std::uint32_t>& frame() const;
   /// The colour of pixel (x, y) of the last frame drawn (opaque black outside it).
   eng::Color Pixel(int x, int y) const;
   /// Writes the last frame drawn as a PNG.
