@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -126,6 +127,31 @@ ConfigParseResult LoadConfigFile(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return ParseConfig(text.str(), path);
+}
+
+bool WriteConfigValue(const std::string& path, std::string_view key, std::string_view value) {
+  std::vector<std::string> lines;
+  {
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+  }
+  const std::string set = std::string(key) + " = " + std::string(value);
+  bool replaced = false;
+  for (std::string& line : lines) {
+    const std::string_view text = Trim(line);
+    const std::size_t eq = text.find('=');
+    if (text.empty() || text.front() == '#' || eq == std::string_view::npos || Trim(text.substr(0, eq)) != key) continue;
+    line = set;
+    replaced = true;
+    break;
+  }
+  if (!replaced) lines.push_back(set);
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  std::ofstream out(path, std::ios::trunc);
+  for (const std::string& line : lines) out << line << '\n';
+  return static_cast<bool>(out.flush());
 }
 
 std::string DefaultConfigPath() {

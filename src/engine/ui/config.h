@@ -37,6 +37,11 @@ ConfigParseResult ParseConfig(std::string_view text, std::string_view fileName);
 /// Reads and parses `path`; a missing file gives the defaults and no problem.
 ConfigParseResult LoadConfigFile(const std::string& path);
 
+/// Sets `key = value` in the settings file at `path`: the key's line is replaced (the first one
+/// not commented out), every other line kept as it was; appended when absent, the file and its
+/// folder made when missing. False when the file cannot be written.
+bool WriteConfigValue(const std::string& path, std::string_view key, std::string_view value);
+
 /// $XDG_CONFIG_HOME/wavebreaker/config, or ~/.config/wavebreaker/config.
 std::string DefaultConfigPath();
 
