@@ -3,10 +3,14 @@
 // case checks the exit code and that the message names what was wrong; none may crash or hang.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -99,13 +103,32 @@ TEST_F(BadInput, ABadArgumentEndsWithTwoAndNamesTheOption) {
       {{"--no-such-flag"}, "--no-such-flag"},
       {{"--hard"}, "--stage"},
       {{"--stage"}, "--stage"},
-      {{"--assets", "/nonexistent/wb-assets"}, "/nonexistent/wb-assets"},
       {{"--config", "/nonexistent/wb-config"}, "/nonexistent/wb-config"},
+      {{"--config", (dir / "fifo").string()}, (dir / "fifo").string()},  // would block the start
+      {{"--config", "/dev/zero"}, "/dev/zero"},                          // would never end
+      // An empty value is a slip, not "the default": --save "" once wrote the player's own save.
+      {{"--headless", "--save", ""}, "--save"},
+      {{"--write-icon", ""}, "--write-icon"},
+      {{"--scene", ""}, "--scene"},
+      {{"--replay", ""}, "--replay"},
+      {{"--headless", "--record", ""}, "--record"},
+      {{"--config", ""}, "--config"},
+      {{"--headless", "--soak-log", ""}, "--soak-log"},
+      // One rule for every number: plain decimal.
+      {{"--headless", "--stage", "0x10"}, "--stage"},
+      {{"--headless", "--stage", " 5"}, "--stage"},
+      {{"--headless", "--stage", "5 "}, "--stage"},
+      {{"--headless", "--seed", "0x10"}, "--seed"},
+      {{"--headless", "--weapon", "+1"}, "--weapon"},
+      {{"--headless", "--seconds", "1e3"}, "--seconds"},
+      {{"--headless", "--seconds", " 2"}, "--seconds"},
+      {{"--headless", "--seconds", "0.01"}, "--seconds"},  // under one frame: would never end
       {{"--headless", "--fullscreen"}, "--headless"},
       {{"--scene", "NoSuchScene", "--screenshot", "shot.png"}, "NoSuchScene"},
       {{"--headless", "--save", (dir / "a_folder").string()}, (dir / "a_folder").string()},
   };
   fs::create_directories(dir / "a_folder");
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
     const Outcome o = Run(c.args);
@@ -127,6 +150,10 @@ TEST_F(BadInput, AMissingOrDamagedFileEndsWithOneAndNamesTheFile) {
   WriteFile(rig, text.substr(0, text.size() / 2));
   const fs::path aFile = dir / "a_file";
   WriteFile(aFile, "not a folder");
+  // Fonts the player pointed at are theirs: no advice to install the system's package.
+  const fs::path badFonts = dir / "bad_fonts";
+  WriteFile(badFonts / "DejaVuSans.ttf", "not a font");
+  WriteFile(badFonts / "DejaVuSans-Bold.ttf", "not a font");
 
   struct Case {
     std::vector<std::string> args;
@@ -138,12 +165,19 @@ TEST_F(BadInput, AMissingOrDamagedFileEndsWithOneAndNamesTheFile) {
       {{"--fonts", emptyFolder.string(), "--screenshot", (dir / "shot.png").string()},
        (emptyFolder / "DejaVuSans.ttf").string()},
       {{"--headless", "--save", (aFile / "save.db").string()}, (aFile / "save.db").string()},
+      {{"--headless", "--assets", "/nonexistent/wb-assets"}, "/nonexistent/wb-assets"},
+      {{"--fonts", "/nonexistent/wb-fonts", "--screenshot", (dir / "shot.png").string()}, "/nonexistent/wb-fonts"},
+      {{"--fonts", badFonts.string(), "--screenshot", (dir / "shot.png").string()},
+       (badFonts / "DejaVuSans.ttf").string()},
+      {{"--headless", "--stage", "1", "--seconds", "1", "--soak-log", "/nonexistent/wb/soak.log"},
+       "/nonexistent/wb/soak.log"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
     const Outcome o = Run(c.args);
     EXPECT_EQ(o.exitCode, 1);
     EXPECT_CONTAINS(o.err, c.named);
+    EXPECT_EQ(o.err.find("fonts-dejavu"), std::string::npos) << o.err;
     EXPECT_EQ(o.out, "");
   }
   EXPECT_FALSE(fs::exists(dir / "shot.png"));
@@ -181,3 +215,92 @@ TEST_F(BadInput, AnUnreadableSaveIsKeptAsideReportedAndPlayGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The tape's checksum over its body, as the game writes it (64-bit FNV-1a).
+std::string Resealed(const std::string& tape) {
+  const std::string body = tape.substr(0, tape.rfind("checksum "));
+  std::uint64_t h = 1469598103934665603ull;
+  for (const char c : body) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  char sum[32];
+  std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(h));
+  return body + "checksum " + sum + "\n";
+}
+
+/// `tape` with the first line starting with `prefix` replaced by `line` (or `line` added before
+/// the end line when `prefix` is empty), sealed again.
+std::string Edited(const std::string& tape, const std::string& prefix, const std::string& line) {
+  std::string out = tape;
+  const std::size_t at = out.find("\n" + (prefix.empty() ? std::string("end ") : prefix)) + 1;
+  const std::size_t eol = out.find('\n', at);
+  if (prefix.empty())
+    out.insert(at, line + "\n");
+  else
+    out.replace(at, eol - at, line);
+  return Resealed(out);
+}
+
+}  // namespace
+
+// A replay is a file from outside: its end and its arguments are bounded like any input.
+TEST_F(BadInput, AnEditedReplayIsRefusedNotRunForEver) {
+  const fs::path recorded = dir / "run.replay";
+  const Outcome made = Run({"--headless", "--stage", "1", "--seconds", "2", "--record", recorded.string()});
+  ASSERT_EQ(made.exitCode, 0) << made.err;
+  const std::string tape = ReadFile(recorded);
+  const std::string end = tape.substr(tape.find("\nend ") + 1, tape.find('\n', tape.find("\nend ") + 1) - tape.find("\nend ") - 1);
+  const std::string rest = end.substr(end.find(' ', 4));  // after the frame count
+  struct Case {
+    const char* what;
+    std::string tape;
+    std::string named;
+  };
+  const std::vector<Case> cases{
+      {"end at frame 0", Edited(tape, "end ", "end 0" + rest), "frames"},
+      {"end past its own limit", Edited(tape, "end ", "end 999999999999" + rest), "frames"},
+      {"a soak log to write", Edited(tape, "", "arg --soak-log\narg " + (dir / "written.log").string()), "--soak-log"},
+      {"a save to write", Edited(tape, "", "arg --save=" + (dir / "written.db").string()), "--save"},
+      {"a word without its option", Edited(tape, "arg --headless", "arg stray"), "stray"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = dir / "edited.replay";
+    WriteFile(file, c.tape);
+    const Outcome o = Run({"--replay", file.string()});
+    EXPECT_EQ(o.exitCode, 2);
+    EXPECT_CONTAINS(o.err, c.named);
+    EXPECT_EQ(o.out, "");
+  }
+  EXPECT_FALSE(fs::exists(dir / "written.log"));
+  EXPECT_FALSE(fs::exists(dir / "written.db"));
+  // The recording itself still plays back the same.
+  const Outcome same = Run({"--replay", recorded.string()});
+  EXPECT_EQ(same.exitCode, 0) << same.err;
+  EXPECT_CONTAINS(same.out, "\"replay\":\"same\"");
+}
+
+// Whatever bytes a file holds, the log shows them escaped and cut: a settings value must not
+// retitle the terminal or fill it.
+TEST_F(BadInput, RawBytesFromAFileNeverReachTheLog) {
+  const fs::path settings = dir / "settings";
+  constexpr char kNulAndFf[] = "camera_shake = a\0b\xff\n";
+  WriteFile(settings, std::string("window = \x1b]0;owned\x07\n") + std::string(kNulAndFf, sizeof kNulAndFf - 1) +
+                          "colour = " + std::string(50000, 'x') + "\n");
+  const Outcome o = Run({"--config", settings.string(), "--screenshot", (dir / "shot.png").string()});
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_CONTAINS(o.err, settings.string() + ":1");
+  EXPECT_CONTAINS(o.err, "\\x1b]0;owned\\x07");
+  EXPECT_CONTAINS(o.err, "\\x00b\\xff");
+  for (const char raw : {'\x1b', '\x07', '\0', '\xff'}) EXPECT_EQ(o.err.find(raw), std::string::npos) << int(raw);
+  std::size_t longest = 0;
+  for (std::size_t at = 0, eol; at < o.err.size(); at = eol + 1) {
+    eol = o.err.find('\n', at);
+    if (eol == std::string::npos) eol = o.err.size();
+    longest = std::max(longest, eol - at);
+  }
+  EXPECT_LT(longest, 2100u);
+}

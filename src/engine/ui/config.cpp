@@ -1,10 +1,8 @@
 #include "engine/ui/config.h"
 
 #include <charconv>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/user_files.h"
 #include "engine/ui/key_names.h"
 
 namespace eng {
@@ -47,6 +45,10 @@ bool ParseNames(std::string_view value, bool pad, std::vector<std::string>& out,
       return false;
     }
     out.push_back(std::move(name));
+  }
+  if (out.empty()) {
+    why = std::string("no ") + (pad ? "gamepad button" : "key") + " named: the action would have none";
+    return false;
   }
   if (out.size() > kMaxBindingsPerAction) {
     why = "at most " + std::to_string(kMaxBindingsPerAction) + " names per action";
@@ -121,18 +123,18 @@ ConfigParseResult ParseConfig(std::string_view text, std::string_view fileName) 
 }
 
 ConfigParseResult LoadConfigFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseConfig(text.str(), path);
+  SettingsFileText file = ReadSettingsFile(path);
+  if (!file.problem.empty()) {
+    ConfigParseResult result;
+    result.problems.push_back(file.problem + "; using the default settings");
+    return result;
+  }
+  return ParseConfig(file.text, path);
 }
 
 std::string DefaultConfigPath() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && *xdg) return std::string(xdg) + "/wavebreaker/config";
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.config/wavebreaker/config";
+  const std::string folder = UserFolder("XDG_CONFIG_HOME", ".config");
+  return folder.empty() ? std::string() : folder + "/wavebreaker/config";
 }
 
 }  // namespace eng
