@@ -36,7 +36,9 @@
 #include "engine/platform/sdl_app.h"
 #include "engine/platform/sdl_mixer_backend.h"
 #include "engine/platform/sdl_services.h"
+#include "engine/platform/start_problem.h"
 #include "engine/store/save_file.h"
+#include "engine/store/save_lock.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/store/sqlite_store.h"
 #include "game/state/game_manager.h"
@@ -182,6 +184,37 @@ int WriteIcon(const LaunchOptions& o) {
   return code;
 }
 
+// A headless run never touches the player's own save unless asked to. The player's own save
+// falls back to memory when no file can be made (play goes on, as logged); a save named with
+// --save that cannot be opened or created ends the start instead, and so does any save path that
+// is not a file or is held by another program or another copy of the game.
+int OpenSave(const LaunchOptions& o, std::unique_ptr<eng::KeyValueStore>& store, eng::SaveLock& lock) {
+  if (o.savePath.empty() && o.headless) {
+    store = std::make_unique<eng::MemoryStore>();
+    return 0;
+  }
+  const std::string path = o.savePath.empty() ? eng::DefaultSavePath() : o.savePath;
+  eng::SqliteStore::OpenResult opened = eng::SqliteStore::Open(path);
+  std::string problem = opened.reason;
+  const bool refused = opened.status == eng::SqliteStore::OpenStatus::Refused;
+  if (opened.store) {
+    lock = eng::SaveLock::Take(path, problem);
+    if (!problem.empty()) opened.store.reset();
+  }
+  if (opened.store) {
+    store = std::move(opened.store);
+    return 0;
+  }
+  if (!refused && problem == opened.reason && o.savePath.empty()) {
+    store = std::make_unique<eng::MemoryStore>();  // Open has logged that progress will not be kept
+    return 0;
+  }
+  const std::string message = "cannot use the save file " + path + ": " + problem;
+  std::fprintf(stderr, "wavebreaker: %s\n", message.c_str());
+  if (!o.headless) eng::ShowStartProblem("Wavebreaker cannot start", message);
+  return kExitBadFile;
+}
+
 int RunGame(RunPlan& run) {
   const LaunchOptions& o = run.options;
   GM::ResetToInitialValues();
@@ -211,23 +244,9 @@ int RunGame(RunPlan& run) {
     run.soakLog = soakLog.get();
   }
 
-  // A headless run never touches the player's own save unless asked to. The player's own save
-  // falls back to memory when it cannot be opened (play goes on, as logged); a save named with
-  // --save that cannot be opened or created ends the start instead.
   std::unique_ptr<eng::KeyValueStore> store;
-  if (!o.savePath.empty()) {
-    eng::SqliteStore::OpenResult opened = eng::SqliteStore::Open(o.savePath);
-    if (!opened.store) {
-      std::fprintf(stderr, "wavebreaker: cannot use the save file %s: %s\n", o.savePath.c_str(),
-                   opened.reason.c_str());
-      return kExitBadFile;
-    }
-    store = std::move(opened.store);
-  } else if (o.headless) {
-    store = std::make_unique<eng::MemoryStore>();
-  } else {
-    store = eng::OpenSaveStore(eng::DefaultSavePath());
-  }
+  eng::SaveLock lock;
+  if (const int refused = OpenSave(o, store, lock); refused != 0) return refused;
   eng::KeyValueStore::SetDefault(store.get());
 
   // Headless audio is silent: the music loops would be made for nothing, at a third of a short run's time.

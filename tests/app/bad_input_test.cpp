@@ -11,13 +11,17 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/store/sqlite_store.h"
 
 namespace {
 
@@ -48,8 +52,11 @@ class BadInput : public testing::Test {
   }
 
   /// Runs the game with `args`; its own save and settings live under `dir`, never the player's.
-  Outcome Run(const std::vector<std::string>& args) const {
-    const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
+  Outcome Run(const std::vector<std::string>& args) const { return Finish(Start(args)); }
+
+  /// Starts the game with `args` in the background (stdout and stderr to files named by `tag`).
+  pid_t Start(const std::vector<std::string>& args, const std::string& tag = "") const {
+    const fs::path out = dir / ("stdout" + tag + ".txt"), err = dir / ("stderr" + tag + ".txt");
     const pid_t pid = fork();
     if (pid == 0) {
       setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
@@ -63,6 +70,11 @@ class BadInput : public testing::Test {
       execv(WB_GAME_BINARY, argv.data());
       _exit(127);
     }
+    return pid;
+  }
+
+  /// Waits for a game started with Start (up to 120 s) and collects what it left.
+  Outcome Finish(pid_t pid, const std::string& tag = "") const {
     Outcome o;
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
@@ -76,8 +88,8 @@ class BadInput : public testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (WIFEXITED(status)) o.exitCode = WEXITSTATUS(status);
-    o.out = ReadFile(out);
-    o.err = ReadFile(err);
+    o.out = ReadFile(dir / ("stdout" + tag + ".txt"));
+    o.err = ReadFile(dir / ("stderr" + tag + ".txt"));
     return o;
   }
 
@@ -150,6 +162,11 @@ TEST_F(BadInput, AMissingOrDamagedFileEndsWithOneAndNamesTheFile) {
   WriteFile(rig, text.substr(0, text.size() / 2));
   const fs::path aFile = dir / "a_file";
   WriteFile(aFile, "not a folder");
+  // What is not a regular file is not a save: nothing may be renamed, moved or made in its place.
+  const fs::path fifo = dir / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", dir / "to_null");
+  fs::create_symlink(dir / "unmounted" / "save.db", dir / "dangling");
   // Fonts the player pointed at are theirs: no advice to install the system's package.
   const fs::path badFonts = dir / "bad_fonts";
   WriteFile(badFonts / "DejaVuSans.ttf", "not a font");
@@ -166,6 +183,9 @@ TEST_F(BadInput, AMissingOrDamagedFileEndsWithOneAndNamesTheFile) {
        (emptyFolder / "DejaVuSans.ttf").string()},
       {{"--headless", "--save", (aFile / "save.db").string()}, (aFile / "save.db").string()},
       {{"--headless", "--assets", "/nonexistent/wb-assets"}, "/nonexistent/wb-assets"},
+      {{"--headless", "--save", fifo.string()}, fifo.string() + ": is a FIFO"},
+      {{"--headless", "--save", (dir / "to_null").string()}, "a character device"},
+      {{"--headless", "--save", (dir / "dangling").string()}, (dir / "dangling").string()},
       {{"--fonts", "/nonexistent/wb-fonts", "--screenshot", (dir / "shot.png").string()}, "/nonexistent/wb-fonts"},
       {{"--fonts", badFonts.string(), "--screenshot", (dir / "shot.png").string()},
        (badFonts / "DejaVuSans.ttf").string()},
@@ -181,6 +201,12 @@ TEST_F(BadInput, AMissingOrDamagedFileEndsWithOneAndNamesTheFile) {
     EXPECT_EQ(o.out, "");
   }
   EXPECT_FALSE(fs::exists(dir / "shot.png"));
+  EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+  EXPECT_EQ(fs::read_symlink(dir / "to_null"), "/dev/null");
+  EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+  EXPECT_FALSE(fs::exists(dir / "unmounted"));
+  for (const auto& e : fs::directory_iterator(dir))
+    EXPECT_EQ(e.path().filename().string().find(".corrupt-"), std::string::npos) << e.path();
 }
 
 TEST_F(BadInput, DamagedSettingsAreReportedLineByLineAndIgnored) {
@@ -303,4 +329,58 @@ TEST_F(BadInput, RawBytesFromAFileNeverReachTheLog) {
     longest = std::max(longest, eol - at);
   }
   EXPECT_LT(longest, 2100u);
+}
+
+namespace {
+
+/// The coins the save at `path` holds, or nothing when it cannot be read.
+std::optional<int> SavedCoins(const fs::path& path) {
+  eng::SqliteStore::OpenResult r = eng::SqliteStore::Open(path.string());
+  return r.store ? r.store->GetInt("TotalCoin") : std::nullopt;
+}
+
+/// Waits until a game started on `save` has written its first keys and runs its frames.
+bool WaitUntilRunning(const fs::path& save) {
+  for (int i = 0; i < 600; ++i) {
+    if (fs::exists(save) && SavedCoins(save)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+}  // namespace
+
+// Two copies on one save: the older one's quit save would overwrite the newer one's progress.
+TEST_F(BadInput, ASecondCopyOnTheSameSaveRefusesToStartUntilTheFirstIsGone) {
+  const fs::path save = dir / "save.db";
+  const pid_t first = Start({"--scene", "Menu", "--save", save.string()}, "-first");
+  ASSERT_TRUE(WaitUntilRunning(save));
+  const Outcome second = Run({"--headless", "--stage", "1", "--seconds", "1", "--save", save.string()});
+  EXPECT_EQ(second.exitCode, 1);
+  EXPECT_CONTAINS(second.err, save.string());
+  EXPECT_CONTAINS(second.err, "another copy of the game");
+  EXPECT_EQ(second.out, "");
+  kill(first, SIGKILL);  // a crash: the system lets go of the lock
+  Finish(first, "-first");
+  const Outcome third = Run({"--headless", "--stage", "1", "--seconds", "1", "--save", save.string()});
+  EXPECT_EQ(third.exitCode, 0) << third.err;
+}
+
+// The launching terminal closing (SIGHUP), a kill (SIGTERM) and Ctrl+C (SIGINT) all end the game
+// through the quit save. Coins set at start reach the file only through that save.
+TEST_F(BadInput, EveryQuitSignalEndsThroughTheQuitSave) {
+  for (const int signal : {SIGHUP, SIGTERM, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    const fs::path save = dir / ("save" + std::to_string(signal) + ".db");
+    const pid_t game = Start({"--scene", "GamePlay", "--save", save.string(), "--set", "TotalCoin=4321"});
+    ASSERT_TRUE(WaitUntilRunning(save));
+    EXPECT_EQ(SavedCoins(save), 22000) << "the first run's keys";
+    kill(game, signal);
+    const Outcome o = Finish(game);
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(SavedCoins(save), 4321) << o.err;
+  }
 }
