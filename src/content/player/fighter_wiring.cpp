@@ -13,6 +13,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/ui/clickable.h"
+#include "engine/ui/pointer_input.h"
 #include "game/player/player_controller.h"
 
 namespace content {
@@ -44,6 +45,41 @@ void OnPress(eng::GameObject* button, Player p, void (game::PlayerController::*p
     click->onRelease = [p, release](eng::GameObject&) {
       if (auto* live = p.get()) (live->*release)();
     };
+}
+
+// The two walk buttons, each held by any number of keys, pad inputs and fingers. Letting go of
+// one walks on toward whatever walk input is still held (the same button held by another input,
+// else the other button) and only stands still when none is: a release never stops a walk that
+// another held input asks for.
+void WireWalkButtons(eng::Engine& engine, eng::GameObject* left, eng::GameObject* right, Player p) {
+  if (!left || !right) return;
+  using Walk = void (game::PlayerController::*)();
+  struct Side {
+    eng::GameObject* button;
+    eng::GameObject* other;
+    Walk walk, otherWalk;
+  };
+  const Side sides[2] = {{left, right, &game::PlayerController::Playergoleft, &game::PlayerController::Playergoright},
+                         {right, left, &game::PlayerController::Playergoright, &game::PlayerController::Playergoleft}};
+  for (const Side& side : sides) {
+    auto* click = side.button->GetComponent<eng::Clickable>();
+    if (!click) continue;
+    click->onClick = [p, walk = side.walk](eng::GameObject&) {
+      if (auto* live = p.get()) (live->*walk)();
+    };
+    const eng::Handle<eng::GameObject> button(side.button), other(side.other);
+    click->onRelease = [&engine, p, button, other, side](eng::GameObject&) {
+      auto* live = p.get();
+      if (!live) return;
+      const eng::PointerInput& input = eng::PointerInput::Get(engine);
+      if (button && input.IsHeld(*button))
+        (live->*side.walk)();
+      else if (other && input.IsHeld(*other))
+        (live->*side.otherWalk)();
+      else
+        live->PlayerIdle();
+    };
+  }
 }
 
 }  // namespace
@@ -84,8 +120,7 @@ void WireFighter(eng::Engine& engine, eng::GameObject& player) {
   OnPress(HudObject(engine, "Slide"), handle, &game::PlayerController::OnclickSlide);
   OnPress(HudObject(engine, "HelpHealth"), handle, &game::PlayerController::OnclickHelpHealth);
   OnPress(HudObject(engine, "HelpBigHealth"), handle, &game::PlayerController::OnclickHelpHealth1);
-  OnPress(HudObject(engine, "Left"), handle, &game::PlayerController::Playergoleft, &game::PlayerController::PlayerIdle);
-  OnPress(HudObject(engine, "Right"), handle, &game::PlayerController::Playergoright, &game::PlayerController::PlayerIdle);
+  WireWalkButtons(engine, HudObject(engine, "Left"), HudObject(engine, "Right"), handle);
 
   auto& r = engine.resources();
   auto load = [&r](std::string_view name) { return r.Load("Fighter/" + std::string(name)); };

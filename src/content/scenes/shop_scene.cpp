@@ -244,8 +244,11 @@ void BuildWeaponTab(eng::Engine& e, ShopController& shop, eng::Handle<ShopContro
   shop.systemAllShop[0] = panel;
   auto& list = Node(e, "scroll", &panel, kListAt);
   list.transform().setLocalScale({kListScale, kListScale});
-  auto& frame = list.AddComponent<eng::Clickable>();  // takes presses between the rows
+  // Takes presses between the rows. It ranks with the shop's pictures, under its rows: left in
+  // the clickable's default HUD space it outranked every row, and the list answered no finger.
+  auto& frame = list.AddComponent<eng::Clickable>();
   frame.SetBox({7.4f, 11.0f}, {kRowCentreX, -5.85f});
+  frame.space = eng::DrawSpace::World;
   frame.sortingLayer = sorting::kHud;
   frame.orderInLayer = -1;
   for (int w = 0; w < shop::kWeapons; ++w) BuildWeaponRow(e, shop, ref, list, w);

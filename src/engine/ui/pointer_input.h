@@ -88,6 +88,8 @@ class PointerInput : public EngineService {
   void Register(Clickable* clickable);
   void Unregister(Clickable* clickable);
   std::size_t clickableCount() const { return clickables_.size(); }
+  /// The enabled clickables, in the order they registered.
+  const std::vector<Clickable*>& clickables() const { return clickables_; }
 
  private:
   struct Slot {

@@ -196,6 +196,12 @@ void PlayerController::StepSlideAndSkills() {
   }
 }
 
+bool PlayerController::OneShotPlaying() const {
+  if (!skeletonAnimationHead) return false;
+  const std::string_view name = skeletonAnimationHead->animationName();
+  return !name.empty() && name != "idle" && name != "walk";
+}
+
 void PlayerController::SetAnim(std::string_view nameAnim, bool loop) {
   if (!skeletonAnimationHead) return;
   if (skeletonAnimationHead->animationName() != nameAnim) skeletonAnimationHead->SetAnimation(0, nameAnim, loop);
@@ -261,6 +267,13 @@ void PlayerController::OnclickSkill2() {
 
 void PlayerController::OnclickSlide() {
   if (!isSlide && !skill1 && !skill2) {
+    // An attack tap whose clip has not started (tapped this same frame, or held back by a
+    // knock-back) would wait for a completion that never comes, the slide blocking the combo and
+    // the tap blocking the slide: the slide takes the tap's place.
+    if (attack && !isComplete && !OneShotPlaying()) {
+      attack = false;
+      isComplete = true;
+    }
     isSlide = true;
     isGhost = true;
     StartRoutine("countDownSlide", countDownSlide());

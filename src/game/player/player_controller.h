@@ -144,6 +144,8 @@ class PlayerController : public eng::Component {
   /// Plays `nameAnim` on track 0 unless it is already the current clip.
   void SetAnim(std::string_view nameAnim, bool loop);
   void Idle();
+  /// True while a clip that ends in a completion plays (not idle or walk).
+  bool OneShotPlaying() const;
   void AnimationComplete(const eng::TrackEntry& entry);
   void ActiveSkill(const eng::TrackEntry& entry, const eng::AnimationEvent& e);
   /// Runs one weapon move (the dispatch table's cell).
