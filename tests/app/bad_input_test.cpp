@@ -9,12 +9,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -382,5 +384,70 @@ TEST_F(BadInput, EveryQuitSignalEndsThroughTheQuitSave) {
     const Outcome o = Finish(game);
     EXPECT_EQ(o.exitCode, 0) << o.err;
     EXPECT_EQ(SavedCoins(save), 4321) << o.err;
+  }
+}
+
+// Counters a save holds at the top of their range stay there through a won battle (coins picked
+// up and paid, kills, experience, the rate pacing) instead of wrapping to negative.
+TEST_F(BadInput, CountersAtTheirTopStayThereThroughAWonBattle) {
+  const fs::path save = dir / "save.db";
+  const char* const counters[] = {"TotalCoin", "Key_numberkill", "ExpEnemyDie", "numberRate"};
+  {
+    eng::SqliteStore::OpenResult r = eng::SqliteStore::Open(save.string());
+    ASSERT_TRUE(r.store);
+    for (const char* key : counters) ASSERT_TRUE(r.store->SetInt(key, INT_MAX));
+    ASSERT_TRUE(r.store->SetInt("Tutorial", 5));
+  }
+  const Outcome o = Run({"--headless", "--stage", "1", "--bot", "--seed", "1", "--save", save.string()});
+  ASSERT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_CONTAINS(o.out, "\"result\":\"win\"");
+  eng::SqliteStore::OpenResult r = eng::SqliteStore::Open(save.string());
+  ASSERT_TRUE(r.store);
+  for (const char* key : {"TotalCoin", "Key_numberkill", "numberRate"}) EXPECT_EQ(r.store->GetInt(key), INT_MAX) << key;
+  // Experience past the level's threshold raised the level and started it again from 0.
+  EXPECT_GE(r.store->GetInt("ExpEnemyDie").value_or(-1), 0);
+  EXPECT_GT(r.store->GetInt("LevelPlayer").value_or(0), 1);
+}
+
+// Every rig and clip the game plays is checked at start: a data folder without one ends the start
+// naming the file (and the clip), instead of an error at every spawn or an abort in the physics.
+TEST_F(BadInput, ARigOrClipTheGameNeedsIsCheckedAtStart) {
+  struct Case {
+    const char* what;
+    const char* rig;
+    std::function<void(const fs::path&)> spoil;
+    std::string named;
+  };
+  const auto replace = [](const fs::path& file, const std::string& from, const std::string& to) {
+    std::string text = ReadFile(file);
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    WriteFile(file, text);
+  };
+  const std::vector<Case> cases{
+      {"an enemy's rig gone", "enemy_A.json", [](const fs::path& f) { fs::remove(f); }, "enemy_A.json"},
+      {"the fairy's rig gone", "fairy.json", [](const fs::path& f) { fs::remove(f); }, "fairy.json"},
+      {"a boss's rig gone", "boss_1.json", [](const fs::path& f) { fs::remove(f); }, "boss_1.json"},
+      {"an enemy's walk clip renamed", "enemy_A.json",
+       [&](const fs::path& f) { replace(f, "\"Cr_Walk\"", "\"Cr_Stroll\""); }, "no clip \"Cr_Walk\""},
+      {"the dog's run clip renamed", "dog.json", [&](const fs::path& f) { replace(f, "\"run\"", "\"trot\""); },
+       "no clip \"run\""},
+      {"a bone beyond float range", "enemy_A.json",
+       [&](const fs::path& f) { replace(f, "\"bones\": [", "\"bones\": [{\"name\": \"r\", \"y\": 3.5e38},"); },
+       "out of range"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path assets = dir / "assets";
+    fs::remove_all(assets);
+    fs::copy(fs::path(WB_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+    const fs::path rig = assets / "skeletons" / c.rig;
+    c.spoil(rig);
+    const Outcome o = Run({"--headless", "--stage", "10", "--seconds", "2", "--assets", assets.string()});
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_CONTAINS(o.err, rig.string());
+    EXPECT_CONTAINS(o.err, c.named);
+    EXPECT_EQ(o.out, "");
   }
 }
