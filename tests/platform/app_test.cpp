@@ -64,6 +64,29 @@ TEST(SdlAppTest, PausesWhileMinimisedAndQuitsOnClose) {
   EXPECT_EQ(g_log, (std::vector<std::string>{"pause", "resume", "pause", "resume", "quit"}));
 }
 
+// Out of focus (another window on top) the game goes on and draws: what pauses is its own choice.
+TEST(SdlAppTest, KeepsSteppingWhileOutOfFocus) {
+  g_log.clear();
+  eng::Engine engine;
+  Recorder& rec = engine.CreateObject("rec").AddComponent<Recorder>();
+  eng::AppOptions options = Quiet();
+  int passes = 0;
+  options.beforeFrame = [&](std::uint64_t frames) {
+    ++passes;
+    if (frames == 2 && passes == 3) PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    if (passes == 20) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  };
+  eng::SdlApp app(engine, options);
+  ASSERT_EQ(app.Run(), 0);
+  EXPECT_GE(app.framesRun(), 18u);
+  EXPECT_GE(rec.updates, 18);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"pause", "quit"}));
+}
+
 TEST(SdlAppTest, F11TogglesFullscreen) {
   // The dummy display is 1024x768: a fullscreen frame has that size, a windowed one 1280x720.
   for (const bool startFullscreen : {false, true}) {

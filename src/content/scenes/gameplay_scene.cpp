@@ -317,7 +317,8 @@ WinPanel BuildWinPanel(eng::Engine& e, const Controller& c) {
             Call(c, &game::GamePlayController::OnclickRestart))
       .AddComponent<LockedLook>();  // locked on the first win, while the lesson leads to the map
   HudButton(e, "Next", p.content, {2.4f, -2.3f}, "btn_next", {1.5f, 1.5f}, kPanelContentLayer,
-            Call(c, &game::GamePlayController::OnclickNext));
+            Call(c, &game::GamePlayController::OnclickNext))
+      .AddComponent<LockedLook>();  // locked with replay on the first win
   // After the first win the upgrade lesson goes on through the map.
   w.hand = &HudPicture(e, "HandTutorial", p.content, mapAt + Vec2{0, -1.3f}, "hand_pointer", {1.0f, 1.2f},
                        kHandLayer)
@@ -334,7 +335,8 @@ void BindKeys(eng::Engine& e) {
   keys.ResetTargets();
   // Esc continues while the pause panel shows, otherwise pauses; Enter takes the panel's way on.
   keys.SetTargets(eng::InputAction::Pause, {"Continue", "Pause"});
-  keys.SetTargets(eng::InputAction::Confirm, {"Continue", "Next", "LoseReplay"});
+  // On the first win Next is locked and the lesson points at the map.
+  keys.SetTargets(eng::InputAction::Confirm, {"Continue", "Next", "LoseReplay", "WinMap"});
 }
 
 }  // namespace

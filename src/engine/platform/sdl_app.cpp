@@ -228,7 +228,6 @@ int SdlApp::Run() {
         } else if (back && paused && !minimised) {
           paused = false;
           engine_.NotifyApplicationPause(false);
-          last = SDL_GetPerformanceCounter();  // the time away is not a frame
         }
       } else {
         s.input->Handle(e);
@@ -244,8 +243,11 @@ int SdlApp::Run() {
       running = false;
     }
     if (!running) break;
-    if (paused) {
+    // Out of focus the game goes on and keeps drawing (a covered window is redrawn; the battle
+    // pauses itself on the notification); minimised there is nothing to see, so nothing runs.
+    if (minimised) {
       SDL_WaitEventTimeout(nullptr, 100);
+      last = SDL_GetPerformanceCounter();  // the time away is not a frame
       continue;
     }
 

@@ -5,8 +5,9 @@
 // - Frames are variable (the engine turns them into fixed physics steps); vsync when the
 //   driver has it, a 60 Hz cap when it does not. A screenshot run uses fixed 1/60 s frames so
 //   frame N shows the same picture every time.
-// - Focus lost or minimised: OnApplicationPause(true) and the game stops stepping; back:
-//   OnApplicationPause(false). Closing: OnApplicationQuit.
+// - Focus lost or minimised: OnApplicationPause(true), held input let go; back:
+//   OnApplicationPause(false). Out of focus the game keeps stepping and drawing (what pauses is
+//   the game's choice); minimised it stops stepping. Closing: OnApplicationQuit.
 // - Works with SDL's dummy video driver (software renderer) and under xvfb-run.
 
 #include <memory>

@@ -170,12 +170,25 @@ eng::Routine GamePlayController::StopGame() {
   SaveGameController::SaveGame();
 
   if (GM::Tutorial == 1) {
+    // The lesson goes on through the map: the next stage would wait for a lesson step that
+    // only the map gives, and never send an enemy.
     SetCollider(engine(), gameobjectname[5], false);
+    SetCollider(engine(), kNextButton, false);
     if (HandTutorial) HandTutorial->SetActive(true);
   }
 }
 
-void GamePlayController::Lose() { InstantiateUnder(pointMid.get(), "systemLose"); }
+void GamePlayController::Lose() {
+  lost_ = true;
+  InstantiateUnder(pointMid.get(), "systemLose");
+}
+
+void GamePlayController::OnApplicationPause(bool paused) {
+  // The player looked away: the fight waits behind the pause panel until they press Continue.
+  // A result panel, or the pause panel already open, has nothing left to stop.
+  if (!paused || lost_ || GM::isWin || (systemPause && systemPause->activeSelf())) return;
+  OnclickPause();
+}
 
 // [SECTION] Panel buttons -----------------------------------------------------------------------
 
@@ -186,7 +199,8 @@ void GamePlayController::OnclickPause() {
 
 void GamePlayController::OnclickContinue() {
   if (systemPause) systemPause->SetActive(false);
-  engine().time().setTimeScale(static_cast<float>(localTimeScale));
+  // The speed the speed button shows: the battle goes on as fast as it ran before the pause.
+  engine().time().setTimeScale(fast_ ? kFastTimeScale : static_cast<float>(localTimeScale));
 }
 
 void GamePlayController::OnclickMap() { engine().scenes().LoadScene("SelectMap"); }
@@ -206,10 +220,12 @@ void GamePlayController::MyTimeScale(eng::GameObject& button) {
   auto* sprite = button.GetComponent<eng::SpriteRenderer>();
   if (time.timeScale() == 1.0f) {
     time.setTimeScale(kFastTimeScale);
+    fast_ = true;
     if (sprite) sprite->sprite = "x2";
   } else if (time.timeScale() == kFastTimeScale) {
     time.setTimeScale(1);
     localTimeScale = 1;
+    fast_ = false;
     if (sprite) sprite->sprite = "x1";
   }
 }

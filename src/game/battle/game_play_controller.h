@@ -45,6 +45,8 @@ class GamePlayController : public eng::Component {
   static constexpr std::array<std::string_view, 8> kGameobjectname{
       "Attack", "Skill1", "Skill2", "HelpHealth", "Pause", "replay", "Slide", "HelpBigHealth"};
   // clang-format on
+  /// The win panel's way on to the next stage, locked on the first win.
+  static constexpr std::string_view kNextButton = "Next";
   /// Entries of gameobjectname locked while Tutorial is 0: Skill1, Skill2, HelpHealth, Pause, Slide.
   static constexpr std::array<int, 5> kTutorialLocked{1, 2, 3, 4, 6};
   /// The speed switch's fast setting (1.3, though its sprite says "x2").
@@ -113,12 +115,16 @@ class GamePlayController : public eng::Component {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  /// Focus lost in battle: the pause panel opens, as the pause button opens it.
+  void OnApplicationPause(bool paused) override;
 
  private:
   void InstantiateUnder(eng::GameObject* parent, std::string_view path);
   static void ShowNumber(const eng::Handle<eng::TextLabel>& label, int value, int& shown);
 
   int rateSubscription_ = 0;
+  bool fast_ = false;
+  bool lost_ = false;  // the loss panel is up  // the speed button shows "x2": a pause resumes at 1.3
   // What the HUD labels last showed, so a frame with no change touches no string.
   int shownLevel_ = INT_MIN, shownCoin_ = INT_MIN, shownHealth_ = INT_MIN, shownBigHealth_ = INT_MIN;
 };

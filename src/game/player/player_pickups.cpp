@@ -2,6 +2,8 @@
 #include "engine/core/engine.h"
 #include "game/audio/audio_controller.h"
 #include "game/player/player_controller.h"
+
+#include <utility>
 #include "game/player/scene_ports.h"
 #include "game/state/game_manager.h"
 
@@ -97,6 +99,13 @@ bool PlayerController::TutorialOn() const { return GM::Tutorial == 0; }
 void PlayerController::ShowHand(int index, bool shown) { Show(HandTutorial[index], shown); }
 
 void PlayerController::SetNamedCollider(std::string_view name, bool enabled) {
+  // A lesson step never cuts a running cooldown: the button stays locked until its countdown
+  // ends (its routine unlocks it then). Enabled early, it fired again and ran a second countdown.
+  static constexpr std::pair<std::string_view, std::string_view> kCooldowns[] = {
+      {"Skill1", "countdown1"}, {"Skill2", "countdown2"}, {"Slide", "countdown3"}};
+  if (enabled)
+    for (const auto& [button, countdown] : kCooldowns)
+      if (name == button && IsInvoking(countdown)) return;
   if (eng::GameObject* button = engine().Find(name)) ports::SetColliderEnabled(*button, enabled);
 }
 

@@ -187,7 +187,7 @@ TEST_F(GamePlaySceneTest, EscPausesAndContinuesAndThePauseButtonAndSpeedButtonTa
   Tap({0, 2});
   EXPECT_EQ(engine.time().timeScale(), 0);
   Tap(engine.Find("Continue")->transform().position());
-  EXPECT_EQ(engine.time().timeScale(), 1);
+  EXPECT_EQ(engine.time().timeScale(), 1.3f) << "the speed the button shows";
 }
 
 TEST_F(GamePlaySceneTest, TheWinPanelFillsItsLabelsAndItsButtonsLeave) {
@@ -205,6 +205,54 @@ TEST_F(GamePlaySceneTest, TheWinPanelFillsItsLabelsAndItsButtonsLeave) {
   engine.Step(kFrame);
   EXPECT_EQ(GM::stage, 2);
   EXPECT_EQ(engine.Find("GamePlayController")->GetComponent<game::GamePlayController>()->localStage, 2);
+}
+
+// The first win leads through the map: Next is locked and dim beside replay, and Enter goes to
+// the map the hand points at (stage 2 would wait for the map's lesson step and send no enemy).
+TEST_F(GamePlaySceneTest, TheFirstWinLocksNextAndEnterGoesToTheMap) {
+  GM::Tutorial = 0;
+  Load(1);
+  engine.Find("SpawnEnemy")->GetComponent<game::SpawnEnemy>()->CheckWinStage();
+  engine.RunFor(5.1f, kFrame);
+  ASSERT_NE(engine.Find("systemWin"), nullptr);
+  for (const char* locked : {"Next", "replay"}) {
+    EXPECT_FALSE(ColliderOn(locked)) << locked;
+    EXPECT_EQ(engine.Find(locked)->GetComponent<eng::SpriteRenderer>()->tint.a, content::LockedLook::kLockedAlpha)
+        << locked;
+  }
+  EXPECT_TRUE(engine.Find("systemWin")->FindChild("inTab_center/HandTutorial")->activeSelf());
+  Tap(engine.Find("Next")->transform().position());
+  engine.Step(kFrame);
+  EXPECT_EQ(engine.scenes().activeSceneName(), "GamePlay");
+  eng::ButtonInput::Get(engine).KeyDown("Return");
+  engine.Step(kFrame);
+  engine.Step(kFrame);
+  EXPECT_NE(engine.Find("Map"), nullptr) << "Enter takes the map";
+}
+
+// Looking away mid-battle pauses it behind the panel; coming back does not resume it, only
+// Continue does, at the speed the speed button shows.
+TEST_F(GamePlaySceneTest, FocusLossOpensThePausePanelAndOnlyContinueResumesAtTheShownSpeed) {
+  Load(3);
+  Tap(engine.Find("Speed")->transform().position());
+  ASSERT_EQ(engine.time().timeScale(), 1.3f);
+  engine.NotifyApplicationPause(true);
+  EXPECT_NE(engine.Find("systemPause"), nullptr);
+  EXPECT_EQ(engine.time().timeScale(), 0);
+  engine.NotifyApplicationPause(false);
+  engine.RunFor(0.8f, kFrame);
+  EXPECT_NE(engine.Find("systemPause"), nullptr);
+  EXPECT_EQ(engine.time().timeScale(), 0);
+  engine.NotifyApplicationPause(true);  // a second look away changes nothing
+  Tap(engine.Find("Continue")->transform().position());
+  EXPECT_EQ(engine.Find("systemPause"), nullptr);
+  EXPECT_EQ(engine.time().timeScale(), 1.3f);
+  EXPECT_EQ(engine.Find("Speed")->GetComponent<eng::SpriteRenderer>()->sprite, "x2");
+
+  // On the win's way to its panel there is nothing to pause.
+  engine.Find("SpawnEnemy")->GetComponent<game::SpawnEnemy>()->CheckWinStage();
+  engine.NotifyApplicationPause(true);
+  EXPECT_EQ(engine.Find("systemPause"), nullptr);
 }
 
 TEST_F(GamePlaySceneTest, TheLossPanelComesUnderPointMidShowsTheBattleAndReplays) {

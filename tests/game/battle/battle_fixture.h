@@ -163,6 +163,7 @@ class BattleTest : public ::testing::Test {
     for (const game::AudioCue& row : game::kAudioCues) audioController.*row.clip = Silence(row.clipName);
 
     for (std::string_view name : game::GamePlayController::kGameobjectname) Button(e, name);
+    Button(e, game::GamePlayController::kNextButton);
     battle.speed = &Button(e, "Speed");
     battle.speed->AddComponent<eng::SpriteRenderer>("x1");
 

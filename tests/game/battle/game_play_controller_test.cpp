@@ -198,12 +198,14 @@ TEST_F(BattleControllerTest, TheWinPanelComesFiveRealSecondsLaterWithTheSaveAndN
   EXPECT_EQ(store.GetIntArray("BonusStage")->at(3), 0);
 }
 
-TEST_F(BattleControllerTest, TheFirstWinEverEndsTheBattleTutorialAndLocksReplay) {
+// Next too: stage 2 would wait for the map's lesson step and never send an enemy.
+TEST_F(BattleControllerTest, TheFirstWinEverEndsTheBattleTutorialAndLocksReplayAndNext) {
   GM::Tutorial = 0;
   StartBattle(1);
   WinAndWaitForPanel();
   EXPECT_EQ(GM::Tutorial, 1);
   EXPECT_FALSE(ColliderOn(engine, "replay"));
+  EXPECT_FALSE(ColliderOn(engine, "Next"));
   EXPECT_TRUE(battle.hand->activeSelf());
   EXPECT_EQ(store.GetInt("Tutorial"), 1);
 }
@@ -214,6 +216,7 @@ TEST_F(BattleControllerTest, LaterWinsKeepReplayAndTheTutorialPhase) {
   WinAndWaitForPanel();
   EXPECT_EQ(GM::Tutorial, 3);
   EXPECT_TRUE(ColliderOn(engine, "replay"));
+  EXPECT_TRUE(ColliderOn(engine, "Next"));
   EXPECT_FALSE(battle.hand->activeSelf());
 }
 
@@ -341,7 +344,7 @@ TEST_F(BattleControllerTest, TheSpeedSwitchTogglesOnlyBetweenOneAndOnePointThree
   }
 }
 
-TEST_F(BattleControllerTest, PauseStopsTimeAndContinueResumesAtNormalSpeed) {
+TEST_F(BattleControllerTest, PauseStopsTimeAndContinueResumesAtTheSpeedTheButtonShows) {
   StartBattle(2);
   battle.controller->MyTimeScale(*battle.speed);
   ASSERT_EQ(engine.time().timeScale(), 1.3f);
@@ -352,11 +355,15 @@ TEST_F(BattleControllerTest, PauseStopsTimeAndContinueResumesAtNormalSpeed) {
   EXPECT_EQ(engine.time().timeScale(), 0);
   battle.controller->OnclickContinue();
   EXPECT_FALSE(battle.systemPause->activeSelf());
-  EXPECT_EQ(engine.time().timeScale(), 1);
-  // The button still says x2; its next press goes fast again.
-  EXPECT_EQ(battle.speed->GetComponent<eng::SpriteRenderer>()->sprite, "x2");
-  battle.controller->MyTimeScale(*battle.speed);
   EXPECT_EQ(engine.time().timeScale(), 1.3f);
+  EXPECT_EQ(battle.speed->GetComponent<eng::SpriteRenderer>()->sprite, "x2");
+  // Back to normal, a pause and continue stay at normal.
+  battle.controller->MyTimeScale(*battle.speed);
+  EXPECT_EQ(engine.time().timeScale(), 1);
+  EXPECT_EQ(battle.speed->GetComponent<eng::SpriteRenderer>()->sprite, "x1");
+  battle.controller->OnclickPause();
+  battle.controller->OnclickContinue();
+  EXPECT_EQ(engine.time().timeScale(), 1);
 }
 
 TEST_F(BattleControllerTest, NextAfterStageSixtyStartsEndlessAndRestartReplaysTheStage) {

@@ -154,12 +154,16 @@ TEST_F(Tutorial, EveryStepFromTheWalkToTheSlide) {
   EXPECT_EQ(GM::number_tutorial, 6);
   EXPECT_FALSE(Hand(5));
   EXPECT_EQ(battle->sinhStage1, 1);
-  EXPECT_TRUE(Enabled("Skill1"));
-  EXPECT_TRUE(Enabled("Skill2"));
+  // The skills' countdowns still run: they open when those end, not now.
+  EXPECT_FALSE(Enabled("Skill1"));
+  EXPECT_FALSE(Enabled("Skill2"));
   EXPECT_TRUE(Enabled("Attack"));
   Run(6);
   p.OnclickSlide();
   EXPECT_EQ(battle->sinhStage1, 1) << "step 6 is the end";
+  Run(40);
+  EXPECT_TRUE(Enabled("Skill1"));
+  EXPECT_TRUE(Enabled("Skill2"));
 }
 
 TEST_F(Tutorial, StepTwoShowsItsHandAtStartUp) {
