@@ -86,7 +86,7 @@ TEST(AdvertScreensRender, ThePopupDrawsOverTheClip) {
   Png png(path);
   ASSERT_NE(png.surface, nullptr) << IMG_GetError();
   const eng::Rect b = eng::PopupView::kButton;
-  EXPECT_TRUE(Near(png.AtHud(b.x + 0.2f, b.y + b.h / 2), Color::Hex(0xe08a1e)));  // the button, left of "Ok"
+  EXPECT_TRUE(Near(png.AtHud(b.x + 0.2f, b.y + b.h / 2), Color::Hex(0xb0500c)));  // the button, left of "Ok"
   const eng::Rect panel = eng::PopupView::kPanel;
   EXPECT_TRUE(Near(png.AtHud(panel.x + 0.3f, panel.y + 0.6f), Color::Hex(0xf4efe4)));  // the panel
 }

@@ -184,9 +184,10 @@ Hud BuildHud(eng::Engine& e, const Controller& c) {
   h.stage = &HudLabel(e, "StageLabel", &hud, {0, 4.35f}, "", 0.4f, kHudLayer);
 
   // Top-right: coins, speed, pause.
-  HudPicture(e, "CoinPlate", &hud, {4.6f, 4.35f}, "hud_counter_plate", {2.2f, 0.6f}, kHudLayer);
-  HudPicture(e, "CoinCounter", &hud, {3.8f, 4.35f}, "hud_coin", {0.6f, 0.6f}, kHudLayer, 1).gameObject().setTag("TotalGold");
-  h.coins = &HudLabel(e, "TotalCoin", &hud, {4.85f, 4.35f}, "0", 0.38f, kHudLayer);
+  HudPicture(e, "CoinPlate", &hud, {4.6f, 4.35f}, "hud_counter_plate", {2.6f, 0.6f}, kHudLayer);
+  HudPicture(e, "CoinCounter", &hud, {3.6f, 4.35f}, "hud_coin", {0.6f, 0.6f}, kHudLayer, 1).gameObject().setTag("TotalGold");
+  h.coins = &HudLabel(e, "TotalCoin", &hud, {3.98f, 4.35f}, "0", 0.38f, kHudLayer, eng::TextAlign::Left);
+  h.coins->maxWidth = 1.75f;  // to the plate's rounded end
   HudButton(e, "Speed", &hud, {6.75f, 4.35f}, "x1", {1.3f, 1.1f}, kHudLayer, [c](eng::GameObject& button) {
     if (game::GamePlayController* live = c.get()) live->MyTimeScale(button);
   });
@@ -214,8 +215,13 @@ Hud BuildHud(eng::Engine& e, const Controller& c) {
   // The first battle's lesson locks these until their turn (and the pause and the small potion
   // for all of it).
   for (eng::GameObject* button : {&skill1, &skill2, &slide, &potion, &big}) button->AddComponent<LockedLook>();
-  h.potions = &HudLabel(e, "numberHealth", &potion, {0.4f, -0.35f}, "0", 0.3f, kHudLayer);
-  h.bigPotions = &HudLabel(e, "numberBigHealth", &big, {0.4f, -0.35f}, "0", 0.3f, kHudLayer);
+  // The potions left, on a dark badge at the button's foot so they read over its rim.
+  for (auto [button, label, name] : {std::tuple{&potion, &h.potions, "numberHealth"},
+                                     std::tuple{&big, &h.bigPotions, "numberBigHealth"}}) {
+    HudPicture(e, "CountBadge", button, {0.42f, -0.42f}, "hud_counter_plate", {0.62f, 0.4f}, kHudLayer, 1);
+    *label = &HudLabel(e, name, button, {0.42f, -0.42f}, "0", 0.28f, kHudLayer);
+    (*label)->maxWidth = 0.48f;
+  }
 
   // The fighter's six tutorial hands: walk left, walk right, attack, skill 1, skill 2, slide. The
   // picture points up; turned over, each points down at its button from above.
@@ -259,21 +265,26 @@ eng::GameObject& BuildPausePanel(eng::Engine& e, const Controller& c) {
   const eng::Handle<game::EffectOfsystemPause> h(effect);
   HudPicture(e, "Ribbon", p.content, {0, 3.1f}, "panel_ribbon", {5, 1.2f}, kPanelContentLayer);
   HudPicture(e, "RibbonPause", p.content, {0, 3.2f}, "btn_pause", {0.8f, 0.8f}, kPanelContentLayer, 1);
+  PanelTitle(e, *p.content, 2.15f, "PAUSED");
   struct Switch {
     const char* name;
     const char* sprite;
+    const char* caption;
     Vec2 at;
     void (game::EffectOfsystemPause::*click)();
   };
   const Switch switches[] = {
-      {"SoundOn", "btn_sound_on", {-1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickSoundOn},
-      {"SoundOff", "btn_sound_off", {-1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickSoundOff},
-      {"MusicOn", "btn_music_on", {1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickMusicOn},
-      {"MusicOff", "btn_music_off", {1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickMusicOff},
+      {"SoundOn", "btn_sound_on", "SOUND", {-1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickSoundOn},
+      {"SoundOff", "btn_sound_off", "SOUND", {-1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickSoundOff},
+      {"MusicOn", "btn_music_on", "MUSIC", {1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickMusicOn},
+      {"MusicOff", "btn_music_off", "MUSIC", {1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickMusicOff},
   };
-  for (std::size_t i = 0; i < 4; ++i)
-    effect.sound_music[i] = HudButton(e, switches[i].name, p.content, switches[i].at, switches[i].sprite,
-                                      {1.45f, 1.45f}, kPanelContentLayer, CallPause(h, switches[i].click));
+  for (std::size_t i = 0; i < 4; ++i) {
+    eng::GameObject& button = HudButton(e, switches[i].name, p.content, switches[i].at, switches[i].sprite,
+                                        {1.45f, 1.45f}, kPanelContentLayer, CallPause(h, switches[i].click));
+    HudLabel(e, "Caption", &button, {0, -1.0f}, switches[i].caption, 0.3f, kPanelContentLayer).color = kPanelCaptionInk;
+    effect.sound_music[i] = button;
+  }
   HudButton(e, "PauseMap", p.content, {-2.3f, -1.7f}, "btn_map", {1.5f, 1.5f}, kPanelContentLayer,
             Call(c, &game::GamePlayController::OnclickMap));
   HudButton(e, "PauseRestart", p.content, {0, -1.7f}, "btn_replay", {1.5f, 1.5f}, kPanelContentLayer,
@@ -298,18 +309,19 @@ WinPanel BuildWinPanel(eng::Engine& e, const Controller& c) {
   for (int i = -1; i <= 1; ++i)
     HudPicture(e, "Star", p.content, {0.9f * static_cast<float>(i), i == 0 ? 3.55f : 3.4f}, "star", {0.8f, 0.8f},
                kPanelContentLayer, 1);
-  HudPicture(e, "Plate", p.content, {0, 0.35f}, "panel_tab_center", {5.2f, 3.1f}, kPanelContentLayer, -1);
-  const char* icons[] = {"btn_attack", "hud_coin", "gift_coins"};
-  const char* names[] = {"WinKill", "WinCoin", "WinReward"};
-  for (std::size_t i = 0; i < 3; ++i) {
-    const float y = 1.35f - 1.0f * static_cast<float>(i);
-    HudPicture(e, std::string(names[i]) + "Icon", p.content, {-1.5f, y}, icons[i], {0.75f, 0.75f},
-               kPanelContentLayer);
-    eng::TextLabel& label = HudLabel(e, names[i], p.content, {-0.8f, y}, "0", 0.6f, kPanelContentLayer,
-                                     eng::TextAlign::Left);
-    label.color = kPlateInk;
-    w.labels[i] = &label;
-  }
+  PanelTitle(e, *p.content, 2.4f, "STAGE CLEARED");
+  constexpr float kPlateWidth = 6.2f;
+  HudPicture(e, "Plate", p.content, {0, 0.35f}, "panel_tab_center", {kPlateWidth, 3.1f}, kPanelContentLayer, -1);
+  struct Row {
+    const char* name;
+    const char* word;
+    const char* icon;
+  };
+  constexpr Row kRows[] = {{"WinKill", "KILLS", "btn_attack"}, {"WinCoin", "COINS", "hud_coin"},
+                           {"WinReward", "REWARD", "gift_coins"}};
+  for (std::size_t i = 0; i < 3; ++i)
+    w.labels[i] = &ResultRow(e, *p.content, 1.35f - 1.0f * static_cast<float>(i), kPlateWidth, kRows[i].name,
+                             kRows[i].word, kRows[i].icon);
   const Vec2 mapAt{-2.4f, -2.3f};
   HudButton(e, "WinMap", p.content, mapAt, "btn_map", {1.5f, 1.5f}, kPanelContentLayer,
             Call(c, &game::GamePlayController::OnclickMap));

@@ -87,13 +87,15 @@ void BuildGiftWindow(eng::Engine& e, eng::GameObject& window, game::StageWindow&
   auto& draw = gift.AddComponent<game::GiftController>();
   for (std::size_t i = 0; i < bonus.size(); ++i) draw.bonus[i] = bonus[i];
   draw.texhMeshcoin = &amount;
-  eng::GameObject& watch = Button(e, "btn-watch", &gift, {-1.45f, -1.45f}, "btn_plate_green", {2.7f, 1.05f}, kGiftLayer,
+  // Two plates with room around their captions: the icon and its word apart, the longer word smaller.
+  constexpr Vec2 kPlate{2.9f, 1.05f};
+  eng::GameObject& watch = Button(e, "btn-watch", &gift, {-1.55f, -1.45f}, "btn_plate_green", kPlate, kGiftLayer,
                                   Call(h, &game::StageWindow::OnclickWatchVideo), 2);
-  Picture(e, "icon", &watch, {-0.85f, 0.02f}, "btn_video", {0.7f, 0.7f}, kGiftLayer, 3);
-  OutlinedLabel(e, "caption", &watch, {0.3f, 0.02f}, "WATCH", 0.42f, kGiftLayer, kCream, 4);
-  eng::GameObject& no = Button(e, "btn-nothanks", &gift, {1.45f, -1.45f}, "btn_plate_grey", {2.7f, 1.05f}, kGiftLayer,
+  Picture(e, "icon", &watch, {-0.8f, 0.02f}, "btn_video", {0.6f, 0.6f}, kGiftLayer, 3);
+  OutlinedLabel(e, "caption", &watch, {-0.3f, 0.02f}, "WATCH", 0.36f, kGiftLayer, kCream, 4, eng::TextAlign::Left);
+  eng::GameObject& no = Button(e, "btn-nothanks", &gift, {1.55f, -1.45f}, "btn_plate_grey", kPlate, kGiftLayer,
                                Call(h, &game::StageWindow::OnclickNothank), 2);
-  OutlinedLabel(e, "caption", &no, {0, 0.02f}, "NO THANKS", 0.36f, kGiftLayer, kCream, 4);
+  OutlinedLabel(e, "caption", &no, {0, 0.02f}, "NO THANKS", 0.3f, kGiftLayer, kCream, 4);
   w.systemGift = &gift;
   gift.SetActive(false);
 }
@@ -128,7 +130,9 @@ Window& BuildStageWindow(eng::Engine& e, MapHandle map, bool hard) {
   for (int r = 1; r <= 6; ++r) {
     eng::GameObject& group = Node(e, "stage-" + std::to_string(r), &table, {});
     const RegionCaption& caption = kRegionCaptions[static_cast<std::size_t>(r - 1)];
-    Label(e, "region", &group, {0, 2.2f}, std::to_string(r) + " · " + caption.name, 0.42f, kWindowLayer, ink)
+    // From right of the middle: the lessons' hand comes down on stages 1 and 2 from above their right.
+    Label(e, "region", &group, {-0.15f, 2.2f}, std::to_string(r) + " · " + caption.name, 0.42f, kWindowLayer, ink,
+          true, eng::TextAlign::Left)
         .orderInLayer = 3;
     for (int k = 0; k < 10; ++k) {
       const int n = (r - 1) * 10 + k + 1;
@@ -138,7 +142,7 @@ Window& BuildStageWindow(eng::Engine& e, MapHandle map, bool hard) {
       button.AddComponent<game::SelectItem>(n);
       button.GetComponent<eng::Clickable>()->colliderEnabled = false;
       OutlinedLabel(e, "number", &button, {0, 0.04f}, std::to_string(n), 0.46f, kWindowLayer, kCream, 5);
-      if (n % 10 == 0) Label(e, "boss", &button, {0, -0.72f}, "BOSS", 0.26f, kWindowLayer, Color::Hex(0xd8403a)).orderInLayer = 5;
+      if (n % 10 == 0) Label(e, "boss", &button, {0, -0.72f}, "BOSS", 0.26f, kWindowLayer, Color::Hex(0xb02a22)).orderInLayer = 5;
       auto& glow = Picture(e, "EffselectMap", &button, {}, "stage_highlight", {1.7f, 1.7f}, kWindowLayer, 3);
       eng::Tweens().Scale(glow.gameObject(), 1.12f, 0.6f,
                           {.ease = eng::Ease::Linear, .loops = -1, .loopType = eng::LoopType::Yoyo, .unscaled = true});
@@ -168,7 +172,7 @@ eng::GameObject& RegionButton(eng::Engine& e, eng::GameObject& group, int region
   b.AddComponent<LockedLook>();
   if (hard) {
     b.GetComponent<eng::SpriteRenderer>()->setColor(Color::Hex(0xffb0a0));
-    Label(e, "hard", &b, {0, 0.98f}, "HARD", 0.3f, kMapLayer, Color::Hex(0xff5a4a)).orderInLayer = 4;
+    OutlinedLabel(e, "hard", &b, {0, 0.98f}, "HARD", 0.3f, kMapLayer, Color::Hex(0xff5a4a), 4);
   }
   return b;
 }
@@ -199,13 +203,16 @@ void RegionCaptions(eng::Engine& e) {
 
 // [SECTION] Corners -----------------------------------------------------------------------------
 
-/// A counter: the icon on the left end of a plate `width` long, the number after it.
+/// A counter: the icon on the left end of a plate `width` long, the number after it, made
+/// smaller when it would run past the plate's end.
 eng::TextLabel& Counter(eng::Engine& e, const char* name, Vec2 at, float width, const char* icon, float iconSize) {
+  constexpr float kPlateStart = -0.3f, kValueAt = 0.45f, kEndMargin = 0.2f;
   eng::GameObject& root = Node(e, name, nullptr, at);
-  Picture(e, "plate", &root, {width / 2 - 0.3f, 0}, "hud_counter_plate", {width, 0.62f}, kUiLayer);
+  Picture(e, "plate", &root, {kPlateStart + width / 2, 0}, "hud_counter_plate", {width, 0.62f}, kUiLayer);
   Picture(e, "icon", &root, {0, 0.02f}, icon, {iconSize, iconSize}, kUiLayer, 2);
-  auto& label = Label(e, "value", &root, {0.45f, 0}, "0", 0.42f, kUiLayer, kCream, true, eng::TextAlign::Left);
+  auto& label = Label(e, "value", &root, {kValueAt, 0}, "0", 0.42f, kUiLayer, kCream, true, eng::TextAlign::Left);
   label.orderInLayer = 3;
+  label.maxWidth = kPlateStart + width - kEndMargin - kValueAt;
   return label;
 }
 
@@ -225,9 +232,10 @@ void BuildMapScene(eng::Engine& e) {
   BuildRegions(e, c, map, true);
 
   // Counters, top right.
-  c.texhMeshTotalCoin = &Counter(e, "TotalCoin", {3.55f, 4.35f}, 2.1f, "hud_coin", 0.62f);
-  c.texhMeshHealth = &Counter(e, "Health", {6.0f, 4.35f}, 1.3f, "items_blood a", 0.8f);
-  c.texhMeshHealthMax = &Counter(e, "HealthMax", {7.7f, 4.35f}, 1.3f, "items_blood b", 0.8f);
+  // Room for seven digits of savings and two of potions.
+  c.texhMeshTotalCoin = &Counter(e, "TotalCoin", {2.5f, 4.35f}, 3.1f, "hud_coin", 0.62f);
+  c.texhMeshHealth = &Counter(e, "Health", {5.75f, 4.35f}, 1.5f, "items_blood a", 0.8f);
+  c.texhMeshHealthMax = &Counter(e, "HealthMax", {7.3f, 4.35f}, 1.5f, "items_blood b", 0.8f);
   OutlinedLabel(e, "title", nullptr, {-3.6f, 4.35f}, "WORLD MAP", 0.6f, kUiLayer, kGold);
 
   // The map lessons lock the way home and the way to the shop in turn.

@@ -97,7 +97,7 @@ void BuildLoadingScene(eng::Engine& e) {
   OutlinedLabel(e, "StageCaption", nullptr, {0, 3.4f}, what, 0.9f, kUiLayer, kGold);
   OutlinedLabel(e, "LoadingCaption", nullptr, {0, -3.45f}, "LOADING...", 0.45f, kUiLayer, kCream);
   const std::size_t tip = static_cast<std::size_t>(GM::stage > 0 ? GM::stage : 1) % kLoadingTips.size();
-  Label(e, "Tip", nullptr, {0, 2.4f}, kLoadingTips[tip], 0.34f, kUiLayer, Color::Hex(0xffe8d0), false);
+  Label(e, "Tip", nullptr, {0, 2.4f}, kLoadingTips[tip], 0.34f, kUiLayer, Color::Hex(0xfff6ec), false);
   Node(e, "LoadingController", nullptr, {}).AddComponent<game::LoadingController>();
 }
 

@@ -46,6 +46,27 @@ eng::GameObject& HudButton(eng::Engine& e, std::string name, eng::GameObject* pa
   return o;
 }
 
+eng::TextLabel& PanelTitle(eng::Engine& e, eng::GameObject& content, float y, std::string text) {
+  eng::TextLabel& title = HudLabel(e, "Title", &content, {0, y}, std::move(text), 0.5f, kPanelContentLayer);
+  title.color = kPanelTitleInk;
+  return title;
+}
+
+eng::TextLabel& ResultRow(eng::Engine& e, eng::GameObject& content, float y, float plateWidth, std::string name,
+                          std::string word, std::string icon) {
+  constexpr float kMargin = 0.4f, kIconAt = 2.0f, kIconSize = 0.7f;
+  const float left = -plateWidth / 2 + kMargin, right = plateWidth / 2 - kMargin;
+  HudLabel(e, name + "Word", &content, {left, y}, std::move(word), 0.3f, kPanelContentLayer, eng::TextAlign::Left)
+      .color = kPlateInk;
+  HudPicture(e, name + "Icon", &content, {left + kIconAt, y}, std::move(icon), {kIconSize, kIconSize},
+             kPanelContentLayer);
+  eng::TextLabel& value = HudLabel(e, std::move(name), &content, {right, y}, "0", 0.55f, kPanelContentLayer,
+                                   eng::TextAlign::Right);
+  value.color = kPlateInk;
+  value.maxWidth = right - (left + kIconAt + kIconSize);
+  return value;
+}
+
 eng::GameObject& Veil(eng::Engine& e, eng::GameObject& panel, int layer) {
   eng::GameObject& veil = Node(e, "Veil", &panel, {0, 0});
   auto& dim = veil.AddComponent<ScreenDim>();

@@ -20,6 +20,9 @@ inline constexpr int kPanelContentLayer = 21;
 inline constexpr int kHandLayer = 30;
 /// Text on the panels' light plates.
 inline constexpr eng::Color kPlateInk = eng::Color::Hex(0x2b2f3a);
+/// A panel's title and captions on its dark face.
+inline constexpr eng::Color kPanelTitleInk = eng::Color::Hex(0xf6c431);
+inline constexpr eng::Color kPanelCaptionInk = eng::Color::Hex(0xf7f0de);
 
 /// An empty object at `position` (local to `parent` when given).
 eng::GameObject& Node(eng::Engine& e, std::string name, eng::GameObject* parent, eng::Vec2 position);
@@ -36,6 +39,13 @@ eng::TextLabel& HudLabel(eng::Engine& e, std::string name, eng::GameObject* pare
 /// A new object with a sprite and a box collider of the sprite's size that calls `onClick`.
 eng::GameObject& HudButton(eng::Engine& e, std::string name, eng::GameObject* parent, eng::Vec2 position,
                            std::string sprite, eng::Vec2 size, int layer, eng::Clickable::Handler onClick = {});
+
+/// A panel's title on its dark face, under the ribbon.
+eng::TextLabel& PanelTitle(eng::Engine& e, eng::GameObject& content, float y, std::string text);
+/// A row of a result plate `plateWidth` wide centred on x 0: its word at the left end, the icon
+/// after it and the number, named `name`, ending at the right end so the widest one fits.
+eng::TextLabel& ResultRow(eng::Engine& e, eng::GameObject& content, float y, float plateWidth, std::string name,
+                          std::string word, std::string icon);
 
 /// A full-view veil under a panel at `layer`, which also takes every press that misses the panel.
 eng::GameObject& Veil(eng::Engine& e, eng::GameObject& panel, int layer);

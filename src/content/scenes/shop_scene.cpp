@@ -15,6 +15,7 @@
 
 #include "content/player/fighter_rig.h"
 #include "content/scenes/locked_look.h"
+#include "content/scenes/menu_kit.h"
 #include "content/sorting_layers.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/draw.h"
@@ -43,9 +44,9 @@ constexpr float kTopBarY = 4.4f;
 constexpr eng::Vec2 kBackAt{-8.2f, kTopBarY};
 constexpr eng::Vec2 kWeaponTabAt{-5.6f, kTopBarY};
 constexpr eng::Vec2 kItemTabAt{-2.5f, kTopBarY};
-constexpr eng::Vec2 kCoinsAt{1.7f, kTopBarY};
-constexpr eng::Vec2 kSmallPotionsAt{4.6f, kTopBarY};
-constexpr eng::Vec2 kBigPotionsAt{6.9f, kTopBarY};
+constexpr eng::Vec2 kCoinsAt{2.6f, kTopBarY};
+constexpr eng::Vec2 kSmallPotionsAt{5.1f, kTopBarY};
+constexpr eng::Vec2 kBigPotionsAt{7.0f, kTopBarY};
 // The weapon list: rows at the marker heights, scaled so that ten rows fit under the top bar.
 constexpr eng::Vec2 kListAt{-8.75f, 4.1f};
 constexpr float kListScale = 0.8f;
@@ -61,8 +62,8 @@ constexpr eng::Vec2 kDialogCloseAt{3.65f, 2.15f};
 
 const eng::Color kInk = eng::Color::Hex(0x1c1f26);
 const eng::Color kCream = eng::Color::Hex(0xfff4dc);
-const eng::Color kDamage = eng::Color::Hex(0xb8520a);
-const eng::Color kMuted = eng::Color::Hex(0x5a6070);
+const eng::Color kDamage = eng::Color::Hex(0x9a4300);
+const eng::Color kMuted = eng::Color::Hex(0x4a5060);
 
 struct Layer {
   int sorting = sorting::kHud;
@@ -94,6 +95,15 @@ eng::TextLabel& Label(eng::Engine& e, std::string name, eng::GameObject* parent,
   label.color = color;
   label.bold = bold;
   label.align = align;
+  return label;
+}
+
+/// A price on its pill: cream on the navy, right of the pill's coin, drawn smaller before it
+/// would run past the pill's end.
+eng::TextLabel& PriceLabel(eng::Engine& e, std::string name, eng::GameObject& pill, float height, int order,
+                           int sortingLayer = sorting::kHud) {
+  eng::TextLabel& label = Label(e, std::move(name), &pill, {0.28f, 0}, "0", height, {sortingLayer, order}, kCream);
+  label.maxWidth = 1.3f;
   return label;
 }
 
@@ -175,7 +185,11 @@ void BuildTopBar(eng::Engine& e, ShopController& shop, eng::Handle<ShopControlle
     auto& tab = Node(e, names[t], nullptr, at[t]);
     shop.btnAllShopON[t] = Sprite(e, "on", &tab, {}, "shop_tab_on", {3.0f, 1.1f}, {sorting::kHud, kTopBarOrder + 1}).gameObject();
     shop.btnAllShopOFF[t] = Sprite(e, "off", &tab, {}, "shop_tab_off", {3.0f, 1.1f}, {sorting::kHud, kTopBarOrder + 1}).gameObject();
-    Label(e, "caption", &tab, {0, 0.02f}, captions[t], 0.42f, {sorting::kHud, kTopBarOrder + 3}, kInk);
+    // Dark on the lit tab, rimmed light on the dim one: each caption goes with its picture.
+    Label(e, "caption", shop.btnAllShopON[t].get(), {0, 0.02f}, captions[t], 0.42f,
+          {sorting::kHud, kTopBarOrder + 3}, kInk);
+    content::menukit::OutlinedLabel(e, "caption", shop.btnAllShopOFF[t].get(), {0, 0.02f}, captions[t], 0.42f,
+                                    sorting::kHud, kCream, kTopBarOrder + 3);
     auto& clickable = Button(tab, {3.0f, 1.1f},
                              t == 0 ? Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickbtnShopWeapon(); })
                                     : Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickbtnItem(); }));
@@ -183,19 +197,27 @@ void BuildTopBar(eng::Engine& e, ShopController& shop, eng::Handle<ShopControlle
     clickable.orderInLayer = kTopBarOrder + 1;
   }
 
+  // Each plate holds its icon and the widest number it may show (seven digits of savings, two of
+  // potions); a wider one is drawn smaller.
   struct Counter {
-    eng::Vec2 at;
+    eng::Vec2 at;  // the plate's middle
+    float width;
     const char* icon;
     ShopController::LabelRef ShopController::*label;
   };
-  const Counter counters[3] = {{kCoinsAt, "hud_coin", &ShopController::texhMeshTotalCoin},
-                               {kSmallPotionsAt, "items_blood a", &ShopController::texhMeshHealth},
-                               {kBigPotionsAt, "items_blood b", &ShopController::texhMeshHealthMax}};
+  const Counter counters[3] = {{kCoinsAt, 2.8f, "hud_coin", &ShopController::texhMeshTotalCoin},
+                               {kSmallPotionsAt, 1.6f, "items_blood a", &ShopController::texhMeshHealth},
+                               {kBigPotionsAt, 1.6f, "items_blood b", &ShopController::texhMeshHealthMax}};
+  constexpr float kIconInset = 0.35f, kValueAfterIcon = 0.5f, kEndMargin = 0.2f;
   for (const Counter& counter : counters) {
-    auto& plate = Sprite(e, "counter", nullptr, counter.at + eng::Vec2{0.7f, 0}, "hud_counter_plate", {2.2f, 0.7f},
+    auto& plate = Sprite(e, "counter", nullptr, counter.at, "hud_counter_plate", {counter.width, 0.7f},
                          {sorting::kHud, kTopBarOrder});
-    Sprite(e, "icon", &plate.gameObject(), {-1.05f, 0}, counter.icon, {0.75f, 0.75f}, {sorting::kHud, kTopBarOrder + 2});
-    shop.*counter.label = Label(e, "value", &plate.gameObject(), {0.15f, 0}, "0", 0.42f, {sorting::kHud, kTopBarOrder + 3}, kCream);
+    const float icon = -counter.width / 2 + kIconInset, value = icon + kValueAfterIcon;
+    Sprite(e, "icon", &plate.gameObject(), {icon, 0}, counter.icon, {0.75f, 0.75f}, {sorting::kHud, kTopBarOrder + 2});
+    eng::TextLabel& label = Label(e, "value", &plate.gameObject(), {value, 0}, "0", 0.42f,
+                                  {sorting::kHud, kTopBarOrder + 3}, kCream, true, eng::TextAlign::Left);
+    label.maxWidth = counter.width / 2 - kEndMargin - value;
+    shop.*counter.label = &label;
   }
 }
 
@@ -214,21 +236,23 @@ void BuildWeaponRow(eng::Engine& e, ShopController& shop, eng::Handle<ShopContro
   if (w >= 1) shop.imgWeapon[i - 1] = picture;
   shop.Lockkhoa[i] = Sprite(e, "lock", &row, {-2.2f, -0.22f}, "icon_lock", {0.5f, 0.5f}, {sorting::kHud, 4}).gameObject();
 
-  Label(e, "dmg caption", &row, {-1.75f, 0.2f}, "DAMAGE", 0.24f, {sorting::kHud, 3}, kMuted, false,
-        eng::TextAlign::Left);
+  // The fists add a share to the fighter's damage; the weapons have damage of their own.
+  Label(e, "dmg caption", &row, {-1.75f, 0.2f}, w == 0 ? "BONUS" : "DAMAGE", 0.24f, {sorting::kHud, 3}, kMuted,
+        false, eng::TextAlign::Left);
   shop.damageweapon[i] = Label(e, "damage", &row, {-1.75f, -0.15f}, "-", 0.36f, {sorting::kHud, 3}, kDamage, true,
                                eng::TextAlign::Left);
   Label(e, "lv caption", &row, {0.15f, 0.2f}, "LEVEL", 0.24f, {sorting::kHud, 3}, kMuted, false, eng::TextAlign::Left);
   shop.lvVukhi[i] = Label(e, "level", &row, {0.15f, -0.15f}, "-", 0.36f, {sorting::kHud, 3}, kInk, true,
                           eng::TextAlign::Left);
 
-  auto& price = Sprite(e, "price", &row, {2.15f, 0}, "shop_price", {2.3f, 0.62f}, {sorting::kHud, 2});
+  // The price pill left of the upgrade arrow, which bobs beside it, never on it.
+  auto& price = Sprite(e, "price", &row, {2.0f, 0}, "shop_price", {2.1f, 0.62f}, {sorting::kHud, 2});
   shop.CoinMax[i] = price.gameObject();
-  shop.texhMeshCoinUpgrade[i] = Label(e, "value", &price.gameObject(), {0.28f, 0}, "0", 0.3f, {sorting::kHud, 3}, kInk);
+  shop.texhMeshCoinUpgrade[i] = &PriceLabel(e, "value", price.gameObject(), 0.3f, 3);
   auto& max = Sprite(e, "max", &row, {2.25f, 0}, "shop_max", {1.2f, 0.6f}, {sorting::kHud, 2});
   max.gameObject().SetActive(false);
   shop.SpriteMax[i] = max.gameObject();
-  auto& hint = Sprite(e, "hint", &row, {3.15f, 0.05f}, "shop_upgrade_hint", {0.45f, 0.55f}, {sorting::kHud, 4});
+  auto& hint = Sprite(e, "hint", &row, {3.28f, 0.05f}, "shop_upgrade_hint", {0.4f, 0.5f}, {sorting::kHud, 4});
   hint.gameObject().SetActive(false);
   shop.UpgradeAnimation[i] = hint.gameObject();
   eng::TweenDef pulse;
@@ -319,7 +343,7 @@ void BuildUpgradeDialog(eng::Engine& e, ShopController& shop, eng::Handle<ShopCo
   Shield(e, dialog, 0);
   Sprite(e, "panel", &dialog, {}, "panel", {8.6f, 5.2f}, {sorting::kPanels, 1});
   Sprite(e, "ribbon", &dialog, {0, 2.45f}, "panel_ribbon", {4.6f, 1.1f}, {sorting::kPanels, 2});
-  Label(e, "title", &dialog, {0, 2.5f}, "UPGRADE", 0.5f, {sorting::kPanels, 3}, kCream);
+  content::menukit::OutlinedLabel(e, "title", &dialog, {0, 2.5f}, "UPGRADE", 0.5f, sorting::kPanels, kCream, 3);
   shop.ImageUpgradeNow = Sprite(e, "ImageUpgradeNow", &dialog, {-2.1f, 0.75f}, shop::SpriteWeapon[0][0], {1.6f, 1.6f},
                                 {sorting::kPanels, 3});
   Sprite(e, "arrow", &dialog, {0, 0.75f}, "shop_arrow_next", {0.9f, 0.7f}, {sorting::kPanels, 3});
@@ -332,10 +356,11 @@ void BuildUpgradeDialog(eng::Engine& e, ShopController& shop, eng::Handle<ShopCo
   shop.texhMeshDesUpgrade = Label(e, "texhMeshDesUpgrade", &dialog, {0, -1.0f}, "", 0.32f, {sorting::kPanels, 3}, kInk);
   auto& price = Sprite(e, "price", &dialog, {-1.1f, -1.75f}, "shop_price", {2.4f, 0.72f}, {sorting::kPanels, 3});
   shop.texhMeshCoinUpgradeInDialog =
-      Label(e, "texhMeshCoinUpgradeInDialog", &price.gameObject(), {0.3f, 0}, "0", 0.34f, {sorting::kPanels, 4}, kInk);
+      &PriceLabel(e, "texhMeshCoinUpgradeInDialog", price.gameObject(), 0.34f, 4, sorting::kPanels);
   auto& upgrade = Sprite(e, "btnUpgrade", &dialog, kDialogUpgradeAt, "btn_plate_green", {2.4f, 1.1f},
                          {sorting::kPanels, 3});
-  Label(e, "caption", &upgrade.gameObject(), {0, 0.02f}, "UPGRADE", 0.4f, {sorting::kPanels, 4}, kCream);
+  content::menukit::OutlinedLabel(e, "caption", &upgrade.gameObject(), {0, 0.02f}, "UPGRADE", 0.4f, sorting::kPanels,
+                                  kCream, 4);
   Button(upgrade.gameObject(), {2.4f, 1.1f},
          Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickUpgradeInDialog(); }));
   CloseButton(e, dialog, ref);
@@ -356,7 +381,7 @@ void BuildItemTab(eng::Engine& e, ShopController& shop, eng::Handle<ShopControll
     Label(e, "des", &row, {-2.45f, 0.28f}, std::string(item.DesPriceItem.substr(0, r == 2 ? 3 : item.DesPriceItem.size())),
           r == 2 ? 0.34f : 0.3f, {sorting::kHud, 3}, kInk, true, eng::TextAlign::Left);
     auto& price = Sprite(e, "price", &row, {2.3f, -0.26f}, "shop_price", {2.3f, 0.62f}, {sorting::kHud, 2});
-    Label(e, "value", &price.gameObject(), {0.28f, 0}, std::string(item.numberPriceItem), 0.3f, {sorting::kHud, 3}, kInk);
+    PriceLabel(e, "value", price.gameObject(), 0.3f, 3).text = std::string(item.numberPriceItem);
     if (r == 2) {
       shop.CoinTinkerAndCoinDog.push_back(price.gameObject());
       Label(e, "des2", &row, {-2.45f, -0.22f}, "PICKS COINS, +20% DROPS", 0.24f, {sorting::kHud, 3}, kMuted, false,
@@ -372,7 +397,7 @@ void BuildItemTab(eng::Engine& e, ShopController& shop, eng::Handle<ShopControll
   Label(e, "hint", &side, {5.0f, 1.6f}, "CHOOSE AN ITEM,", 0.36f, {sorting::kHud, 2}, kMuted);
   Label(e, "hint2", &side, {5.0f, 1.05f}, "THEN BUY IT HERE", 0.36f, {sorting::kHud, 2}, kMuted);
   auto& buy = Sprite(e, "content-item3", &side, kItemBuyAt, "btn_plate_orange", {2.6f, 1.2f}, {sorting::kHud, 2});
-  Label(e, "caption", &buy.gameObject(), {0, 0.02f}, "BUY", 0.46f, {sorting::kHud, 3}, kCream);
+  content::menukit::OutlinedLabel(e, "caption", &buy.gameObject(), {0, 0.02f}, "BUY", 0.46f, sorting::kHud, kCream, 3);
   Button(buy.gameObject(), {2.6f, 1.2f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickBuyItem(); }));
 }
 
@@ -382,16 +407,16 @@ void BuildItemDialog(eng::Engine& e, ShopController& shop, eng::Handle<ShopContr
   Shield(e, dialog, 7);
   Sprite(e, "panel", &dialog, {}, "panel", {9.4f, 5.2f}, {sorting::kPanels, 8});
   Sprite(e, "ribbon", &dialog, {0, 2.45f}, "panel_ribbon", {4.6f, 1.1f}, {sorting::kPanels, 9});
-  Label(e, "title", &dialog, {0, 2.5f}, "BUY ITEM", 0.5f, {sorting::kPanels, 10}, kCream);
+  content::menukit::OutlinedLabel(e, "title", &dialog, {0, 2.5f}, "BUY ITEM", 0.5f, sorting::kPanels, kCream, 10);
   shop.ImageBuyItem = Sprite(e, "ImageBuyItem", &dialog, {0, 0.75f}, shop::kItems[0].imageItem, {1.7f, 1.7f},
                              {sorting::kPanels, 10});
   shop.DesItemInDialog = Label(e, "DesItemInDialog", &dialog, {0, -0.6f}, "", 0.22f, {sorting::kPanels, 10}, kInk, true);
   auto& price = Sprite(e, "price", &dialog, {-1.1f, -1.75f}, "shop_price", {2.4f, 0.72f}, {sorting::kPanels, 10});
-  shop.priceItemInDialog = Label(e, "priceItemInDialog", &price.gameObject(), {0.3f, 0}, "", 0.34f,
-                                 {sorting::kPanels, 11}, kInk);
+  shop.priceItemInDialog = &PriceLabel(e, "priceItemInDialog", price.gameObject(), 0.34f, 11, sorting::kPanels);
   auto& buy = Sprite(e, "btnBuyItem", &dialog, kDialogUpgradeAt, "btn_plate_orange", {2.4f, 1.1f},
                      {sorting::kPanels, 10});
-  Label(e, "caption", &buy.gameObject(), {0, 0.02f}, "BUY", 0.44f, {sorting::kPanels, 11}, kCream);
+  content::menukit::OutlinedLabel(e, "caption", &buy.gameObject(), {0, 0.02f}, "BUY", 0.44f, sorting::kPanels, kCream,
+                                  11);
   Button(buy.gameObject(), {2.4f, 1.1f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.ObclickBuyItemInDialog(); }));
   auto& close = CloseButton(e, dialog, ref);
   close.GetComponent<eng::SpriteRenderer>()->orderInLayer = 12;

@@ -23,13 +23,11 @@ eng::GameObject& BuildSystemLose(eng::Engine& e) {
   for (int i = -1; i <= 1; ++i)
     HudPicture(e, "Star", &content, {0.9f * static_cast<float>(i), i == 0 ? 3.15f : 3.0f}, "star_empty", {0.8f, 0.8f},
                kPanelContentLayer, 1);
-  HudPicture(e, "Plate", &content, {0, 0.4f}, "panel_tab_center", {5.0f, 2.4f}, kPanelContentLayer, -1);
-  HudPicture(e, "KillIcon", &content, {-1.5f, 0.9f}, "btn_attack", {0.75f, 0.75f}, kPanelContentLayer);
-  lose.textMeshKill = &HudLabel(e, "Kill", &content, {-0.8f, 0.9f}, "0", 0.6f, kPanelContentLayer,
-                                eng::TextAlign::Left);
-  HudPicture(e, "CoinIcon", &content, {-1.5f, -0.15f}, "hud_coin", {0.75f, 0.75f}, kPanelContentLayer);
-  lose.texhMeshCoin = &HudLabel(e, "Coin", &content, {-0.8f, -0.15f}, "0", 0.6f, kPanelContentLayer,
-                                eng::TextAlign::Left);
+  PanelTitle(e, content, 2.0f, "STAGE FAILED");
+  constexpr float kPlateWidth = 6.0f;
+  HudPicture(e, "Plate", &content, {0, 0.4f}, "panel_tab_center", {kPlateWidth, 2.4f}, kPanelContentLayer, -1);
+  lose.textMeshKill = &ResultRow(e, content, 0.9f, kPlateWidth, "Kill", "KILLS", "btn_attack");
+  lose.texhMeshCoin = &ResultRow(e, content, -0.15f, kPlateWidth, "Coin", "COINS", "hud_coin");
   HudButton(e, "LoseMap", &content, {-1.6f, -1.85f}, "btn_map", {1.5f, 1.5f}, kPanelContentLayer,
             [handle](eng::GameObject&) {
               if (handle) handle->OnclickMap();
@@ -42,7 +40,6 @@ eng::GameObject& BuildSystemLose(eng::Engine& e) {
   // Opens from flat, on real time.
   tab.gameObject().transform().setLocalScale({1, 0});
   content.transform().setLocalScale({1, 0});
-  for (eng::TextLabel* label : {lose.textMeshKill.get(), lose.texhMeshCoin.get()}) label->color = kPlateInk;
   auto& open = panel.AddComponent<game::EffectOfsystemWinLose>();
   open.tab_center = tab.gameObject();
   open.inTab_center = content;

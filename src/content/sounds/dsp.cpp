@@ -39,7 +39,7 @@ float Hump(float u, float peak) {
   if (u <= 0 || u >= 1) return 0;
   if (u < peak) return std::sin(0.5f * kPi * u / peak);
   const float d = (u - peak) / (1 - peak);
-  return 0.5f * (1 + std::cos(kPi * d));
+  return std::pow(10.0f, -2.0f * d);
 }
 
 float Peak(std::span<const float> samples) {

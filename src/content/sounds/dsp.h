@@ -162,11 +162,27 @@ inline float Release(float t, float end, float release) {
   if (t <= end - release) return 1;
   return std::sin(0.5f * kPi * (end - t) / release);
 }
+/// A tail that the ear hears as the sound dying away, not being cut: 1 until the tail begins,
+/// then a fall of kTailDbPerSecond that, with the layer's own decay (`ownDbAtEnd`, how far it has
+/// fallen by `end`), brings it to -60 dB at `end`. The tail is at least `atLeast` seconds long.
+inline constexpr float kTailDbPerSecond = 150.0f;
+inline float Tail(float t, float end, float ownDbAtEnd, float atLeast = 0) {
+  float length = (60.0f + ownDbAtEnd) / kTailDbPerSecond;
+  length = length < atLeast ? atLeast : (length > end ? end : length);
+  if (t >= end) return 0;
+  const float into = t - (end - length);
+  if (into <= 0) return 1;
+  const float fall = length > 0 ? (60.0f + ownDbAtEnd) / length : kTailDbPerSecond;
+  return std::pow(10.0f, -fall * into / 20.0f);
+}
+/// dB an exponential decay of time constant `tau` has fallen after `t` seconds (negative).
+inline float DecayDb(float t, float tau) { return tau > 0 ? -8.6859f * t / tau : 0.0f; }
 /// From `a` to `b` on a straight line, u in 0..1.
 inline float Lerp(float a, float b, float u) { return a + (b - a) * u; }
 /// From `a` to `b` on an exponential curve (even steps in pitch), u in 0..1.
 inline float ExpLerp(float a, float b, float u) { return a * std::pow(b / a, u); }
-/// A hump that is 0 at u = 0 and u = 1 and 1 at u = `peak`.
+/// A hump that rises from 0 at u = 0 to 1 at u = `peak`, then dies away evenly in dB to -40 dB at
+/// u = 1 (a cosine fall to 0 sounds chopped at the end).
 float Hump(float u, float peak);
 
 // --- Finishing ---------------------------------------------------------------------------------

@@ -1,10 +1,13 @@
 #include "content/sounds/loop_arranger.h"
 
+#include "content/sounds/loudness.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "content/sounds/dsp.h"
+#include "content/sounds/loudness.h"
 
 namespace content {
 
@@ -29,9 +32,9 @@ constexpr std::array<InstrumentMix, 13> kMix{{
     {0.16f, 0.20f, 1.6f},   // Drone
     {0.55f, 0.03f, 0.35f},  // Kick
     {0.22f, 0.20f, 0.25f},  // Snare
-    {0.05f, 0.05f, 0.08f},  // Hat
-    {0.05f, 0.10f, 0.35f},  // OpenHat
-    {0.05f, 0.15f, 0.12f},  // Shaker
+    {0.09f, 0.05f, 0.08f},  // Hat
+    {0.08f, 0.10f, 0.35f},  // OpenHat
+    {0.09f, 0.15f, 0.12f},  // Shaker
     {0.40f, 0.25f, 0.7f},   // Tom
 }};
 
@@ -261,19 +264,23 @@ void LoopArranger::RenderVoice(Instrument instrument, float hz, float seconds, f
   }
 }
 
-std::vector<float> LoopArranger::Mixdown(float peakDb) {
+std::vector<float> LoopArranger::Mixdown(float loudnessLufs) {
   // Twice round the loop: the first pass only fills the filters, the second is kept, so the
   // reverb and the high-pass at the last frame carry straight on into the first.
   LoopReverb reverb;
-  OnePole highL, highR;
+  OnePole highL, highR, airL, airR;
   constexpr float kWet = 0.35f;
+  // A lift above ~5 kHz: the cymbals' and the plucks' shine over the cues' low end.
+  constexpr float kAir = 2.0f, kAirHz = 5000.0f;
   std::vector<float> out(frames_ * 2);
   for (int pass = 0; pass < 2; ++pass) {
     for (std::size_t i = 0; i < frames_; ++i) {
       float wl, wr;
       reverb.Process(send_[i], wl, wr);
-      const float l = highL.Highpass(left_[i] + kWet * wl, 25.0f);
-      const float r = highR.Highpass(right_[i] + kWet * wr, 25.0f);
+      float l = highL.Highpass(left_[i] + kWet * wl, 25.0f);
+      float r = highR.Highpass(right_[i] + kWet * wr, 25.0f);
+      l += kAir * airL.Highpass(l, kAirHz);
+      r += kAir * airR.Highpass(r, kAirHz);
       if (pass == 1) {
         out[2 * i] = l;
         out[2 * i + 1] = r;
@@ -281,7 +288,11 @@ std::vector<float> LoopArranger::Mixdown(float peakDb) {
     }
   }
   RemoveDc(out, 2);
-  Normalize(out, peakDb);
+  const float now = MeasureMix(out, 2).integrated;
+  if (now > -150.0f) {
+    const float gainDb = std::min(loudnessLufs - now, kPeakCeilingDb - GainToDb(Peak(out)));
+    for (float& v : out) v *= DbToGain(gainDb);
+  }
   return out;
 }
 

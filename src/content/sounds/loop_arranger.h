@@ -25,8 +25,10 @@ class LoopArranger {
   /// `pan` -1 (left) .. 1 (right).
   void Add(Instrument instrument, float beat, float beats, int note, float velocity, float pan = 0);
 
-  /// Interleaved stereo float samples, frames() x 2, peaking at `peakDb` dBFS.
-  std::vector<float> Mixdown(float peakDb);
+  /// Interleaved stereo float samples, frames() x 2, at the integrated loudness `loudnessLufs`
+  /// (the peak kept under kPeakCeilingDb).
+  std::vector<float> Mixdown(float loudnessLufs);
+  static constexpr float kPeakCeilingDb = -3.0f;
 
   std::size_t frames() const { return frames_; }
   /// Frames in one beat.

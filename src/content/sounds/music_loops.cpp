@@ -7,8 +7,8 @@
 namespace content {
 namespace {
 
-// Music sits well under the cues (which peak at -2 .. -8 dBFS).
-constexpr float kMusicPeakDb = -11.0f;
+// The music's integrated loudness: 6 to 8 LU under the effects in a battle.
+constexpr float kMusicLufs = -31.5f;
 
 // [SECTION] Harmony ------------------------------------------------------------------------------
 struct Chord {
@@ -98,7 +98,7 @@ std::vector<float> Calm(const MusicLoopInfo& m) {
   }
   Phrase(a, Instrument::Bell, 4, kCalmMelody, 0.8f, 0.1f);
   Phrase(a, Instrument::Bell, 12, kCalmCounter, 0.5f, -0.2f);
-  return a.Mixdown(kMusicPeakDb);
+  return a.Mixdown(kMusicLufs);
 }
 
 // [SECTION] Driving: 126 BPM, four on the floor, a pulsing bass, a square lead --------------------
@@ -157,7 +157,7 @@ std::vector<float> Driving(const MusicLoopInfo& m) {
   }
   DrivingLead(a, 8, kDrivingLeadA);
   DrivingLead(a, 16, kDrivingLeadB);
-  return a.Mixdown(kMusicPeakDb);
+  return a.Mixdown(kMusicLufs);
 }
 
 // [SECTION] Tense: 100 BPM, a drone, a restless ostinato, drums like distant taiko --------------
@@ -190,7 +190,7 @@ std::vector<float> Tense(const MusicLoopInfo& m) {
     }
   }
   Phrase(a, Instrument::Bell, 0, kTenseBells, 0.35f, 0.3f);
-  return a.Mixdown(kMusicPeakDb);
+  return a.Mixdown(kMusicLufs);
 }
 
 }  // namespace

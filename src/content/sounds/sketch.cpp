@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/sounds/dsp.h"
+#include "content/sounds/loudness.h"
 
 namespace content {
 
@@ -51,7 +52,7 @@ void Sketch::Thump(float at, const ThumpDef& d) {
     const float t = static_cast<float>(i) / kRate;
     if ((i & (kControl - 1)) == 0) {
       hz = d.toHz + (d.fromHz - d.toHz) * std::exp(-t / d.pitchTau);
-      amp = Perc(t, 0.002f, d.tau) * Release(t, d.length, std::min(0.03f, d.length * 0.3f));
+      amp = Perc(t, 0.002f, d.tau) * Tail(t, d.length, DecayDb(d.length, d.tau));
     }
     Add(start + i, d.gain * amp * osc.Sine(hz));
   }
@@ -86,7 +87,7 @@ void Sketch::Tone(float at, const ToneDef& d) {
       if (d.vibratoHz > 0)
         hz *= std::pow(2.0f, d.vibratoCents / 1200.0f * std::sin(2.0f * kPi * d.vibratoHz * t));
       if (filtered && cutoffTo != d.lowpassHz) lp.Set(ExpLerp(d.lowpassHz, cutoffTo, u), 0.707f);
-      amp = Attack(t, d.attack) * Release(t, d.length, d.release);
+      amp = Attack(t, d.attack) * Tail(t, d.length, DecayDb(d.length - d.attack, d.tau), d.release);
       if (d.tau > 0) amp *= Decay(t - d.attack, d.tau);
       if (d.tremoloHz > 0) amp *= 1.0f - d.tremoloDepth * 0.5f * (1.0f + std::sin(2.0f * kPi * d.tremoloHz * t));
     }
@@ -114,8 +115,14 @@ void Sketch::Ring(float at, const RingDef& d) {
     double s1 = std::sin(0.8 * static_cast<double>(k)), s2 = std::sin(0.8 * static_cast<double>(k) - w);
     const float partGain = d.gain / (1.0f + 0.6f * static_cast<float>(k));
     float amp = 0;
+    // The sketch may end before the ring has died away: it then fades, it is not cut.
+    const float end = static_cast<float>(n) / kRate;
+    const float ownDb = DecayDb(end, d.taus[k]);
     for (std::size_t i = 0; i < n; ++i) {
-      if ((i & (kControl - 1)) == 0) amp = Perc(static_cast<float>(i) / kRate, 0.001f, d.taus[k]);
+      if ((i & (kControl - 1)) == 0) {
+        const float t = static_cast<float>(i) / kRate;
+        amp = Perc(t, 0.001f, d.taus[k]) * Tail(t, end, ownDb);
+      }
       Add(start + i, partGain * amp * static_cast<float>(s1));
       const double next = c * s1 - s2;
       s2 = s1;
@@ -135,7 +142,7 @@ void Sketch::Rumble(float at, const RumbleDef& d) {
     const float u = static_cast<float>(i) / static_cast<float>(n);
     if ((i & (kControl - 1)) == 0) {
       lp.Set(ExpLerp(d.fromHz, d.toHz, u), 0.8f);
-      amp = Perc(t, d.attack, d.tau) * Release(t, d.length, std::min(0.05f, d.length * 0.3f));
+      amp = Perc(t, d.attack, d.tau) * Tail(t, d.length, DecayDb(d.length, d.tau));
     }
     Add(start + i, d.gain * lp.Low(noise.Next() * amp));
   }
@@ -149,17 +156,24 @@ void Sketch::String(float at, float hz, float decay, float gain) {
   const std::size_t start = Start(at), n = Room(start, Frames(decay));
   for (std::size_t i = 0; i < n; ++i) {
     const float t = static_cast<float>(i) / kRate;
-    Add(start + i, gain * Attack(t, 0.001f) * Release(t, decay, decay * 0.3f) * lp.Low(pluck.Next()));
+    // The string falls 60 dB over `decay` by itself.
+    Add(start + i, gain * Attack(t, 0.001f) * Tail(t, decay, -60.0f, 0.01f) * lp.Low(pluck.Next()));
   }
 }
 
-std::vector<float> Sketch::Finish(float peakDb) {
+std::vector<float> Sketch::Finish(float loudnessLufs) {
   if (measureOnly_) return std::move(s_);
   OnePole high, soft;
   for (float& s : s_) s = soft.Lowpass(high.Highpass(s, 25.0f), 10000.0f);
   RemoveDc(s_, 1);
-  Normalize(s_, peakDb);
   FadeEdges(s_, 1, 0.001f, 0.006f);
+  const float now = MomentaryMaxLufs(s_);
+  if (now > -150.0f) {
+    float gainDb = loudnessLufs - now;
+    gainDb = std::min(gainDb, kPeakCeilingDb - GainToDb(Peak(s_)));
+    const float g = DbToGain(gainDb);
+    for (float& s : s_) s *= g;
+  }
   return std::move(s_);
 }
 

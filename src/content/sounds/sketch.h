@@ -1,7 +1,7 @@
 #pragma once
 // Sketch: a mono buffer that a cue is drawn on layer by layer (whooshes, thumps, clicks, tones,
 // rings, rumbles, plucked strings), then finished to a clean clip: no DC, no clicks at the ends,
-// the peak where the cue table wants it.
+// as loud as the cue table wants it.
 
 #include <array>
 #include <cstdint>
@@ -94,9 +94,11 @@ class Sketch {
   /// A plucked string at `hz`, ringing out over `decay` seconds.
   void String(float at, float hz, float decay, float gain);
 
-  /// High-passes at 25 Hz, softens above 10 kHz, removes DC, puts the peak at `peakDb` dBFS and
-  /// fades the first and last few milliseconds.
-  std::vector<float> Finish(float peakDb);
+  /// High-passes at 25 Hz, softens above 10 kHz, removes DC, fades the first and last few
+  /// milliseconds and sets the loudest 400 ms to `loudnessLufs` (the peak kept under
+  /// kPeakCeilingDb).
+  std::vector<float> Finish(float loudnessLufs);
+  static constexpr float kPeakCeilingDb = -3.0f;
 
  private:
   std::uint32_t NextSeed() { return seed_ += 0x9E3779B9u; }

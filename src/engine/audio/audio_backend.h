@@ -1,7 +1,8 @@
 #pragma once
 // AudioBackend: what the platform's mixer does for the engine. A voice is one clip playing once or
 // looped; sources start and steer voices by id. Two groups (effects and music) carry a volume of
-// 0..100 each, applied on top of every voice's own volume.
+// 0..100 each, applied on top of every voice's own volume. A mono voice is panned across the
+// stereo field (equal power); a stereo voice is balanced.
 //
 // - Play returns 0 when the voice cannot start (no clip); every other id is unique.
 // - A muted voice keeps playing silently, so unmuting resumes where the sound has got to.
@@ -28,6 +29,8 @@ struct VoiceDef {
   bool loop = false;
   float volume = 1;  // 0..1
   bool muted = false;
+  float pan = 0;    // -1 (left) .. 1 (right)
+  float pitch = 1;  // playback rate: 2 is an octave up and half as long
 };
 
 class AudioBackend {
@@ -38,7 +41,8 @@ class AudioBackend {
   virtual std::string_view name() const = 0;
   /// Starts a voice; 0 when it cannot.
   virtual VoiceId Play(const VoiceDef& def) = 0;
-  /// Stops a voice at once; unknown or finished ids are ignored.
+  /// Stops a voice: it fades out over a few milliseconds (no click) and is not playing from now
+  /// on. Unknown or finished ids are ignored.
   virtual void Stop(VoiceId voice) = 0;
   virtual void StopAll() = 0;
   /// True from Play until the clip ends (never, when looped) or Stop.

@@ -14,14 +14,14 @@ void AudioSource::Play() {
   if (!clip || !isActiveAndEnabled()) return;
   AudioBackend* b = Backend();
   if (main_) b->Stop(main_);
-  main_ = b->Play({.clip = clip, .group = group, .loop = loop, .volume = volume_, .muted = mute_});
+  main_ = b->Play({.clip = clip, .group = group, .loop = loop, .volume = volume_, .muted = mute_, .pan = pan, .pitch = pitch});
 }
 
 void AudioSource::PlayOneShot(AudioClipRef oneShot, float volumeScale) {
   if (!oneShot || !isActiveAndEnabled()) return;
   PruneFinished();
   const VoiceId v = Backend()->Play({.clip = std::move(oneShot), .group = group, .loop = false,
-                                     .volume = volume_ * volumeScale, .muted = mute_});
+                                     .volume = volume_ * volumeScale, .muted = mute_, .pan = pan, .pitch = pitch});
   if (v) oneShots_.push_back({v, volumeScale});
 }
 

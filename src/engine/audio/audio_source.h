@@ -22,6 +22,9 @@ class AudioSource final : public Component {
   bool playOnAwake = false;
   /// Effects or music: which group volume applies.
   AudioGroup group = AudioGroup::Effects;
+  /// For voices started from now on: -1 (left) .. 1 (right), and the playback rate (1: as made).
+  float pan = 0;
+  float pitch = 1;
 
   // Room for the usual one or two one-shots, so that a source kept for reuse plays without
   // allocating.

@@ -17,6 +17,8 @@ VoiceId SilentAudioBackend::Play(const VoiceDef& def) {
   v.loop = def.loop;
   v.muted = def.muted;
   v.volume = def.volume;
+  v.pan = def.pan;
+  v.pitch = def.pitch;
   voices_.push_back(std::move(v));
   ++playCount_;
   return voices_.back().id;
@@ -53,7 +55,7 @@ float SilentAudioBackend::Gain(VoiceId voice) const {
 void SilentAudioBackend::Update(float realSeconds) {
   if (realSeconds <= 0) return;
   for (Voice& v : voices_) {
-    v.position += realSeconds;
+    v.position += realSeconds * v.pitch;
     v.played += realSeconds;
     const double length = v.clip->length();
     if (v.loop && length > 0) v.position = std::fmod(v.position, length);

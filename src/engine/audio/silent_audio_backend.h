@@ -18,6 +18,7 @@ class SilentAudioBackend final : public AudioBackend {
     bool loop = false;
     bool muted = false;
     float volume = 1;
+    float pan = 0, pitch = 1;
     double position = 0;  // seconds into the clip
     double played = 0;    // seconds since Play, loops included
   };

@@ -73,6 +73,8 @@ struct SdlCanvas::Impl {
   std::size_t rasterised = 0;
 
   FrameRaster raster;
+  std::uint32_t* framePixels = nullptr;  // the locked texture while a frame is open
+  int framePitch = 0;                    // in pixels
   SDL_Texture* frame = nullptr;
   Uint32 format = SDL_PIXELFORMAT_ARGB8888;  // or RGB888: the same 0xAARRGGBB words
   int frameW = 0, frameH = 0;
@@ -199,6 +201,7 @@ struct SdlCanvas::Impl {
     int pitch = 0;
     if (SDL_LockTexture(frame, nullptr, &pixels, &pitch) != 0) return false;
     raster.Attach(static_cast<std::uint32_t*>(pixels), w, h, pitch / 4);
+    framePixels = static_cast<std::uint32_t*>(pixels), framePitch = pitch / 4;
     raster.ResetStats();
     open = true;
     if (!CoversOpaque(first, size.x, size.y)) {
@@ -298,6 +301,17 @@ void SdlCanvas::EndFrame() {
   SDL_UnlockTexture(s.frame);
   s.open = false;
   SDL_RenderCopy(s.renderer, s.frame, nullptr, nullptr);
+}
+
+bool SdlCanvas::CopyOpenFrame(std::vector<std::uint32_t>& out) {
+  Impl& s = *impl_;
+  if (!s.open) return false;
+  s.raster.Resolve();  // rows the background still owes
+  out.resize(static_cast<std::size_t>(s.frameW) * static_cast<std::size_t>(s.frameH));
+  for (int y = 0; y < s.frameH; ++y)
+    std::copy_n(s.framePixels + static_cast<std::ptrdiff_t>(y) * s.framePitch, s.frameW,
+                out.begin() + static_cast<std::ptrdiff_t>(y) * s.frameW);
+  return true;
 }
 
 std::size_t SdlCanvas::cachedTextCount() const { return impl_->lru.size(); }

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/canvas.h"
 
@@ -53,6 +54,10 @@ class SdlCanvas : public Canvas {
   Vec2 MeasureText(std::string_view utf8, float pixelHeight, bool bold) override;
   /// Copies the frame into the renderer's current viewport (queued like any SDL draw call).
   void EndFrame() override;
+
+  /// The frame drawn so far, 0xAARRGGBB rows of size().x pixels, into `out`; false when no frame
+  /// is open. Tests read what lies under a text this way.
+  bool CopyOpenFrame(std::vector<std::uint32_t>& out);
 
   std::size_t cachedTextCount() const;
   /// Text lines rasterised so far (a steady frame makes none).

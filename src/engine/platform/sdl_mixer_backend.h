@@ -1,7 +1,8 @@
 #pragma once
-// The SDL2_mixer backend: every voice is a mixer channel playing a chunk made from the clip's PCM
-// (looped chunks carry the music). Opening the mixer needs a device; SDL_AUDIODRIVER=dummy gives
-// one that plays nothing but runs the mixer as a sound card would.
+// The SDL backend: a sound card fed by the game's own mixer (MixingBackend) from SDL's audio
+// thread, 44100 Hz stereo 16-bit. Opening needs a device; SDL_AUDIODRIVER=dummy gives one that
+// plays nothing but pulls samples as a sound card would, and SDL_AUDIODRIVER=disk writes them to
+// SDL_DISKAUDIOFILE.
 
 #include <memory>
 #include <string>

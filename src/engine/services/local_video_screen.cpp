@@ -26,6 +26,7 @@ constexpr Color kBarBack = Color::Hex(0x2b2b33);
 constexpr Color kButton = Color::Hex(0x2b2b33, 0.9f);
 constexpr Color kButtonText = Color::Hex(0xffffff);
 constexpr float kPi = 3.14159265f;
+constexpr float kJumpHeight = 0.85f;  // the runner's highest leap, units above his run
 
 float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
@@ -85,7 +86,7 @@ void LocalVideoScreen::Draw(Painter& p) {
 
   // The fighter leaps over the breaking wave: a stick figure on an arc.
   const float jump = std::fabs(std::sin(t * 1.6f));
-  const Vec2 hip{f.x + f.w * 0.3f, f.y + f.h * 0.34f + 1.3f * jump};
+  const Vec2 hip{f.x + f.w * 0.3f, f.y + f.h * 0.34f + kJumpHeight * jump};
   const float swing = std::sin(t * 6.0f) * 25.0f;
   p.Capsule(hip, hip + Vec2{0, 0.75f}, 0.1f, kInk);
   p.FillCircle(hip + Vec2{0, 1.02f}, 0.22f, kInk);
@@ -110,9 +111,13 @@ void LocalVideoScreen::Draw(Painter& p) {
   }
 
   const float titleIn = Clamp01(t / 0.6f);
-  p.Text("WAVEBREAKER", {0, f.y + f.h * 0.82f}, 0.8f * titleIn + 0.01f, kTitle, TextAlign::Center, true);
-  if (player->phase() == LocalVideoPlayer::Phase::Ended)
-    p.Text("Thanks for watching!", {0, f.y + f.h * 0.62f}, 0.5f, kTitle, TextAlign::Center, true);
+  p.Text("WAVEBREAKER", {0, f.y + f.h * 0.84f}, 0.8f * titleIn + 0.01f, kTitle, TextAlign::Center, true);
+  if (player->phase() == LocalVideoPlayer::Phase::Ended) {
+    // On a band of its own, above the highest leap, so it reads over the sunset.
+    const Vec2 at{0, f.y + f.h * 0.69f};
+    p.FillRoundedRect({at.x - 3.3f, at.y - 0.42f, 6.6f, 0.84f}, 0.3f, kButton);
+    p.Text("Thanks for watching!", at, 0.5f, kTitle, TextAlign::Center, true);
+  }
   if (!player->caption().empty())
     p.Text(player->caption(), {0, f.y + 0.35f}, 0.3f, kTitle.WithAlpha(0.8f), TextAlign::Center);
 

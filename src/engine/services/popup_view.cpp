@@ -13,7 +13,7 @@ constexpr Color kPanelFill = Color::Hex(0xf4efe4);
 constexpr Color kPanelEdge = Color::Hex(0x3b2f22);
 constexpr Color kTitle = Color::Hex(0x8a3b12);
 constexpr Color kText = Color::Hex(0x2a2620);
-constexpr Color kButtonFill = Color::Hex(0xe08a1e);
+constexpr Color kButtonFill = Color::Hex(0xb0500c);  // dark enough for white text
 constexpr Color kButtonEdge = Color::Hex(0x7a4208);
 constexpr Color kButtonText = Color::Hex(0xffffff);
 

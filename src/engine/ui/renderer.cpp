@@ -62,6 +62,10 @@ void Renderer::Render(Engine& engine, Canvas& canvas) {
   std::sort(order_.begin(), order_.end(), [](const Drawable* a, const Drawable* b) { return DrawsBefore(*a, *b); });
 
   for (Drawable* d : order_) {
+    if (listener_) {
+      painter_.Flush();
+      listener_(*d);
+    }
     const SpaceView& view = views[d->space == DrawSpace::Hud ? 1 : 0];
     painter_.Push();
     painter_.Apply(view.toCanvas * WorldTransform(d->gameObject()));

@@ -11,6 +11,7 @@
 // Nothing here needs SDL: tests render onto a RecordingCanvas and read pixels back.
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/core/canvas.h"
@@ -63,10 +64,15 @@ class Renderer {
   std::size_t culledCount() const { return culled_; }
   std::size_t triangleCount() const { return triangles_; }
 
+  /// Called before each drawable draws, with what was drawn before it already on the canvas, so
+  /// a test can tell which drawable drew what. The game leaves it unset.
+  void SetDrawListener(std::function<void(const Drawable&)> listener) { listener_ = std::move(listener); }
+
  private:
   ForwardingCanvas forward_;
   Painter painter_;
   std::vector<Drawable*> order_;  // reused every frame
+  std::function<void(const Drawable&)> listener_;
   std::size_t drawn_ = 0, culled_ = 0, triangles_ = 0;
 };
 

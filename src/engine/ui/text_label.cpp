@@ -5,7 +5,13 @@
 namespace eng {
 
 void TextLabel::Draw(Painter& painter) {
-  if (!text.empty()) painter.Text(text, {0, 0}, size, color, align, bold);
+  if (text.empty()) return;
+  float height = size;
+  if (maxWidth > 0) {
+    const float width = painter.MeasureText(text, size, bold).x;
+    if (width > maxWidth) height = size * maxWidth / width;
+  }
+  painter.Text(text, {0, 0}, height, color, align, bold);
 }
 
 bool TextLabel::LocalBounds(Rect& out) const {

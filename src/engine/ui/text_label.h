@@ -20,6 +20,9 @@ class TextLabel : public Drawable {
   /// Which end of the text sits on the object's origin; it is centred vertically there.
   TextAlign align = TextAlign::Center;
   bool bold = false;
+  /// Above 0: a text wider than this (world units) is drawn smaller until it fits, so a counter
+  /// keeps to its plate whatever number it shows.
+  float maxWidth = 0;
 
   void Draw(Painter& painter) override;
   /// A generous box (one em per code point), so a visible label is never culled.

@@ -1,7 +1,11 @@
 #include "game/audio/audio_controller.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 
+#include "engine/core/draw.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -20,8 +24,58 @@ void AudioController::Awake() {
 }
 
 void AudioController::Cue(const eng::AudioClipRef& clip) {
+  const float pan = std::exchange(nextPan_, 0.0f);  // a place is for one cue only
+  if (GameManager::key_sound == 1) PlaySound(clip, pan);
+}
+
+double AudioController::Now() { return engine().time().unscaledTime(); }
+
+AudioController& AudioController::At(eng::Vec2 where) {
+  nextPan_ = PanOf(where);
+  return *this;
+}
+
+float AudioController::PanOf(eng::Vec2 where) {
+  for (const eng::Camera* camera : engine().cameras()) {
+    if (camera->space != eng::DrawSpace::World || !camera->isActiveAndEnabled()) continue;
+    const float halfWidth = 0.5f * camera->viewHeight * eng::Camera::kAspect;
+    return kPanAtEdge * std::clamp((where.x - camera->center().x) / halfWidth, -1.0f, 1.0f);
+  }
+  return 0;
+}
+
+void AudioController::Hurt() {
+  const float pan = std::exchange(nextPan_, 0.0f);
   if (GameManager::key_sound != 1) return;
-  PlaySound(clip);
+  const double now = Now();
+  const bool continuous = now - lastHurt_ < kContinuousHurtSeconds;
+  lastHurt_ = now;
+  if (continuous || burning_) {
+    KeepBurning(pan);
+  } else {
+    PlaySound(PlayerGetHit, pan);
+  }
+}
+
+void AudioController::KeepBurning(float pan) {
+  burnUntil_ = Now() + kContinuousHurtSeconds;
+  if (burning_ || !LaserBurn) return;
+  if (!burn_) {
+    eng::GameObject& holder = engine().CreateObject("Audio: " + LaserBurn->name());
+    eng::AudioSource& source = holder.AddComponent<eng::AudioSource>();
+    source.clip = LaserBurn;
+    source.loop = true;
+    burn_ = eng::Handle<eng::AudioSource>(&source);
+  }
+  burn_->pan = pan;
+  burn_->Play();
+  burning_ = true;
+}
+
+AudioController::LastPlay& AudioController::LastPlayOf(const eng::AudioClip* clip) {
+  for (LastPlay& p : lastPlays_)
+    if (p.clip == clip) return p;
+  return lastPlays_.emplace_back(LastPlay{clip});
 }
 
 AudioController::Voice& AudioController::NewVoice(const eng::AudioClipRef& clip, bool idle) {
@@ -46,11 +100,16 @@ void AudioController::WarmVoices() {
   }
 }
 
-void AudioController::PlaySound(const eng::AudioClipRef& clip) {
+void AudioController::PlaySound(const eng::AudioClipRef& clip, float pan) {
   if (!clip) {
     eng::log::Error("audio: a cue has no clip on \"", gameObject().name(), "\"");
     return;
   }
+  LastPlay& last = LastPlayOf(clip.get());
+  const double now = Now();
+  if (now - last.at < kRetriggerSeconds) return;
+  const CueVariation::Play play = variation_.Next(last.semitones);
+  last = {clip.get(), now, play.semitones};
   Voice* voice = nullptr;
   Voice* nearestEnd = nullptr;
   int ofClip = 0;
@@ -72,12 +131,18 @@ void AudioController::PlaySound(const eng::AudioClipRef& clip) {
     voice->holder->SetActive(true);
   }
   voice->source->clip = clip;
-  voice->source->PlayOneShot(clip);
-  voice->secondsLeft = clip->length();
+  voice->source->pan = pan;
+  voice->source->pitch = play.pitch;
+  voice->source->PlayOneShot(clip, play.gain);
+  voice->secondsLeft = clip->length() / play.pitch;
   voice->sounding = true;
 }
 
 void AudioController::Update() {
+  if (burning_ && (Now() > burnUntil_ || !burn_)) {
+    burning_ = false;
+    if (burn_) burn_->Stop();  // the mixer fades it
+  }
   const float dt = engine().time().deltaTime();
   for (Voice& v : voices_) {
     if (!v.sounding) continue;

@@ -4,6 +4,12 @@
 // sound setting `key_sound` is 1 (read at the call). The same object carries the music source
 // `MusicBackground` (its first audio source), which the battle chooses and starts and the menu and
 // pause panel mute.
+//
+// How the cues add up to a mix:
+// - A clip starts at most once every kRetriggerSeconds (real time); a call sooner is dropped.
+// - Each play varies in pitch and gain (CueVariation), drawn from the controller's own sequence.
+// - A cue asked for through At(position) is panned by where that is on the screen.
+// - A hurt that comes every frame (boss 3's beam) is one looped burn, not a hit cue per frame.
 
 #include <array>
 #include <string_view>
@@ -13,6 +19,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "game/audio/cue_variation.h"
 
 namespace game {
 
@@ -48,6 +56,12 @@ class AudioController final : public eng::Component {
   eng::AudioClipRef BoomBoss3;
   eng::AudioClipRef PlayerAxe;
   eng::AudioClipRef PlayerKich;  // Kich: the pike
+  /// The sizzle looped while a hurt goes on every frame (not a cue of its own).
+  eng::AudioClipRef LaserBurn;
+
+  /// Places the next cue asked for at `where` (world units): it is panned by its place on the
+  /// screen. `audio->At(transform().position()).SoundBlood();`
+  AudioController& At(eng::Vec2 where);
 
   // --- Cues --------------------------------------------------------------------------------
   void SoundButtonAllGame() { Cue(ButtonAllGame); }
@@ -55,7 +69,7 @@ class AudioController final : public eng::Component {
   void SoundKatanaStartGame() { Cue(KatanaStartGame); }
   void SoundPlayerDam() { Cue(PlayerDam); }
   void SoundPlayerPlayerKatana() { Cue(PlayerKatana); }
-  void SoundPlayerGetHit() { Cue(PlayerGetHit); }
+  void SoundPlayerGetHit() { Hurt(); }
   void SoundPlayerDeath() { Cue(PlayerDeath); }
   void SoundPlayerPlayerGay() { Cue(PlayerGay); }
   void SoundPlayerSkillGay2() { Cue(PlayerSkillGay2); }
@@ -81,11 +95,19 @@ class AudioController final : public eng::Component {
   /// kept from an earlier cue of the same clip when one is idle, so a busy battle makes none.
   /// A clip sounds at most kVoicesPerClip times at once: past that its voice nearest its end
   /// starts again (hundreds of hits in a crowd are no louder than a few, and make no objects).
-  void PlaySound(const eng::AudioClipRef& clip);
+  /// `pan` -1 (left) .. 1 (right).
+  void PlaySound(const eng::AudioClipRef& clip, float pan = 0);
   /// Makes the idle voices of every cue's clip now (a battle's load), so that no cue in the
   /// battle builds one.
   void WarmVoices();
   static constexpr int kVoicesPerClip = 3;
+  static constexpr double kRetriggerSeconds = 0.09;
+  /// Hurts closer together than this are one continuous hurt (the burn).
+  static constexpr double kContinuousHurtSeconds = 0.05;
+  /// Pan at the screen's edges; the centre is 0.
+  static constexpr float kPanAtEdge = 0.5f;
+  /// True while the burn sounds.
+  bool burning() const { return burning_; }
 
  protected:
   void Awake() override;
@@ -93,6 +115,10 @@ class AudioController final : public eng::Component {
 
  private:
   void Cue(const eng::AudioClipRef& clip);
+  void Hurt();
+  void KeepBurning(float pan);
+  float PanOf(eng::Vec2 where);
+  double Now();
   struct Voice;
   Voice& NewVoice(const eng::AudioClipRef& clip, bool idle);
 
@@ -105,6 +131,21 @@ class AudioController final : public eng::Component {
     bool sounding = false;
   };
   std::vector<Voice> voices_;
+
+  // When each clip last started and at what pitch.
+  struct LastPlay {
+    const eng::AudioClip* clip = nullptr;
+    double at = -1e9;
+    float semitones = 0;
+  };
+  LastPlay& LastPlayOf(const eng::AudioClip* clip);
+  std::vector<LastPlay> lastPlays_;
+  CueVariation variation_;
+  float nextPan_ = 0;
+
+  eng::Handle<eng::AudioSource> burn_;
+  bool burning_ = false;
+  double lastHurt_ = -1e9, burnUntil_ = 0;
 
   static inline eng::Handle<AudioController> instance_;
 };

@@ -91,7 +91,7 @@ void EnemyController::Boss3Event(std::string_view event, std::string_view clip) 
   AudioController* audio = AudioController::Instance();
   const eng::Vec2 here = transform().position();
   if (event == "attack 1" && clip == "attack") {
-    if (audio) audio->SoundLazeBoss3();
+    if (audio) audio->At(here).SoundLazeBoss3();
     Borrow(lazeBoss3, Laze, here);
     Borrow(childLazeBoss3, childLaze, here);
     for (eng::Handle<eng::GameObject>* line : {&lazeBoss3, &childLazeBoss3})  // from the origin, as new
@@ -104,7 +104,7 @@ void EnemyController::Boss3Event(std::string_view event, std::string_view clip) 
       posPlayer = at;
     }
   } else if (event == "attack 2") {
-    if (audio) audio->SoundPlayeLazeBoss3();
+    if (audio) audio->At(here).SoundPlayeLazeBoss3();
     isLaze = true;
     SetLine(Held(childLazeBoss3), 0, PointOf(gameObject(), "attack1"));
     SetLine(Held(childLazeBoss3), 1, posPlayer);

@@ -22,7 +22,7 @@ void BoomController::Start() {
 }
 
 void BoomController::Blast() {
-  if (AudioController* audio = AudioController::Instance()) audio->SoundBoomBoss3();
+  if (AudioController* audio = AudioController::Instance()) audio->At(transform().position()).SoundBoomBoss3();
   if (EffOfBoom) {
     EffectPool& pool = EffectPool::Get(engine());
     pool.Warm(*EffOfBoom, EffectPool::kFewCopies);

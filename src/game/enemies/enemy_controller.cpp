@@ -359,7 +359,7 @@ void EnemyController::Hit_Player(int damage, bool a, int wayDeath) {
     SpawnAt(LeftOfTarget() ? blood1 : blood, transform().position() + eng::Vec2{0, 0.7f}, kSplashLife);
   if (IsBoss()) return;
 
-  if (Audio()) Audio()->SoundBlood();
+  if (Audio()) Audio()->At(transform().position()).SoundBlood();
   if (a) {
     isNotSkill = false;
     ishurt = true;
@@ -381,9 +381,9 @@ void EnemyController::Die(int wayDeath) {
   if (IsBoss()) {
     if (typeOfEnemy == 28) {
       CancelInvoke("len");
-      if (Audio()) Audio()->SoundBoss4Die();
+      if (Audio()) Audio()->At(transform().position()).SoundBoss4Die();
     } else if (Audio()) {
-      Audio()->SoundBoss123Die();
+      Audio()->At(transform().position()).SoundBoss123Die();
     }
     StartRoutine("InstanceGoldBoss", InstanceGoldBoss());
     GM::isBossDeath = true;
@@ -415,7 +415,7 @@ void EnemyController::Die(int wayDeath) {
     }
     Invoke("changeColor", 0.5f, &EnemyController::changeColor);
   }
-  if (Audio()) Audio()->SoundEnemyDeath();
+  if (Audio()) Audio()->At(transform().position()).SoundEnemyDeath();
 }
 
 void EnemyController::RollDrop() {

@@ -88,7 +88,7 @@ void DogGetCoinController::FindTarget() {
 
 void DogGetCoinController::OnTriggerEnter2D(eng::GameObject& other) {
   if (!other.CompareTag("Coin")) return;
-  if (auto* audio = AudioController::Instance()) audio->SoundPlayerEatItem();
+  if (auto* audio = AudioController::Instance()) audio->At(transform().position()).SoundPlayerEatItem();
   if (auto* gold = other.GetComponent<GoldController>()) {
     gold->_value = increaseCoin;
     gold->isMagnet = true;

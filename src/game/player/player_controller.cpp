@@ -444,7 +444,7 @@ eng::GameObject* PlayerController::Spawn(const eng::Template* tmpl, eng::Vec2 po
 }
 
 void PlayerController::Cue(void (AudioController::*cue)()) {
-  if (AudioController* audio = AudioController::Instance()) (audio->*cue)();
+  if (AudioController* audio = AudioController::Instance()) (audio->At(transform().position()).*cue)();
 }
 
 PlayerZedController* PlayerController::Clone() const {

@@ -272,10 +272,14 @@ TEST_F(WeaponShop, SuccessivePreviewsAlternateAndATapDuringOneOnlyClicks) {
 
     if (preview == 0) {
       // A row tap and a second stand tap while the skill plays change nothing but click.
-      const std::size_t clicks = Clicks();
+      // Taps a moment apart: the same cue asked for twice in one instant sounds once.
+      auto plays = [this] { return static_cast<eng::SilentAudioBackend&>(eng::AudioService::Of(engine).backend()).playCount(); };
+      engine.RunFor(0.1f);
+      const std::size_t clicks = plays();
       ASSERT_TRUE(TapWeaponRow(5));
+      engine.RunFor(0.1f);
       ASSERT_TRUE(Tap("content-item4"));
-      EXPECT_EQ(Clicks(), clicks + 2);
+      EXPECT_EQ(plays(), clicks + 2);
       EXPECT_EQ(shop->id, 0);
       EXPECT_EQ(figure->animationName(), playing);
       EXPECT_TRUE(Shown(shop->WeaponUp[0]));

@@ -13,6 +13,7 @@
 #include "content/sounds/audio_object_template.h"
 #include "content/sounds/cue_sounds.h"
 #include "content/sounds/level_meter.h"
+#include "content/sounds/loudness.h"
 #include "content/sounds/music_loops.h"
 #include "content/sounds/sound_bank.h"
 #include "content/sounds/wav_file.h"
@@ -26,19 +27,16 @@ namespace {
 
 using content::SoundBank;
 
-// Limits a listener would agree with: nothing clips or sits off centre; cues are heard clearly
-// and start and end at silence; music stays under the cues, loops without a seam and is not hissy.
+// Limits a listener would agree with: nothing clips or sits off centre; cues start and end at
+// silence and die away rather than stop; music loops without a seam and is not hissy.
 struct Limits {
   float maxPeakDb = -1.0f;
   float maxDcOffset = 0.001f;
-  float minLoudestDb, maxLoudestDb;  // loudest 50 ms
   float minSeconds, maxSeconds;
   float maxHighShare;  // energy above 6 kHz
 };
-constexpr Limits kCueLimits{.minLoudestDb = -24, .maxLoudestDb = -6, .minSeconds = 0.04f, .maxSeconds = 2.5f,
-                            .maxHighShare = 0.25f};
-constexpr Limits kMusicLimits{.minLoudestDb = -28, .maxLoudestDb = -14, .minSeconds = 30, .maxSeconds = 60,
-                              .maxHighShare = 0.05f};
+constexpr Limits kCueLimits{.minSeconds = 0.04f, .maxSeconds = 2.5f, .maxHighShare = 0.25f};
+constexpr Limits kMusicLimits{.minSeconds = 30, .maxSeconds = 60, .maxHighShare = 0.05f};
 
 std::vector<eng::AudioClipRef> AllClips() {
   const SoundBank& bank = SoundBank::Shared();
@@ -52,22 +50,51 @@ bool IsMusic(const eng::AudioClip& clip) {
   return std::any_of(m.begin(), m.end(), [&clip](const eng::AudioClipRef& c) { return c.get() == &clip; });
 }
 
+std::vector<float> Floats(const eng::AudioClip& clip) {
+  std::vector<float> out;
+  for (std::int16_t v : clip.samples()) out.push_back(static_cast<float>(v) / 32768.0f);
+  return out;
+}
+
+const content::CueRecipe* RecipeOf(std::string_view clipName) {
+  for (const content::CueRecipe& r : content::CueRecipes())
+    if (r.clipName == clipName) return &r;
+  return nullptr;
+}
+
+// The steepest fall of the level over 30 ms after the loudest moment, counted only while the
+// level is above -45 dBFS: a chopped tail falls to silence. RMS windows of 40 ms (a period of the
+// lowest thumps, which shorter windows would read as ripple), 5 ms apart.
+float SteepestTailFallDb(std::span<const float> mono) {
+  constexpr std::size_t kWindow = 1764, kHop = 220, kSpan = 6;  // 6 hops: 30 ms
+  std::vector<float> db;
+  for (std::size_t at = 0; at + kWindow <= mono.size(); at += kHop) {
+    double sum = 0;
+    for (std::size_t i = at; i < at + kWindow; ++i) sum += mono[i] * mono[i];
+    db.push_back(sum > 0 ? static_cast<float>(10 * std::log10(sum / kWindow)) : -200.0f);
+  }
+  db.resize(db.size() + kSpan, -200.0f);  // the clip ends in silence
+  const std::size_t loudest = static_cast<std::size_t>(std::max_element(db.begin(), db.end()) - db.begin());
+  float steepest = 0;
+  for (std::size_t i = loudest; i + kSpan < db.size(); ++i)
+    if (db[i] > -45.0f) steepest = std::max(steepest, db[i] - db[i + kSpan]);
+  return steepest;
+}
+
 TEST(SoundLevels, EveryClipIsCleanAndAtItsLevel) {
   const std::filesystem::path dir = std::filesystem::path(WB_TEST_OUTPUT_DIR) / "sounds";
   std::filesystem::create_directories(dir);
   const auto clips = AllClips();
-  ASSERT_EQ(clips.size(), 28u);
+  ASSERT_EQ(clips.size(), 29u);
 
-  std::vector<float> cueLoudness;
-  float loudestMusic = -200;
-  std::printf("%-18s %6s %7s %7s %7s %8s %6s\n", "clip", "s", "peak", "rms", "loud50", "dc", "high");
+  std::vector<float> uiLoudness;
+  std::printf("%-18s %6s %7s %7s %7s %7s %8s %6s\n", "clip", "s", "peak", "LUFS", "hp300", "tail", "dc", "high");
   for (const eng::AudioClipRef& clip : clips) {
     SCOPED_TRACE(clip->name());
     const bool music = IsMusic(*clip);
     const Limits& lim = music ? kMusicLimits : kCueLimits;
     const content::LevelReport r = content::MeasureLevels(*clip);
-    std::printf("%-18s %6.2f %7.1f %7.1f %7.1f %8.5f %6.3f\n", clip->name().c_str(), clip->length(), r.peakDb,
-                r.rmsDb, r.loudestRmsDb, r.dcOffset, r.highShare);
+    const std::vector<float> samples = Floats(*clip);
     EXPECT_TRUE(content::WriteWav((dir / (clip->name() + ".wav")).string(), *clip));
 
     EXPECT_EQ(clip->channels(), music ? 2 : 1);
@@ -75,24 +102,45 @@ TEST(SoundLevels, EveryClipIsCleanAndAtItsLevel) {
     EXPECT_LT(r.peakDb, lim.maxPeakDb);
     EXPECT_EQ(r.clipped, 0u);
     EXPECT_LT(r.dcOffset, lim.maxDcOffset);
-    EXPECT_GE(r.loudestRmsDb, lim.minLoudestDb);
-    EXPECT_LE(r.loudestRmsDb, lim.maxLoudestDb);
     EXPECT_GE(clip->length(), lim.minSeconds);
     EXPECT_LE(clip->length(), lim.maxSeconds);
     EXPECT_LT(r.highShare, lim.maxHighShare);
     if (music) {
+      std::printf("%-18s %6.2f %7.1f %7.1f\n", clip->name().c_str(), clip->length(), r.peakDb,
+                  content::MeasureMix(samples, 2).integrated);
       // Round the loop, the last frame steps into the first like any two neighbours inside it.
       EXPECT_LT(r.loopJump, 0.01f);
       EXPECT_LE(r.loopJump, r.largestStep);
-      loudestMusic = std::max(loudestMusic, r.loudestRmsDb);
+      continue;
+    }
+    const content::CueRecipe* recipe = RecipeOf(clip->name());
+    ASSERT_NE(recipe, nullptr);
+    const float lufs = content::MomentaryMaxLufs(samples);
+    const float highPassLoss = lufs - content::MomentaryMaxLufs(content::Highpass(samples, 300));
+    const float tailFall = SteepestTailFallDb(samples);
+    std::printf("%-18s %6.2f %7.1f %7.1f %7.1f %7.1f %8.5f %6.3f\n", clip->name().c_str(), clip->length(), r.peakDb,
+                lufs, highPassLoss, tailFall, r.dcOffset, r.highShare);
+    // Levelled by loudness for its role: the peak ceiling may only hold a cue under it.
+    EXPECT_LE(lufs, content::CueLoudness(recipe->role) + 0.3f);
+    EXPECT_GE(lufs, content::CueLoudness(recipe->role) - 1.5f);
+    if (recipe->role == content::CueRole::Ui) uiLoudness.push_back(lufs);
+    // A blow that lands is heard on small speakers too: a body above the sub-bass.
+    if (recipe->role == content::CueRole::Hit || recipe->role == content::CueRole::Death ||
+        clip->name() == "Boss123Die" || clip->name() == "Boss4Die") {
+      EXPECT_LE(highPassLoss, 4.0f);
+    }
+    if (recipe->loops) {
+      EXPECT_LE(r.loopJump, r.largestStep);
     } else {
       EXPECT_LT(r.edgeLevel, 0.002f);  // starts and ends at silence: no click
-      cueLoudness.push_back(r.loudestRmsDb);
+      EXPECT_LE(tailFall, 12.0f);      // dies away, is not chopped
     }
   }
-  // The music is mixed below the effects: under the typical cue by a clear margin.
-  std::sort(cueLoudness.begin(), cueLoudness.end());
-  EXPECT_LT(loudestMusic, cueLoudness[cueLoudness.size() / 2] - 4.0f);
+  // The menu's click is heard like the other buttons.
+  ASSERT_EQ(uiLoudness.size(), 3u);
+  EXPECT_LE(*std::max_element(uiLoudness.begin(), uiLoudness.end()) -
+                *std::min_element(uiLoudness.begin(), uiLoudness.end()),
+            3.0f);
 }
 
 TEST(SoundLevels, TheMeterSeesClippingDcClicksAndASeam) {
@@ -115,7 +163,8 @@ TEST(SoundLevels, TheMeterSeesClippingDcClicksAndASeam) {
 
 TEST(SoundBank, HoldsAClipForEveryCueOfTheControllerAndThreeMusicLoops) {
   const SoundBank& bank = SoundBank::Shared();
-  EXPECT_EQ(bank.cues().size(), game::kAudioCues.size());
+  EXPECT_EQ(bank.cues().size(), game::kAudioCues.size() + 1);  // and the laser's burn loop
+  ASSERT_NE(bank.Cue("LaserBurn"), nullptr);
   for (const game::AudioCue& row : game::kAudioCues) {
     SCOPED_TRACE(std::string(row.clipName));
     const eng::AudioClipRef clip = bank.Cue(row.clipName);
@@ -174,6 +223,7 @@ TEST(AudioObjectTemplate, WiresTheMusicSourceFirstAndEveryCueClip) {
   EXPECT_EQ(first->group, eng::AudioGroup::Music);
   for (const game::AudioCue& row : game::kAudioCues)
     EXPECT_EQ((controller->*row.clip).get(), SoundBank::Shared().Cue(row.clipName).get()) << row.clipName;
+  EXPECT_EQ(controller->LaserBurn.get(), SoundBank::Shared().Cue("LaserBurn").get());
 
   // The battle's way to its music: the first source gets a loop and plays it.
   first->clip = SoundBank::Shared().music()[1];

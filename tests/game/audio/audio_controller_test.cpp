@@ -2,13 +2,17 @@
 // time, the singleton surviving scene loads with its music, and the music mute.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_service.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/silent_audio_backend.h"
+#include "engine/core/draw.h"
 #include "engine/core/engine.h"
+#include "engine/core/random.h"
 #include "game/audio/audio_controller.h"
 #include "game/state/game_manager.h"
 
@@ -81,7 +85,10 @@ TEST_F(AudioControllerTest, EveryCuePlaysItsClipOnANewObjectOnlyWhileSoundIsOn) 
 
     GameManager::key_sound = 1;
     (audio.*row.play)();
-    (audio.*row.play)();  // the same cue twice sounds twice
+    (audio.*row.play)();  // at once again: one sound
+    EXPECT_EQ(CountNamed(engine, objectName), 1u);
+    engine.RunFor(static_cast<float>(AudioController::kRetriggerSeconds) + kFrame);
+    (audio.*row.play)();  // the retrigger gap later: a second
     EXPECT_EQ(CountNamed(engine, objectName), 2u);
     ASSERT_EQ(backend.playCount(), before + 2);
     const auto& voice = backend.voices().back();
@@ -90,12 +97,13 @@ TEST_F(AudioControllerTest, EveryCuePlaysItsClipOnANewObjectOnlyWhileSoundIsOn) 
     EXPECT_EQ(voice.group, eng::AudioGroup::Effects);
   }
   // Switching the sound off later does not cut cues already sounding; the music is untouched.
+  const std::string lastCue = "Audio: " + std::string(game::kAudioCues.back().clipName);
   GameManager::key_sound = 0;
   engine.Step(kFrame);
-  EXPECT_EQ(CountNamed(engine, "Audio: Blood"), 2u);
+  EXPECT_EQ(CountNamed(engine, lastCue), 2u);
   EXPECT_TRUE(audio.MusicBackground->isPlaying());
   engine.RunFor(kCueSeconds + 0.1f);
-  EXPECT_EQ(CountNamed(engine, "Audio: Blood"), 0u);
+  EXPECT_EQ(CountNamed(engine, lastCue), 0u);
   ASSERT_EQ(backend.voices().size(), 1u);
   EXPECT_EQ(backend.voices()[0].id, audio.MusicBackground->mainVoice());
 }
@@ -120,10 +128,11 @@ TEST_P(CueLifetime, ObjectLivesTheClipLengthInGameTime) {
   EXPECT_EQ(CountNamed(engine, "Audio: BoomBoss3"), 0u);
 }
 
+// The margins hold the per-play pitch, which makes a play up to 6 % shorter or longer.
 INSTANTIATE_TEST_SUITE_P(TimeScales, CueLifetime,
                          ::testing::Values(LifetimeCase{1.0f, kCueSeconds - 0.05f, kCueSeconds + 0.05f},
                                            LifetimeCase{2.0f, kCueSeconds / 2 - 0.05f, kCueSeconds / 2 + 0.05f},
-                                           LifetimeCase{0.5f, 2 * kCueSeconds - 0.05f, 2 * kCueSeconds + 0.05f}));
+                                           LifetimeCase{0.5f, 2 * kCueSeconds - 0.1f, 2 * kCueSeconds + 0.1f}));
 
 TEST_F(AudioControllerTest, PauseKeepsTheCueObjectUntilPlayResumes) {
   AudioController& audio = BuildAudioObject(engine);
@@ -176,6 +185,7 @@ TEST_F(AudioControllerTest, ASecondAudioObjectRemovesItselfAndTheMusicPlaysOnAcr
   engine.Step(kFrame);
   engine.Step(kFrame);
   EXPECT_EQ(CountNamed(engine, "Audio: Blood"), 0u);
+  engine.RunFor(static_cast<float>(AudioController::kRetriggerSeconds));
   first->SoundBlood();
   EXPECT_EQ(CountNamed(engine, "Audio: Blood"), 1u);
   EXPECT_TRUE(backend.IsPlaying(voice));
@@ -221,7 +231,7 @@ TEST_F(AudioControllerTest, WarmedVoicesServeACrowdWithoutGrowing) {
   const std::size_t plays = backend.playCount();
   for (int i = 0; i < 3 * AudioController::kVoicesPerClip; ++i) {
     audio.SoundBlood();
-    engine.Step(kFrame);
+    engine.RunFor(0.1f);  // past the retrigger gap, well inside the clip's length
   }
   EXPECT_EQ(backend.playCount(), plays + 3 * AudioController::kVoicesPerClip) << "every cue sounds";
   EXPECT_EQ(CountNamed(engine, "Audio: Blood"), static_cast<std::size_t>(AudioController::kVoicesPerClip));
@@ -235,6 +245,90 @@ TEST_F(AudioControllerTest, WarmedVoicesServeACrowdWithoutGrowing) {
   EXPECT_EQ(CountNamed(engine, "Audio: Blood"), 0u);
   audio.WarmVoices();
   EXPECT_EQ(engine.objectCount(), objects) << "warming again adds nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// Repeats of a cue differ: pitch within a semitone, gain within 3 dB under full, never the same
+// pitch twice running, and none of it drawn from the battle's seeded sequence.
+TEST_F(AudioControllerTest, EachPlayVariesWithoutTouchingTheSeededRandomSequence) {
+  AudioController& audio = BuildAudioObject(engine);
+  GameManager::key_sound = 1;
+  eng::Random::Seed(7);
+  const std::uint64_t expected = [] {
+    eng::Random::Seed(7);
+    return eng::Random::Next();
+  }();
+  eng::Random::Seed(7);
+  float lastPitch = 0;
+  for (int i = 0; i < 40; ++i) {
+    audio.SoundBlood();
+    const auto& v = backend.voices().back();
+    ASSERT_EQ(v.clip, audio.Blood);
+    EXPECT_GE(v.pitch, std::pow(2.0f, -1 / 12.0f) - 1e-4f);
+    EXPECT_LE(v.pitch, std::pow(2.0f, 1 / 12.0f) + 1e-4f);
+    EXPECT_GE(v.volume, std::pow(10.0f, -3 / 20.0f) - 1e-4f);
+    EXPECT_LE(v.volume, 1.0f);
+    EXPECT_GT(std::abs(12 * std::log2(v.pitch / lastPitch)), 0.1f) << "play " << i;
+    lastPitch = v.pitch;
+    engine.RunFor(0.1f);
+  }
+  EXPECT_EQ(eng::Random::Next(), expected);
+}
+
+// A cue placed with At is panned by its place in the camera's view: the centre 0, the edges
+// ±kPanAtEdge, beyond them no further; the place is for that one cue only.
+TEST_F(AudioControllerTest, CuesArePannedByTheirPlaceOnTheScreen) {
+  eng::GameObject& cam = engine.CreateObject("Main Camera");
+  auto& camera = cam.AddComponent<eng::Camera>();
+  cam.transform().setPosition({6, 0});
+  AudioController& audio = BuildAudioObject(engine);
+  GameManager::key_sound = 1;
+  const float halfWidth = 0.5f * camera.viewHeight * eng::Camera::kAspect;
+  struct Case {
+    float x, pan;
+  };
+  constexpr float edge = AudioController::kPanAtEdge;
+  for (const Case c : {Case{6, 0}, Case{6 + halfWidth, edge}, Case{6 - halfWidth / 2, -edge / 2}, Case{60, edge},
+                       Case{-60, -edge}}) {
+    engine.RunFor(0.1f);
+    audio.At({c.x, -2}).SoundEnemyDeath();
+    EXPECT_NEAR(backend.voices().back().pan, c.pan, 1e-4f) << "x " << c.x;
+  }
+  engine.RunFor(0.1f);
+  audio.SoundEnemyDeath();
+  EXPECT_EQ(backend.voices().back().pan, 0.0f);
+}
+
+// A hurt every frame (the beam) sounds the hit once, then one looped burn that stops soon after
+// the hurts do; a later single hurt is a hit cue again.
+TEST_F(AudioControllerTest, AnEveryFrameHurtIsOneBurnLoop) {
+  AudioController& audio = BuildAudioObject(engine);
+  audio.LaserBurn = Silence("LaserBurn", 0.5f);
+  GameManager::key_sound = 1;
+  auto count = [this](const eng::AudioClipRef& clip) {
+    return std::count_if(backend.voices().begin(), backend.voices().end(),
+                         [&clip](const auto& v) { return v.clip == clip; });
+  };
+  const std::size_t before = backend.playCount();
+  for (int frame = 0; frame < 60; ++frame) {
+    audio.SoundPlayerGetHit();
+    engine.Step(kFrame);
+  }
+  EXPECT_EQ(backend.playCount(), before + 2);  // the hit, then the burn
+  EXPECT_TRUE(audio.burning());
+  ASSERT_EQ(count(audio.LaserBurn), 1);
+  const auto burn = std::find_if(backend.voices().begin(), backend.voices().end(),
+                                 [&audio](const auto& v) { return v.clip == audio.LaserBurn; });
+  EXPECT_TRUE(burn->loop);
+  EXPECT_GT(burn->played, 0.9);  // one voice all along, however long the beam touches
+  engine.RunFor(0.1f);
+  EXPECT_FALSE(audio.burning());
+  EXPECT_EQ(count(audio.LaserBurn), 0);
+  audio.SoundPlayerGetHit();
+  EXPECT_EQ(backend.voices().back().clip, audio.PlayerGetHit);
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ TEST_F(PauseSwitchTest, TheMusicSwitchMutesAndUnmutesTheMusicSource) {
   EXPECT_EQ(Shown(), (std::array<bool, 4>{true, false, false, true}));
   EXPECT_EQ(CueObjects(engine), 1u);
 
+  engine.RunFor(0.1f);  // taps a moment apart: one click sounds once however fast they come
   effect.OnclickMusicOff();
   EXPECT_EQ(GM::key_music, 1);
   EXPECT_FALSE(music->mute());

@@ -1,0 +1,65 @@
+#pragma once
+// FrameProbe: draws one frame of an engine with the real SDL canvas (software renderer on a
+// surface, the DejaVu fonts) and tells, for every text label drawn, what the player sees of it:
+// where its glyphs landed, the shape it sits on, its contrast with what was drawn behind it and
+// how much of it was drawn over later. Everything is read from the drawn pixels.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace legibility {
+
+struct SeenText {
+  std::string where;  // the label's object path, "systemWin/inTab_center/WinKill"
+  std::string text;
+  eng::Rect ink;      // pixels its glyphs touch
+  eng::Rect owner;    // drawn bounds of the topmost shape under the middle of its ink (the screen if none)
+  std::string ownerName;
+  /// The contrast ratio (1..21) with what lies behind it, reached by 90 % of its glyph pixels.
+  float contrast = 0;
+  /// Share of its glyph pixels changed by what was drawn after it.
+  float hidden = 0;
+  /// A shape drawn on what it sits on, before it, that reaches into its ink (an icon, an arrow):
+  /// its object path, or empty.
+  std::string crowdedBy;
+  /// Covered whole by a picture the size of what it sits on (a locked stage's lock over its
+  /// number): the player is shown that picture in its place.
+  bool replaced = false;
+  /// False behind a veil or a screen drawn over the whole view: a window or a video is open
+  /// over it and it is not meant to be read.
+  bool foreground = true;
+};
+
+/// The WCAG contrast ratio of two opaque colours, 1..21.
+float ContrastRatio(eng::Color a, eng::Color b);
+
+class FrameProbe {
+ public:
+  FrameProbe(int width = 1280, int height = 720);
+  ~FrameProbe();
+  FrameProbe(const FrameProbe&) = delete;
+  FrameProbe& operator=(const FrameProbe&) = delete;
+
+  /// Empty when the canvas works, else what failed.
+  const std::string& error() const { return error_; }
+  eng::Vec2 size() const;
+  /// Draws the engine's current frame and reports its texts in drawing order.
+  std::vector<SeenText> Look(eng::Engine& engine);
+  /// Writes the last frame drawn as a PNG.
+  bool SavePng(const std::string& path) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  std::string error_;
+};
+
+}  // namespace legibility

@@ -1,0 +1,321 @@
+// Every text of every screen, in the states a player meets, read off the drawn frame: its glyphs
+// inside the screen and inside the panel, pill or button they sit on, not drawn over, and at
+// least 4.5 : 1 against what lies behind them (the WCAG ratio for normal text). The counters
+// carry the widest values they can show. The frames go to test-output/legibility/ to be looked at.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "content/game_content.h"
+#include "content/scenes/shop_scene.h"
+#include "engine/core/engine.h"
+#include "engine/services/services.h"
+#include "engine/store/key_value_store.h"
+#include "engine/ui/clickable.h"
+#include "game/battle/game_play_controller.h"
+#include "game/battle/spawn_enemy.h"
+#include "game/shop/shop_controller.h"
+#include "game/state/game_manager.h"
+#include "app/legibility/frame_probe.h"
+
+namespace {
+
+using GM = game::GameManager;
+
+const std::filesystem::path kDir = std::filesystem::path(WB_TEST_OUTPUT_DIR) / "legibility";
+constexpr float kMinContrast = 4.5f;
+constexpr float kMaxHidden = 0.02f;
+constexpr float kSlack = 1;  // pixels: anti-aliasing may touch a border
+
+/// A screen in one of its states: the game state before the scene loads, then what happens
+/// before the frame is looked at.
+struct State {
+  std::string name;
+  const char* scene;
+  std::function<void()> setUp;
+  std::function<void(eng::Engine&)> play;
+};
+
+/// The widest numbers a counter shows: coins (prices go to 550000, savings past a million),
+/// potions up to 99.
+constexpr int kCoinValues[] = {0, 22000, 550000, 9999999};
+
+void Rich(int coins) {
+  GM::TotalCoin = coins;
+  GM::TotalgoldStage = coins;
+  GM::numberHealth = 99;
+  GM::numberBigHealth = 99;
+}
+
+void Veteran(int coins) {
+  GM::Tutorial = 5;
+  GM::key_stage = 35;
+  GM::key_stageHard = 24;
+  GM::levelUpgrade = {2, 5, 0, 3, -1, -1, -1, -1, -1, -1};
+  GM::indexVukhi = 1;
+  Rich(coins);
+}
+
+void Press(eng::Engine& e, const char* name) {
+  eng::GameObject* o = e.Find(name);
+  ASSERT_NE(o, nullptr) << name;
+  auto* click = o->GetComponent<eng::Clickable>();
+  ASSERT_NE(click, nullptr) << name;
+  click->onClick(*o);
+}
+
+std::function<void(eng::Engine&)> Wait(float seconds) {
+  return [seconds](eng::Engine& e) { e.RunFor(seconds); };
+}
+
+std::function<void(eng::Engine&)> Shop(std::function<void(game::ShopController&)> act) {
+  return [act](eng::Engine& e) {
+    e.RunFor(0.1f);
+    if (eng::GameObject* o = e.Find("ShopController"))
+      if (auto* shop = o->GetComponent<game::ShopController>()) act(*shop);
+    e.RunFor(0.8f);
+  };
+}
+
+std::string Describe(const legibility::SeenText& t) {
+  return "\"" + t.text + "\" (" + t.where + ") ink " + std::to_string(int(t.ink.x)) + "," + std::to_string(int(t.ink.y)) +
+         " " + std::to_string(int(t.ink.w)) + "x" + std::to_string(int(t.ink.h)) + " on " + t.ownerName + " " +
+         std::to_string(int(t.owner.x)) + "," + std::to_string(int(t.owner.y)) + " " + std::to_string(int(t.owner.w)) +
+         "x" + std::to_string(int(t.owner.h));
+}
+
+bool Inside(const eng::Rect& in, const eng::Rect& out) {
+  return in.x >= out.x - kSlack && in.y >= out.y - kSlack && in.x + in.w <= out.x + out.w + kSlack &&
+         in.y + in.h <= out.y + out.h + kSlack;
+}
+
+/// Plays `state` and reads the texts of its frame, which it also writes out as a PNG.
+std::vector<legibility::SeenText> Observe(const State& state, eng::Rect& screen) {
+  std::vector<legibility::SeenText> texts;
+  eng::MemoryStore store;
+  eng::KeyValueStore::SetDefault(&store);
+  GM::ResetToInitialValues();
+  {
+    eng::Engine engine;
+    content::RegisterContent(engine);
+    content::CreatePersistentObjects(engine);
+    if (state.setUp) state.setUp();
+    EXPECT_TRUE(engine.LoadSceneNow(state.scene));
+    engine.Step(1 / 60.0f);
+    if (state.play) state.play(engine);
+    engine.Step(1 / 60.0f);
+    legibility::FrameProbe probe;
+    EXPECT_EQ(probe.error(), "");
+    texts = probe.Look(engine);
+    std::filesystem::create_directories(kDir);
+    probe.SavePng((kDir / (state.name + ".png")).string());
+    screen = {0, 0, probe.size().x, probe.size().y};
+  }
+  eng::KeyValueStore::SetDefault(nullptr);
+  GM::ResetToInitialValues();
+  return texts;
+}
+
+/// The texts a player reads: in front, at rest.
+std::vector<std::string> Readable(const std::vector<legibility::SeenText>& texts) {
+  std::vector<std::string> out;
+  for (const legibility::SeenText& t : texts)
+    if (t.foreground && !t.replaced) out.push_back(t.text);
+  return out;
+}
+
+void Look(const State& state) {
+  SCOPED_TRACE(state.name);
+  eng::Rect screen;
+  const std::vector<legibility::SeenText> texts = Observe(state, screen);
+  int read = 0;
+  for (const legibility::SeenText& t : texts) {
+    if (!t.foreground || t.replaced) continue;
+    ++read;
+    EXPECT_EQ(t.crowdedBy, "") << "crowded: " << Describe(t);
+    EXPECT_GT(t.ink.w, 0) << "drawn but not seen: " << Describe(t);
+    EXPECT_TRUE(Inside(t.ink, screen)) << "off the screen: " << Describe(t);
+    EXPECT_TRUE(Inside(t.ink, t.owner)) << "runs out of what it sits on: " << Describe(t);
+    EXPECT_GE(t.contrast, kMinContrast) << "too faint: " << Describe(t);
+    EXPECT_LE(t.hidden, kMaxHidden) << "drawn over: " << Describe(t);
+  }
+  EXPECT_GT(read, 0) << "no text read";
+}
+
+/// Each state once with every coin value.
+void LookRich(const State& state) {
+  for (int coins : kCoinValues) {
+    State rich = state;
+    rich.name += "_" + std::to_string(coins);
+    rich.setUp = [coins, setUp = state.setUp] {
+      Veteran(coins);
+      if (setUp) setUp();
+    };
+    Look(rich);
+  }
+}
+
+// [SECTION] The menus --------------------------------------------------------------------------
+
+TEST(Legibility, SplashMenuAndLoading) {
+  Look({"splash", "LoadingSpash", {}, Wait(1.2f)});
+  Look({"menu", "Menu", {}, Wait(3.0f)});
+  Look({"menu_settings", "Menu", {}, [](eng::Engine& e) {
+          e.RunFor(2.8f);
+          Press(e, "btnSetting");
+          e.RunFor(0.5f);
+        }});
+  Look({"loading", "Loading", [] { GM::stage = 17; }, Wait(2.6f)});
+}
+
+TEST(Legibility, MapAndItsWindows) {
+  LookRich({"map", "SelectMap", {}, Wait(0.8f)});
+  LookRich({"map_hard", "SelectMap", [] { GM::isHard = true; }, Wait(0.8f)});
+  Look({"map_window", "SelectMap", [] { Veteran(22580); GM::key_stage = 17; }, [](eng::Engine& e) {
+          e.RunFor(2.5f);
+          Press(e, "btn-select-map-2");
+          e.RunFor(3.3f);
+        }});
+  Look({"map_window_hard", "SelectMap", [] { Veteran(22580); GM::isHard = true; }, [](eng::Engine& e) {
+          e.RunFor(0.2f);
+          Press(e, "btn-select-map-hard-3");
+          e.RunFor(3.3f);
+        }});
+  Look({"map_gift", "SelectMap", [] { Veteran(22580); }, [](eng::Engine& e) {
+          e.RunFor(2.5f);
+          Press(e, "btn-select-map-4");
+          e.RunFor(3.3f);
+          Press(e, "Gift");
+          e.RunFor(0.3f);
+        }});
+}
+
+std::function<void(eng::Engine&)> Video(float seconds) {
+  return [seconds](eng::Engine& e) {
+    e.RunFor(2.5f);  // the local network's video has loaded
+    Press(e, "btn-select-map-4");
+    e.RunFor(3.3f);
+    Press(e, "Gift");
+    e.RunFor(0.3f);
+    Press(e, "btn-watch");
+    e.RunFor(seconds);
+  };
+}
+
+TEST(Legibility, VideoScreen) {
+  const auto state = [] { Veteran(22580); };
+  Look({"video_playing", "SelectMap", state, Video(2.0f)});
+  Look({"video_watched", "SelectMap", state, Video(6.0f)});  // the gift's popup over its end
+  Look({"video_thanks", "SelectMap", state, [](eng::Engine& e) {
+          Video(6.0f)(e);
+          Press(e, "PopupButton");
+          e.RunFor(0.2f);
+        }});
+}
+
+TEST(Legibility, MapLessons) {
+  Look({"map_lesson_region", "SelectMap", [] { GM::Tutorial = 0; }, Wait(0.7f)});
+  Look({"map_lesson_stage", "SelectMap", [] { GM::Tutorial = 0; }, [](eng::Engine& e) {
+          e.RunFor(0.2f);
+          Press(e, "btn-select-map-1");
+          e.RunFor(2.0f);
+        }});
+  Look({"map_lesson_stage2", "SelectMap", [] { GM::Tutorial = 2; GM::key_stage = 2; }, [](eng::Engine& e) {
+          e.RunFor(0.2f);
+          Press(e, "btn-select-map-1");
+          e.RunFor(2.0f);
+        }});
+  Look({"map_lesson_shop", "SelectMap", [] { GM::Tutorial = 1; GM::key_stage = 2; }, Wait(0.7f)});
+}
+
+// [SECTION] The shop ---------------------------------------------------------------------------
+
+const char* const kShop = content::kShopScene.data();
+
+TEST(Legibility, ShopTabsAndDialogs) {
+  LookRich({"shop_weapons", kShop, {}, Wait(0.3f)});
+  LookRich({"shop_items", kShop, [] { GM::Dog = 1; }, Shop([](game::ShopController& shop) {
+              shop.OnclickbtnItem();
+              shop.onClickItemList(*shop.ItemUp[1]->parent());
+            })});
+  LookRich({"shop_upgrade_dialog", kShop, {}, Shop([](game::ShopController& shop) { shop.OnClickUpgrade(); })});
+  LookRich({"shop_item_dialog", kShop, {}, Shop([](game::ShopController& shop) {
+              shop.OnclickbtnItem();
+              shop.onClickItemList(*shop.ItemUp[2]->parent());
+              shop.OnclickBuyItem();
+            })});
+}
+
+TEST(Legibility, ShopLessons) {
+  Look({"shop_lesson_upgrade", kShop, [] { GM::Tutorial = 1; }, Wait(0.6f)});
+  Look({"shop_lesson_upgrade_dialog", kShop, [] { GM::Tutorial = 1; },
+        Shop([](game::ShopController& shop) { shop.OnClickUpgrade(); })});
+  Look({"shop_lesson_buy", kShop, [] { GM::Tutorial = 3; GM::TotalCoin = 9000; }, Wait(0.6f)});
+  Look({"shop_lesson_buy_row", kShop, [] { GM::Tutorial = 3; GM::TotalCoin = 9000; },
+        Shop([](game::ShopController& shop) { shop.onClickWeaponList(*shop.WeaponUp[1]->parent()); })});
+}
+
+// [SECTION] The battle -------------------------------------------------------------------------
+
+game::GamePlayController& Battle(eng::Engine& e) {
+  return *e.Find("GamePlayController")->GetComponent<game::GamePlayController>();
+}
+
+std::function<void(eng::Engine&)> Pause() {
+  return [](eng::Engine& e) {
+    e.RunFor(0.5f);
+    Battle(e).OnclickPause();
+    e.RunFor(1.0f);
+  };
+}
+
+/// The battle won or lost with the widest tallies: what it picked up is the state's coins.
+std::function<void(eng::Engine&)> End(bool win) {
+  return [win](eng::Engine& e) {
+    e.RunFor(0.5f);
+    GM::TotalgoldStage = GM::TotalCoin;
+    GM::numberKill = 250;
+    if (win)
+      e.Find("SpawnEnemy")->GetComponent<game::SpawnEnemy>()->CheckWinStage();
+    else
+      Battle(e).Lose();
+    e.RunFor(win ? 6.0f : 1.0f);
+  };
+}
+
+void Stage3() { GM::stage = 3; }
+
+TEST(Legibility, BattleHudAndPanels) {
+  LookRich({"battle", "GamePlay", Stage3, Wait(1.0f)});
+  LookRich({"battle_pause", "GamePlay", Stage3, Pause()});
+  LookRich({"battle_win", "GamePlay", Stage3, End(true)});
+  LookRich({"battle_loss", "GamePlay", Stage3, End(false)});
+}
+
+TEST(Legibility, ThePanelsSayWhatTheyShow) {
+  using ::testing::IsSupersetOf;
+  eng::Rect screen;
+  EXPECT_THAT(Readable(Observe({"words_pause", "GamePlay", Stage3, Pause()}, screen)),
+              IsSupersetOf({"PAUSED", "SOUND", "MUSIC"}));
+  EXPECT_THAT(Readable(Observe({"words_win", "GamePlay", Stage3, End(true)}, screen)),
+              IsSupersetOf({"STAGE CLEARED", "KILLS", "COINS", "REWARD"}));
+  EXPECT_THAT(Readable(Observe({"words_loss", "GamePlay", Stage3, End(false)}, screen)),
+              IsSupersetOf({"STAGE FAILED", "KILLS", "COINS"}));
+  // The fists' column is a share added to the fighter's damage, not damage of their own.
+  EXPECT_THAT(Readable(Observe({"words_shop", content::kShopScene.data(), [] { Veteran(0); }, Wait(0.3f)}, screen)),
+              IsSupersetOf({"BONUS", "25%"}));
+}
+
+TEST(Legibility, BattleLessons) {
+  Look({"battle_lesson", "GamePlay", [] { GM::Tutorial = 0; GM::stage = 1; }, Wait(1.5f)});
+  Look({"battle_lesson_win", "GamePlay", [] { GM::Tutorial = 0; GM::stage = 1; }, [](eng::Engine& e) {
+          e.RunFor(0.5f);
+          e.Find("SpawnEnemy")->GetComponent<game::SpawnEnemy>()->CheckWinStage();
+          e.RunFor(6.0f);
+        }});
+}
+
+}  // namespace
