@@ -15,6 +15,7 @@ inline void FreshGame(int stage) {
   game::GameManager::ResetToInitialValues();
   game::GameManager::Tutorial = 5;
   game::GameManager::stage = stage;
+  game::GameManager::map = game::GameManager::RegionOfStage(stage, false);  // as a player reaches it
 }
 
 /// Seeds the random source with `seed`, registers the content, loads "GamePlay" and steps one

@@ -1,5 +1,6 @@
 #include "app/app_main.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -81,6 +82,11 @@ bool ApplyState(const LaunchOptions& o) {
   if (o.stage) {
     GM::stage = *o.stage;
     GM::isHard = o.hard;
+    // The battle of the region a player opens to reach the stage, unless --set names another:
+    // the region sets the enemies' arrows and their weapons.
+    const bool mapSet = std::any_of(o.settings.begin(), o.settings.end(),
+                                    [](const std::string& s) { return s.starts_with("map="); });
+    if (!mapSet) GM::map = GM::RegionOfStage(GM::stage, GM::isHard);
     // A save that never finished the first battle's lesson gets the lesson, not waves.
     if (o.headless && GM::Tutorial == 0)
       eng::log::Warn("this save is still in the first battle's lesson, which holds the waves back; "

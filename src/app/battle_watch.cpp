@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "game/battle/damage_ledger.h"
 #include "game/battle/game_play_controller.h"
 #include "game/player/player_controller.h"
 #include "game/state/game_manager.h"
@@ -53,6 +54,8 @@ void BattleWatch::Fill(eng::Engine& engine, BattleSummary& s) {
   if (s.weapon >= 0 && static_cast<std::size_t>(s.weapon) < GM::levelUpgrade.size())
     s.upgrade = GM::levelUpgrade[static_cast<std::size_t>(s.weapon)];
   s.scene = engine.scenes().activeSceneName();
+  s.damageDealt = game::DamageLedger::dealt();
+  s.damageTaken = game::DamageLedger::taken();
   s.hasHealth = false;
   if (const auto* p = Fighter(engine)) {
     s.hasHealth = true;
@@ -68,6 +71,22 @@ const char* ModeName(int stage, bool hard) {
   return stage == GM::kEndlessStage ? "endless" : hard ? "hard" : "normal";
 }
 
+namespace {
+
+/// {"key":value,...} with whole numbers, keys in order.
+std::string Book(const std::map<std::string, double, std::less<>>& book) {
+  std::string out = "{";
+  for (const auto& [key, value] : book) {
+    char number[40];
+    std::snprintf(number, sizeof number, "%.0f", value);
+    if (out.size() > 1) out += ',';
+    out += '"' + key + "\":" + number;
+  }
+  return out + '}';
+}
+
+}  // namespace
+
 std::string SummaryJson(const BattleSummary& s, const std::string& extra) {
   char health[32] = "null";
   if (s.hasHealth) std::snprintf(health, sizeof health, "%.1f", s.health);
@@ -77,12 +96,13 @@ std::string SummaryJson(const BattleSummary& s, const std::string& extra) {
   std::snprintf(line, sizeof line,
                 "{\"stage\":%d,\"mode\":\"%s\",\"result\":\"%s\",\"game_seconds\":%.3f,\"kills\":%d,\"coins\":%d,"
                 "\"health\":%s,\"fighter_x\":%.3f,\"frames\":%llu,\"ms_per_frame\":%.4f,\"seed\":%llu,\"scene\":\"%s\",\"weapon\":%d,\"bot\":%s,"
-                "\"health_max\":%s,\"upgrade\":%d,\"levelPlayer\":%d,\"ExpEnemyDie\":%d,\"TotalCoin\":%d%s}",
+                "\"health_max\":%s,\"upgrade\":%d,\"levelPlayer\":%d,\"ExpEnemyDie\":%d,\"TotalCoin\":%d",
                 s.stage, s.mode.c_str(), s.result.c_str(), s.gameSeconds, s.kills, s.coins, health, s.fighterX,
                 static_cast<unsigned long long>(s.frames), s.msPerFrame, static_cast<unsigned long long>(s.seed),
-                s.scene.c_str(), s.weapon, s.bot ? "true" : "false", healthMax, s.upgrade, s.levelPlayer, s.expEnemyDie, s.totalCoin,
-                extra.c_str());
-  return line;
+                s.scene.c_str(), s.weapon, s.bot ? "true" : "false", healthMax, s.upgrade, s.levelPlayer, s.expEnemyDie, s.totalCoin);
+  std::string out = line;
+  out += ",\"damage_dealt\":" + Book(s.damageDealt) + ",\"damage_taken\":" + Book(s.damageTaken) + extra + "}";
+  return out;
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 // is paid by then), a loss a second after the fighter falls (the loss panel has saved by then).
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace eng {
@@ -34,6 +35,8 @@ struct BattleSummary {
   int expEnemyDie = 0;
   int totalCoin = 0;
   int upgrade = 0;  // upgrade level of the equipped weapon
+  // Damage the fighter's side dealt by move, and the fighter took by source, over the battle.
+  std::map<std::string, double, std::less<>> damageDealt, damageTaken;
 };
 
 /// "normal", "hard" or "endless" for a battle of `stage`.

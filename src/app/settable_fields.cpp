@@ -26,13 +26,14 @@ struct ArrayField {
 constexpr int kBig = 1'000'000'000;
 
 // clang-format off
-const std::array<IntField, 16> kIntFields{{
+const std::array<IntField, 17> kIntFields{{
     {"key_sound",       &GM::key_sound,       0, 1},
     {"key_music",       &GM::key_music,       0, 1},
     {"indexVukhi",      &GM::indexVukhi,      0, GM::kWeaponCount - 1},
     {"levelPlayer",     &GM::levelPlayer,     1, GM::kMaxLevel},
     {"ExpEnemyDie",     &GM::ExpEnemyDie,     0, kBig},
     {"key_stage",       &GM::key_stage,       1, GM::kStageCount},
+    {"map",             &GM::map,             1, GM::kRegionCount},
     {"key_stageHard",   &GM::key_stageHard,   1, GM::kStageCount},
     {"Tutorial",        &GM::Tutorial,        0, 5},
     {"TotalCoin",       &GM::TotalCoin,       0, kBig},

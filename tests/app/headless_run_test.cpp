@@ -230,3 +230,50 @@ TEST(HeadlessRun, TheBotWinsStageOneWithTheStartingWeaponOnSeveralSeeds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A headless battle takes the map region a player reaches its stage through (the region sets the
+// archers' arrows), hard alike; --set map=R picks another.
+TEST(HeadlessRun, ABattleTakesTheRegionItsStageIsReachedThrough) {
+  struct Case {
+    std::vector<std::string> args;
+    int map;
+  };
+  const Case cases[] = {
+      {{"--stage", "1"}, 1},
+      {{"--stage", "10"}, 1},
+      {{"--stage", "11"}, 2},
+      {{"--stage", "35", "--hard"}, 4},
+      {{"--stage", "60"}, 6},
+      {{"--stage", "15", "--set", "map=5"}, 5},
+      {{"--stage", "61", "--set", "key_stage=42"}, 5},  // endless: the furthest region open
+  };
+  for (const Case& c : cases) {
+    int seen = 0;
+    const app::FrameScript script = [&](eng::Engine&, std::uint64_t) { seen = game::GameManager::map; };
+    std::vector<std::string> args{"--headless", "--seconds", "0.1", "--set", "Tutorial=5"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Outcome r = RunArgs(args, &script);
+    ASSERT_EQ(r.code, 0) << c.args[1];
+    EXPECT_EQ(seen, c.map) << c.args[1];
+  }
+  EXPECT_EQ(RunArgs({"--headless", "--stage", "3", "--set", "map=7"}).code, 2) << "regions are 1..6";
+}
+
+// The JSON line books the damage by move and by source: a bot battle in the third region hurts
+// with combos and skills, and takes arrows (400 each there) besides melee blows.
+TEST(HeadlessRun, TheLineBooksDamageDealtByMoveAndTakenBySource) {
+  const Outcome r = RunArgs({"--headless", "--stage", "25", "--bot", "--seconds", "60", "--seed", "1", "--set", "Tutorial=5"});
+  ASSERT_EQ(r.code, 0);
+  ASSERT_TRUE(r.line.contains("damage_dealt") && r.line.contains("damage_taken"));
+  const auto& dealt = r.line["damage_dealt"];
+  for (const char* move : {"combo1", "combo5", "skill1", "skill2"}) EXPECT_GT(dealt.value(move, 0.0), 0) << move;
+  const auto& taken = r.line["damage_taken"];
+  EXPECT_GT(taken.value("melee", 0.0), 0);
+  const double arrows = taken.value("arrows", 0.0);
+  EXPECT_GT(arrows, 0) << "arrows hurt headless as in the game";
+  EXPECT_EQ(static_cast<long long>(arrows) % 400, 0) << "whole arrows of region 3";
+}
+
+}  // namespace

@@ -57,7 +57,7 @@ void Take(const Shot& shot) {
     };
     options.width = 1280;
     options.height = 720;
-    test_support::RunToScreenshot(engine, options, kDir, shot.name, 20000);
+    test_support::RunToScreenshot(engine, options, kDir, shot.name);
   }
   eng::KeyValueStore::SetDefault(nullptr);
   GM::ResetToInitialValues();

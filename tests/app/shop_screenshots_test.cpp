@@ -42,7 +42,7 @@ void Shoot(const std::string& name, const std::function<void()>& setUp,
     if (eng::GameObject* o = engine.Find("ShopController"))
       if (auto* shop = o->GetComponent<game::ShopController>()) act(*shop);
   };
-  test_support::RunToScreenshot(engine, options, kDir, name, 20000);
+  test_support::RunToScreenshot(engine, options, kDir, name);
   eng::KeyValueStore::SetDefault(nullptr);
   GM::ResetToInitialValues();
 }

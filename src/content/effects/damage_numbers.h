@@ -1,7 +1,9 @@
 #pragma once
 // DamageNumbers: the numbers that float up from an enemy when it is hit and fade. Pure show:
 // they are never counted. A fixed ring of slots, so a flurry of hits reuses the oldest number
-// rather than allocating; drawn in world space on the damage-numbers layer.
+// rather than allocating; drawn in world space on the damage-numbers layer. Blows landing together
+// (a skill on a crowd) stack their numbers in rows, so each stays readable; where a number goes
+// depends only on the numbers already shown, never on a random stream.
 
 #include <array>
 #include <cstddef>
@@ -18,11 +20,13 @@ class DamageNumbers : public eng::Drawable {
   static constexpr float kRise = 0.8f;    // world units over the life
   static constexpr float kHeight = 0.42f;  // text height, world units
   static constexpr float kHeavyHeight = 0.62f;
+  static constexpr float kGap = 0.1f;   // world units between stacked numbers
+  static constexpr int kRows = 6;       // a stack grows this high, then beside itself
 
   struct Number {
     eng::Vec2 start{};
-    float drift = 0;  // world units of x over the life
     float age = 0;    // seconds
+    float width = 0, height = 0;  // of the text, world units
     int damage = 0;
     bool heavy = false;
     bool live = false;
@@ -39,6 +43,8 @@ class DamageNumbers : public eng::Drawable {
   /// Where a number is drawn now (world units) and its opacity 0..1.
   static eng::Vec2 PositionOf(const Number& n);
   static float AlphaOf(const Number& n);
+  /// Opacity of its dark outline: gone before the number, so a fading number leaves no smear.
+  static float OutlineAlphaOf(const Number& n);
 
   void Draw(eng::Painter& painter) override;
 
@@ -48,10 +54,13 @@ class DamageNumbers : public eng::Drawable {
   void Update() override;
 
  private:
+  /// True when a number of `size` starting at `start` now would cover `other`, now or at the end
+  /// of `other`'s life (the gap between two rising numbers only closes when the newer is below).
+  static bool Covers(eng::Vec2 start, eng::Vec2 size, const Number& other);
+
   std::array<Number, kCapacity> numbers_{};
   std::size_t next_ = 0;
   int subscription_ = 0;
-  std::uint32_t driftSeed_ = 0x5eed;
 };
 
 }  // namespace content

@@ -225,6 +225,7 @@ GameObject& BuildEnemy(Engine& e, int id) {
   if (id == 28) {
     c.EffHitOfBoss4 = res.Load(kBoss4ShotPath);
     c.EffSkillUltoBoss4 = res.Load(kBoss4UltiPath);
+    c.sunkSortingLayer = sorting::kGround - 1;
   }
 
   if (!boss) {

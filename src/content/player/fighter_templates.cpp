@@ -14,6 +14,7 @@
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/ui/sprite_atlas.h"
+#include "engine/ui/sprite_renderer.h"
 #include "game/player/equipment_controller.h"
 #include "game/player/player_zed_controller.h"
 #include "game/player/scene_ports.h"
@@ -87,7 +88,7 @@ std::shared_ptr<const eng::SkeletonData> EffectRig(const char* json, const char*
 
 // [SECTION] Effect table ------------------------------------------------------------------------
 
-enum class Look : std::uint8_t { Drawn, ZedSlash, ZedStar, PikeSpike };
+enum class Look : std::uint8_t { Drawn, ZedSlash, ZedStar, PikeSpike, KatanaBlade };
 
 struct EffectDef {
   std::string_view name;
@@ -97,14 +98,20 @@ struct EffectDef {
   int bullet;        // TypeOfBullet, -1 for effects that hurt no one
   int layer;
   float radius;      // of the shot's trigger, units
+  float gravity = 0; // gravity scale of a shot that falls; 0 flies straight where pushed
 };
+
+// The sword's rain: blades dropped 3-4 units above the fighter land in under half a second.
+constexpr float kBladeFall = 4.5f;
+// The blade in flight points down at the ground.
+constexpr float kBladeFlightAngle = -90;
 
 // clang-format off
 constexpr EffectDef kEffects[] = {
   {"Effskill2Claw",   Look::Drawn,     EffectKind::ClawSlash,   1.5f,  0, sorting::kProjectiles, 0.5f},
   {"Effskill1Cloud",  Look::Drawn,     EffectKind::CloudWave,   1.5f,  2, sorting::kProjectiles, 0.6f},
   {"Effskill2Cloud",  Look::Drawn,     EffectKind::CloudStrike, 0.55f, 3, sorting::kEffects, 0.45f},
-  {"Effskill2Katana", Look::Drawn,     EffectKind::KatanaDrop,  1.0f,  1, sorting::kEffects, 0.3f},
+  {"Effskill2Katana", Look::KatanaBlade, EffectKind::Bolt,      1.0f,  1, sorting::kEffects, 0.3f, kBladeFall},
   {"Effskill2Pike",   Look::PikeSpike, EffectKind::Bolt,        0.4f, 15, sorting::kEffects, 0.35f},
   {"Bullet1Cross",    Look::Drawn,     EffectKind::Bolt,        1.0f,  4, sorting::kProjectiles, 0.2f},
   {"Bullet2Cross",    Look::Drawn,     EffectKind::HeavyBolt,   0.6f,  5, sorting::kProjectiles, 0.3f},
@@ -122,6 +129,8 @@ constexpr EffectDef kEffects[] = {
 // clang-format on
 static_assert(std::size(kEffects) == kFighterEffectNames.size());
 
+constexpr const char* kKatanaFlightSprite = "shot_katana";
+
 // Base damage of the claw's thrown slash (bullet type 0), before the weapon-0 bonus.
 constexpr int kClawShotDamage = 5000;
 
@@ -131,11 +140,12 @@ eng::GameObject& BuildEffect(eng::Engine& engine, const EffectDef& def) {
     // Shots fly straight where they are pushed and touch what they pass through.
     o.setLayer(eng::PhysicsLayers::kProjectile);
     auto& body = o.AddComponent<eng::Rigidbody2D>();
-    body.setGravityScale(0);
+    body.setGravityScale(def.gravity);
     body.setBullet(true);
     o.AddComponent<eng::CircleCollider2D>(def.radius).setTrigger(true);
     auto& shot = o.AddComponent<game::Projectile>();
     shot.TypeOfBullet = def.bullet;
+    shot.flightGravity = def.gravity;
     shot.damageBullet = kClawShotDamage;  // read by type 0 only
     if (def.bullet == 10 || def.bullet == 11) shot.EffButllet4Cross = engine.resources().Load(kCrossBlastPath);
   }
@@ -155,6 +165,13 @@ eng::GameObject& BuildEffect(eng::Engine& engine, const EffectDef& def) {
       anim.startingAnimation = "animation";
       anim.startingLoop = def.look == Look::ZedStar;
       drawn = &anim;
+      break;
+    }
+    case Look::KatanaBlade: {
+      // A sprite of its own, which the landing swaps for the blade stuck in the ground.
+      eng::GameObject& look = engine.CreateObject("Look", &o);
+      look.transform().setLocalRotation(kBladeFlightAngle);
+      drawn = &look.AddComponent<eng::SpriteRenderer>(kKatanaFlightSprite);
       break;
     }
   }
@@ -211,7 +228,10 @@ eng::GameObject& BuildShadowClone(eng::Engine& engine) {
   anim.startingAnimation = "idle";
   anim.sortingLayer = sorting::kPlayer;
   anim.orderInLayer = -1;
-  anim.setColor(eng::Color(0.55f, 0.4f, 0.85f, 0.7f));  // a violet shade of the fighter
+  // A shadow of the fighter: see-through and washed violet, so a player never takes it for
+  // themselves (a multiplied tint leaves the black figure black).
+  anim.setColor(eng::Color(1, 1, 1, kShadowCloneAlpha));
+  anim.wash = kShadowCloneWash;
   auto& zed = clone.AddComponent<game::PlayerZedController>();
   zed.Effatk5Zed = engine.resources().Load("Fighter/Effatk5Zed");
   zed.Effskill1Zed = engine.resources().Load("Fighter/Effskill1Zed");

@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/core/math.h"
+
 namespace eng {
 class Engine;
 class GameObject;
@@ -21,6 +23,10 @@ inline constexpr std::array<std::string_view, 17> kFighterEffectNames{
 
 /// Registers "Player/0".."Player/9" and every "Fighter/<name>" template.
 void RegisterFighterTemplates(eng::Engine& engine);
+
+/// The shadow clone's look: its skeleton's alpha, and the violet every colour is washed towards.
+inline constexpr float kShadowCloneAlpha = 0.6f;
+inline constexpr eng::Color kShadowCloneWash{0.42f, 0.3f, 0.78f, 0.6f};
 
 /// Builds the zed's shadow clone (hidden): the zed rig in shadow colours with its controller
 /// and shot point, wired to the zed shot templates.

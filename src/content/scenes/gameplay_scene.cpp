@@ -11,6 +11,7 @@
 
 #include "content/effects/camera_shaker.h"
 #include "content/effects/damage_numbers.h"
+#include "content/effects/offscreen_markers.h"
 #include "content/player/fighter_wiring.h"
 #include "content/pickups/register_pickups.h"
 #include "content/scenes/locked_look.h"
@@ -95,6 +96,7 @@ World BuildWorld(eng::Engine& e) {
   w.follow = &cam.AddComponent<game::CameraFollow>();
   cam.AddComponent<CameraShaker>();
   Node(e, "DamageNumbers", nullptr, {0, 0}).AddComponent<DamageNumbers>();
+  Node(e, "OffscreenMarkers", nullptr, {0, 0}).AddComponent<OffscreenMarkers>();
   w.camera = &cam;
   Node(e, "HUD Camera", nullptr, {0, 0}).AddComponent<eng::Camera>().space = eng::DrawSpace::Hud;
 

@@ -233,6 +233,7 @@ void SkeletonAnimation::ClearBoneOverrides() {
 // [SECTION] Drawing -----------------------------------------------------------------------------------
 
 Color SkeletonAnimation::Shade(Color c) const {
+  if (wash.a > 0) c = {Lerp(c.r, wash.r, wash.a), Lerp(c.g, wash.g, wash.a), Lerp(c.b, wash.b, wash.a), c.a};
   if (flash <= 0) return c;
   const float f = std::min(flash, 1.0f);
   return {Lerp(c.r, 1.0f, f), Lerp(c.g, 1.0f, f), Lerp(c.b, 1.0f, f), c.a};

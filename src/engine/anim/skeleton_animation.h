@@ -95,6 +95,9 @@ class SkeletonAnimation : public Drawable {
   void setAlpha(float a) { color_.a = a; }
   /// 0..1 blend of every colour towards white (a hit flash), alpha kept.
   float flash = 0;
+  /// Blends every colour towards `wash`'s colour by `wash`'s alpha, alpha kept: a dark figure
+  /// can be recoloured, which a multiplying `color` cannot do to black.
+  Color wash = Color::Clear();
 
   /// The slot named `slot`, -1 when absent.
   int FindSlot(std::string_view slot) const { return skeleton_ ? skeleton_->FindSlot(slot) : -1; }

@@ -1,5 +1,7 @@
 #include "game/battle/game_play_controller.h"
 
+#include "game/battle/damage_ledger.h"
+
 #include <climits>
 #include <string>
 
@@ -40,6 +42,7 @@ void SetCollider(eng::Engine& engine, std::string_view name, bool enabled) {
 // [SECTION] Set-up ------------------------------------------------------------------------------
 
 void GamePlayController::Awake() {
+  DamageLedger::Reset();
   randomMusic = eng::Random::Range(0, 3);
   AudioC = FindAudioObject(engine());
   if (eng::GameObject* audio = AudioC.get()) {

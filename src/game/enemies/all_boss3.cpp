@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "game/audio/audio_controller.h"
+#include "game/battle/damage_ledger.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/enemies/enemy_physics.h"
 #include "game/enemies/fighter_link.h"
@@ -30,6 +31,14 @@ eng::Vec2 PointOf(eng::GameObject& boss, std::string_view child) {
 void SetLine(eng::GameObject* line, int index, eng::Vec2 at) {
   if (!line) return;
   if (auto* l = line->GetComponent<LazeLine>()) l->SetPosition(index, at);
+}
+/// Both ends at `at`, drawn or waiting unseen.
+void ResetLine(eng::GameObject* line, eng::Vec2 at, bool lit) {
+  if (!line) return;
+  if (auto* l = line->GetComponent<LazeLine>()) {
+    l->positions = {at, at};
+    l->lit = lit;
+  }
 }
 }  // namespace
 
@@ -79,7 +88,7 @@ void EnemyController::LazeContact(float dt) {
   const int whole = static_cast<int>(std::floor(lazeDamageDue + 1e-3f));
   if (whole > 0) {
     lazeDamageDue -= static_cast<float>(whole);
-    HitTarget(whole);
+    HitTarget(whole, DamageLedger::kLaser);
   }
   if (Held(lazeBoss3)) {
     SetLine(Held(lazeBoss3), 1, hit->point);
@@ -94,9 +103,11 @@ void EnemyController::Boss3Event(std::string_view event, std::string_view clip) 
     if (audio) audio->At(here).SoundLazeBoss3();
     Borrow(lazeBoss3, Laze, here);
     Borrow(childLazeBoss3, childLaze, here);
-    for (eng::Handle<eng::GameObject>* line : {&lazeBoss3, &childLazeBoss3})  // from the origin, as new
-      for (int end = 0; end < 2; ++end) SetLine(Held(*line), end, {});
+    // Both lines start at the muzzle; the firing line stays unseen until the shot, though the
+    // last shot's contact may move its far end meanwhile.
     const eng::Vec2 from = PointOf(gameObject(), "attack1");
+    ResetLine(Held(lazeBoss3), from, true);
+    ResetLine(Held(childLazeBoss3), from, false);
     if (eng::GameObject* fighter = engine().FindWithTag("Player")) {
       const eng::Vec2 at = fighter->transform().position() + eng::Vec2{0, kAimHeight};
       SetLine(Held(lazeBoss3), 0, from);
@@ -106,7 +117,7 @@ void EnemyController::Boss3Event(std::string_view event, std::string_view clip) 
   } else if (event == "attack 2") {
     if (audio) audio->At(here).SoundPlayeLazeBoss3();
     isLaze = true;
-    SetLine(Held(childLazeBoss3), 0, PointOf(gameObject(), "attack1"));
+    ResetLine(Held(childLazeBoss3), PointOf(gameObject(), "attack1"), true);
     SetLine(Held(childLazeBoss3), 1, posPlayer);
     StartRoutine("deleteRayCast", deleteRayCast());
     GiveBack(lazeBoss3, kLaserLive);

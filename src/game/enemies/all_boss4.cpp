@@ -48,7 +48,15 @@ void EnemyController::AllBoss4(float dt) {
 void EnemyController::Boss4Event(std::string_view event, std::string_view clip) {
   auto& tweens = eng::TweenManager::Of(engine());
   const eng::Vec2 here = transform().position();
+  // The body follows the sink and the rise: kinematic from the sink until it stands again, so
+  // neither the ground pushes it back up nor gravity drops it from above.
   if (event == "down") {
+    if (EnemyPhysics::Current()) EnemyPhysics::Current()->SetKinematic(gameObject(), true);
+    if (skeletonAnimationHead && !sunk_) {
+      standingSortingLayer_ = skeletonAnimationHead->sortingLayer;
+      skeletonAnimationHead->sortingLayer = sunkSortingLayer;
+    }
+    sunk_ = true;
     tweens.MoveY(gameObject(), here.y - kSink, kSinkTime);
     AttackOfBoss4 += 1;
     return;
@@ -56,7 +64,7 @@ void EnemyController::Boss4Event(std::string_view event, std::string_view clip) 
   if (event == "up") {
     if (isdeath) return;
     AttackOfBoss4 = -1;
-    tweens.MoveY(gameObject(), here.y + kSink, kSinkTime);
+    tweens.MoveY(gameObject(), here.y + kSink, kSinkTime, {.onComplete = [this] { StandUp(); }});
     return;
   }
   if (event != "attack") return;
@@ -77,6 +85,12 @@ void EnemyController::Boss4Event(std::string_view event, std::string_view clip) 
   }
   isComplete = false;
   AttackOfBoss4 += 1;
+}
+
+void EnemyController::StandUp() {
+  if (EnemyPhysics::Current()) EnemyPhysics::Current()->SetKinematic(gameObject(), false);
+  if (skeletonAnimationHead && sunk_) skeletonAnimationHead->sortingLayer = standingSortingLayer_;
+  sunk_ = false;
 }
 
 void EnemyController::len() {

@@ -1,3 +1,4 @@
+#include "game/battle/damage_ledger.h"
 #include "game/enemies/boom_controller.h"
 
 #include <algorithm>
@@ -34,6 +35,7 @@ void BoomController::BoomExploder() {
   if (gone_) return;
   gone_ = true;
   Blast();
+  const DamageLedger::Source source(DamageLedger::kBombs);
   FindTarget();
   FindEnemy();
   engine().Destroy(gameObject());
@@ -64,6 +66,7 @@ void BoomController::OnCollisionEnter2D(eng::GameObject& other) {
   if (gone_ || !other.CompareTag("Boss")) return;
   gone_ = true;
   CancelInvoke("BoomExploder");
+  const DamageLedger::Source source(DamageLedger::kBombs);
   if (auto* boss = other.GetComponent<EnemyController>()) boss->Hit_Player(kBossDamage, false, 0);
   Blast();
   engine().Destroy(gameObject(), 0.1f);

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "game/audio/audio_controller.h"
 #include "game/battle/battle_feel.h"
+#include "game/battle/damage_ledger.h"
 #include "game/enemies/effect_pool.h"
 #include "game/enemies/enemy_physics.h"
 #include "game/enemies/fighter_link.h"
@@ -159,8 +160,11 @@ void EnemyController::RemoveFromAllEnemy() {
   all.erase(std::remove(all.begin(), all.end(), self), all.end());
 }
 
-void EnemyController::HitTarget(int damage) {
+void EnemyController::HitTarget(int damage, std::string_view source) {
   if (eng::GameObject* target = Target(); target && FighterLink::Current()) {
+    const DamageLedger::Source named(!source.empty() ? source
+                                     : IsBoss()      ? DamageLedger::kBossBlows
+                                                     : DamageLedger::kMelee);
     if (IsBoss() && damage > 0) BattleFeel::HeavyBlow.Raise();
     FighterLink::Current()->Hit_Enemy(*target, damage);
   }
@@ -207,7 +211,8 @@ void EnemyController::Update() {
   currentTime += dt;
   if (skeletonAnimationHead && skeletonAnimationHead->flash > 0)
     skeletonAnimationHead->flash = std::max(0.0f, skeletonAnimationHead->flash - dt / kFlashTime);
-  if (GM::isWin && !isdeath) Hit_Player(static_cast<int>(kWinSelfHit), true, 2);
+  // The battle is won: whoever still stands falls, with no number over it (it is no blow).
+  if (GM::isWin && !isdeath) Hit(static_cast<int>(kWinSelfHit), true, 2, false);
   if (isdeath) {
     if (IsBoss()) SetAnim(Column(2), false);
     RemoveFromAllEnemy();
@@ -336,12 +341,16 @@ void EnemyController::ShootArrow() {
 
 // [SECTION] Damage and death -----------------------------------------------------------------
 
-void EnemyController::Hit_Player(int damage, bool a, int wayDeath) {
+void EnemyController::Hit_Player(int damage, bool a, int wayDeath) { Hit(damage, a, wayDeath, true); }
+
+void EnemyController::Hit(int damage, bool a, int wayDeath, bool blow) {
   damage *= GM::hesotangdame;
   if (typeOfEnemy == 28 && !isMet) damage = 0;
-  if (damage > 0)
+  if (damage > 0 && blow) {
     BattleFeel::DamageDealt.Raise(transform().position() + eng::Vec2{0, kNumberRise}, damage,
                                   BattleFeel::IsHeavy(damage, localHealthEnemy));
+    DamageLedger::Dealt(damage);
+  }
   HealthMaxEnemy -= static_cast<float>(damage);
   if (skeletonAnimationHead && damage > 0) skeletonAnimationHead->flash = 1;  // a landed hit answers at once
   StartRoutine("changeAnimation", changeAnimation());

@@ -45,6 +45,9 @@ class EnemyController : public eng::Component {
   const eng::Template* effHitlaze = nullptr;  // boss 3's laser impact
   const eng::Template* EffHitOfBoss4 = nullptr;      // boss 4's falling shot
   const eng::Template* EffSkillUltoBoss4 = nullptr;  // boss 4's ultimate
+  /// Boss 4's sorting layer while sunk: under the ground's drawing, so only what stands above
+  /// the ground shows.
+  int sunkSortingLayer = 0;
   const eng::Template* blood = nullptr;   // splash when standing right of the target
   const eng::Template* blood1 = nullptr;  // splash when standing left of it
   eng::Handle<EnemyHealthBar> ClipHealthEnemy;
@@ -152,7 +155,11 @@ class EnemyController : public eng::Component {
   void GiveBack(eng::Handle<eng::GameObject>& made, float after = 0);
   static eng::GameObject* Held(eng::Handle<eng::GameObject>& made);
   void ShootArrow();
-  void HitTarget(int damage);
+  /// Hurts the target; `source` names the blow for the damage books (empty: a melee blow, or a
+  /// boss's).
+  void HitTarget(int damage, std::string_view source = {});
+  /// Hit_Player's work; a `blow` shows its number and is booked, the win's end of the rest is not.
+  void Hit(int damage, bool a, int wayDeath, bool blow);
 
   // Bosses (boss_*.cpp).
   void AllBoss12(float dt);
@@ -175,6 +182,11 @@ class EnemyController : public eng::Component {
   bool subscribed_ = false;
   bool startedOnce_ = false;
   bool leftAllEnemy_ = false;  // dead and out of AllEnemy since the last enable
+  // Boss 4 between its sink and the end of its rise, and the layer it is drawn on standing.
+  bool sunk_ = false;
+  int standingSortingLayer_ = 0;
+  /// The end of boss 4's rise: its body falls and stands again, drawn over the ground.
+  void StandUp();
   double bcLazeExpire_ = 0;  // game time at which the laser impact goes, re-armed on contact
 };
 

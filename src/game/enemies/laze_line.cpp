@@ -6,6 +6,7 @@
 namespace game {
 
 void LazeLine::Draw(eng::Painter& painter) {
+  if (!lit) return;
   const eng::Transform& tf = gameObject().transform();
   const eng::Vec2 a = tf.InverseTransformPoint(positions[0]);
   const eng::Vec2 b = tf.InverseTransformPoint(positions[1]);

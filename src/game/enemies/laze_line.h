@@ -16,6 +16,9 @@ class LazeLine : public eng::Drawable {
   eng::Color color = eng::Color::Hex(0xff3b3b);
   eng::Color core = eng::Color::Hex(0xfff1e0);
 
+  /// Drawn only once lit: a firing line waits, unseen, for the shot.
+  bool lit = true;
+
   void SetPosition(int index, eng::Vec2 world) { positions[static_cast<std::size_t>(index & 1)] = world; }
   void Draw(eng::Painter& painter) override;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/sprite_renderer.h"
+#include "game/battle/damage_ledger.h"
 #include "game/enemies/effect_pool.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/enemies/enemy_physics.h"
@@ -38,11 +39,8 @@ int Projectile::WithBonus(int x) { return x + x * tangdamePlayer[Level(0)] / 100
 void Projectile::OnEnable() {
   // A pooled shot flies again: fresh damage from the game state, as a new one would start with.
   used_ = false;
-  if (stuck) {
-    // A blade that rested in the ground touches again, as a new one does.
-    if (EnemyPhysics* physics = EnemyPhysics::Current()) physics->SetCollidersEnabled(gameObject(), true);
-    stuck = false;
-  }
+  byClone = false;  // the clone marks its own shots after spawning them
+  if (stuck) Unstick();
   ++flights;
   if (started_) ComputeDamage();
 }
@@ -94,6 +92,7 @@ void Projectile::ComputeDamage() {
 
 void Projectile::OnTriggerEnter2D(eng::GameObject& other) {
   if (used_) return;
+  const DamageLedger::Source source(byClone ? DamageLedger::kClone : DamageLedger::ShotOf(TypeOfBullet));
   if (other.CompareTag("Enemy")) HitEnemy(other);
   else if (other.CompareTag("Boss")) HitBoss(other);
   else if (other.CompareTag("Platform")) HitGround();
@@ -140,13 +139,7 @@ void Projectile::HitBoss(eng::GameObject& other) {
 
 void Projectile::HitGround() {
   if (TypeOfBullet == 1) {
-    if (EnemyPhysics* physics = EnemyPhysics::Current()) {
-      physics->SetGravityScale(gameObject(), 0);
-      physics->SetCollidersEnabled(gameObject(), false);
-      physics->SetVelocity(gameObject(), {});
-    }
-    if (auto* look = gameObject().GetComponentInChildren<eng::SpriteRenderer>(true)) look->sprite = kStuckSprite;
-    stuck = true;
+    if (!stuck) Stick();
   } else if (TypeOfBullet == 10 || TypeOfBullet == 11) {
     if (EffButllet4Cross) EffectPool::Get(engine()).SpawnKept(*EffButllet4Cross, transform().position(), 0, kEffectLife);
     KillEnemy();
@@ -154,8 +147,38 @@ void Projectile::HitGround() {
   }
 }
 
+void Projectile::Stick() {
+  if (EnemyPhysics* physics = EnemyPhysics::Current()) {
+    physics->SetGravityScale(gameObject(), 0);
+    physics->SetCollidersEnabled(gameObject(), false);
+    physics->SetVelocity(gameObject(), {});
+  }
+  if (auto* look = gameObject().GetComponentInChildren<eng::SpriteRenderer>(true)) {
+    flightSprite_ = look->sprite;
+    flightAngle_ = look->transform().localRotation();
+    look->sprite = kStuckSprite;
+    // The stuck sprite stands in the ground by itself, whatever angle the blade flew at.
+    if (&look->gameObject() != &gameObject()) look->transform().setLocalRotation(0);
+  }
+  stuck = true;
+}
+
+void Projectile::Unstick() {
+  // A blade that rested in the ground falls and touches again, as a new one does.
+  if (EnemyPhysics* physics = EnemyPhysics::Current()) {
+    physics->SetCollidersEnabled(gameObject(), true);
+    physics->SetGravityScale(gameObject(), flightGravity);
+  }
+  if (auto* look = gameObject().GetComponentInChildren<eng::SpriteRenderer>(true); look && !flightSprite_.empty()) {
+    look->sprite = flightSprite_;
+    if (&look->gameObject() != &gameObject()) look->transform().setLocalRotation(flightAngle_);
+  }
+  stuck = false;
+}
+
 void Projectile::HitFighter(eng::GameObject& other) {
   FighterLink* fighter = FighterLink::Current();
+  const DamageLedger::Source source(TypeOfBullet == 7 ? DamageLedger::kArrows : DamageLedger::kBossBlows);
   if (TypeOfBullet == 7) {
     if (fighter) fighter->Hit_Enemy(other, dameArrow);
     Leave();

@@ -5,6 +5,7 @@
 // battle's EffectPool (enemy arrows) goes back to it where another would be destroyed.
 
 #include <array>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/resources.h"
@@ -24,6 +25,9 @@ class Projectile : public eng::Component {
   int TypeOfBullet = 0;
   int damageBullet = 0;  // base damage of type 0
   const eng::Template* EffButllet4Cross = nullptr;  // blast of the cross fire shots
+  /// Gravity scale of a shot that falls (the sword's blades), given back when a pooled shot that
+  /// stuck in the ground flies again.
+  float flightGravity = 0;
 
   // --- Computed at start ------------------------------------------------------------------
   int dameArrow = 0, dameBullet1Boss = 0, dameBullet2Boss = 0;
@@ -31,6 +35,8 @@ class Projectile : public eng::Component {
   int dameCrossFire = 0, dameMaxCross = 0, damePike = 0, dameMaxPike = 0, dameZed = 0, dameMaxZed = 0;
   float distance = 0;
   bool stuck = false;  // a katana shot resting in the ground
+  /// Fired by the shadow clone: its damage is booked as the clone's.
+  bool byClone = false;
   /// How many times this shot has been shown: a pooled shot counts a new flight each time.
   int flights = 0;
 
@@ -79,7 +85,12 @@ class Projectile : public eng::Component {
   void Leave();
   /// Its lifetime in a pool, or null when it was built for itself.
   PooledLifetime* PoolLifetime() const;
+  /// Sticks a katana blade in the ground, and pulls it out again for its next flight.
+  void Stick();
+  void Unstick();
   bool used_ = false;  // gone by a hit: no further contacts this frame
+  std::string flightSprite_;  // what a stuck blade showed in the air
+  float flightAngle_ = 0;     // and at what angle
   bool started_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/tween/tween_manager.h"
 #include "game/audio/audio_controller.h"
 #include "game/battle/battle_feel.h"
+#include "game/battle/damage_ledger.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_zed_controller.h"
@@ -69,6 +70,7 @@ std::string_view WeaponMoveName(WeaponMove move) { return kMoveNames[static_cast
 
 void PlayerController::ActiveSkill(const eng::TrackEntry& entry, const eng::AnimationEvent& e) {
   const std::string_view name = e.name;
+  const DamageLedger::Source source(DamageLedger::MoveOf(entry.name()));
   if (name == "attack") {
     if (idWp == 6) Cue(&AudioController::SoundPlayerPlayerCross);
     if (entry.name().starts_with("skill")) BattleFeel::HeavyBlow.Raise();

@@ -6,8 +6,10 @@
 #include "engine/core/engine.h"
 #include "engine/tween/tween_manager.h"
 #include "game/battle/battle_feel.h"
+#include "game/battle/damage_ledger.h"
 #include "game/enemies/effect_pool.h"
 #include "game/enemies/enemy_controller.h"
+#include "game/enemies/projectile.h"
 #include "game/player/player_controller.h"
 #include "game/player/scene_ports.h"
 #include "game/state/game_manager.h"
@@ -99,6 +101,7 @@ void PlayerZedController::AnimationComplete(const eng::TrackEntry&) {
 
 void PlayerZedController::ActiveSkill(const eng::TrackEntry& entry, const eng::AnimationEvent& e) {
   if (e.name == "attack") {
+    const DamageLedger::Source source(DamageLedger::kClone);
     const std::string_view clip = entry.name();
     if (clip.starts_with("skill")) BattleFeel::HeavyBlow.Raise();
     if (clip == "attack1" || clip == "attack2" || clip == "attack4") attack123none();
@@ -143,6 +146,7 @@ void PlayerZedController::Shoot(const eng::Template* tmpl, float lifetime) {
   eng::GameObject& shot = EffectPool::Get(engine()).SpawnKept(*tmpl, at, 0,
                                                                lifetime > 0 ? lifetime : EffectPool::kHeld);
   ports::AddForce(shot, {500 * Facing(), 0});
+  if (auto* projectile = shot.GetComponent<Projectile>()) projectile->byClone = true;
   if (auto* skeleton = shot.GetComponentInChildren<eng::SkeletonAnimation>()) skeleton->setFlipX(!isright);
 }
 

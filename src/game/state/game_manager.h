@@ -3,6 +3,7 @@
 // subsystem, as the game's designers laid them out (names kept as they were given, Vietnamese
 // included: Vukhi = weapon, Sinh = spawn, tang = raise, heso = factor).
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <vector>
@@ -23,6 +24,8 @@ class GameManager {
   static constexpr int kWeaponCount = 10;
   static constexpr int kStageCount = 60;
   static constexpr int kEndlessStage = 61;
+  static constexpr int kRegionCount = 6;      // map regions, ten stages each
+  static constexpr int kStagesPerRegion = 10;
   static constexpr int kMaxLevel = 90;
 
   // --- Settings (saved) ---------------------------------------------------------------------
@@ -54,6 +57,12 @@ class GameManager {
   static inline int stage = 1;      // 1..60 campaign, 61 endless
   static inline bool isHard = false;
   static inline int map = 0;        // map region 1..6 last opened
+  /// The map region a player opens to play `stage`; endless is entered from the region of the
+  /// furthest stage open in the campaign.
+  static int RegionOfStage(int stage, bool hard) {
+    if (stage == kEndlessStage) stage = hard ? key_stageHard : key_stage;
+    return std::clamp((stage - 1) / kStagesPerRegion + 1, 1, kRegionCount);
+  }
   static inline int numberKill = 0;
   static inline int TotalgoldStage = 0;
   static inline int hesotangdame = 1;  // damage factor enemies take: 2 under the attack buff

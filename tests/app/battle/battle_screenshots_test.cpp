@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "support/reference_image.h"
+
 #include "content/game_content.h"
 #include "content/scenes/gameplay_scene.h"
 #include "engine/core/engine.h"
@@ -51,8 +53,7 @@ void Shoot(const std::string& path, int stage, std::uint64_t frame,
   };
   std::filesystem::remove(path);
   EXPECT_EQ(eng::SdlApp(engine, options).Run(), 0);
-  EXPECT_TRUE(std::filesystem::exists(path));
-  EXPECT_GT(std::filesystem::file_size(path), 10000u);
+  test_support::ExpectMatchesReference(path, "battle", std::filesystem::path(path).stem().string());
   eng::KeyValueStore::SetDefault(nullptr);
   GM::ResetToInitialValues();
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/reference_image.h"
+
 #include "content/enemies/register_enemies.h"
 #include "content/game_content.h"
 #include "content/scenes/gameplay_scene.h"
@@ -85,8 +87,7 @@ void Shoot(const Shot& shot) {
   };
   std::filesystem::remove(path);
   EXPECT_EQ(eng::SdlApp(engine, options).Run(), 0);
-  EXPECT_TRUE(std::filesystem::exists(path)) << path;
-  EXPECT_GT(std::filesystem::file_size(path), 10000u);
+  test_support::ExpectMatchesReference(path, "enemies", shot.name);
   eng::KeyValueStore::SetDefault(nullptr);
   GM::ResetToInitialValues();
 }

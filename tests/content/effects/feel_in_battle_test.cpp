@@ -102,6 +102,53 @@ TEST_F(FeelInBattle, AThousandHitsStayWithinTheRing) {
   EXPECT_EQ(numbers->liveCount(), 0u);
 }
 
+// A skill on a crowd: every number stays clear of every other, from its first frame to its
+// last, whether the blows land together or a moment apart.
+TEST_F(FeelInBattle, ACrowdsNumbersStackClearOfOneAnother) {
+  std::vector<game::EnemyController*> crowd;
+  for (int k = 0; k < 6; ++k) {
+    crowd.push_back(&Spawn(3, 6.0f + 0.25f * static_cast<float>(k)));
+    crowd.back()->HealthMaxEnemy = crowd.back()->localHealthEnemy = 1e9f;
+  }
+  engine.RunFor(0.3f);  // standing
+  const auto overlapping = [&] {
+    std::vector<const content::DamageNumbers::Number*> live;
+    for (const auto& n : numbers->numbers())
+      if (n.live && content::DamageNumbers::AlphaOf(n) > 0.05f) live.push_back(&n);
+    for (std::size_t i = 0; i < live.size(); ++i)
+      for (std::size_t j = i + 1; j < live.size(); ++j) {
+        const eng::Vec2 a = content::DamageNumbers::PositionOf(*live[i]), b = content::DamageNumbers::PositionOf(*live[j]);
+        if (std::abs(a.x - b.x) < (live[i]->width + live[j]->width) / 2 - 1e-3f &&
+            std::abs(a.y - b.y) < (live[i]->height + live[j]->height) / 2 - 1e-3f)
+          return true;
+      }
+    return false;
+  };
+  for (int volley = 0; volley < 3; ++volley) {
+    for (auto* e : crowd) e->Hit_Player(126000, true, 2);
+    for (int f = 0; f < 9; ++f) {
+      ASSERT_FALSE(overlapping()) << "volley " << volley << ", frame " << f;
+      engine.Step(1 / 60.0f);
+    }
+  }
+  EXPECT_EQ(numbers->liveCount(), 18u);
+  for (int f = 0; f < 60; ++f) {
+    ASSERT_FALSE(overlapping()) << "frame " << f;
+    engine.Step(1 / 60.0f);
+  }
+}
+
+// The win ends every enemy still standing; that is no blow, and shows no number.
+TEST_F(FeelInBattle, TheWinsEndOfTheRestShowsNoNumber) {
+  auto& enemy = Spawn(3, 6.0f);
+  engine.RunFor(0.2f);
+  ASSERT_EQ(numbers->liveCount(), 0u);
+  GM::isWin = true;
+  engine.Step(1 / 60.0f);
+  EXPECT_TRUE(enemy.isdeath);
+  EXPECT_EQ(numbers->liveCount(), 0u);
+}
+
 TEST_F(FeelInBattle, ASkillShakesTheCameraAndTheShakeDiesAway) {
   const eng::Vec2 camAt = camera->transform().position();
   player->OnclickSkill1();

@@ -3,6 +3,8 @@
 // opening the loss panel once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +14,10 @@
 #include "content/player/fighter_effect.h"
 #include "content/scenes/gameplay_scene.h"
 #include "engine/anim/skeleton_animation.h"
+#include "engine/core/canvas.h"
 #include "engine/core/engine.h"
+#include "engine/core/painter.h"
+#include "engine/anim/skeleton_data.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/store/key_value_store.h"
@@ -141,6 +146,68 @@ TEST_F(FighterInBattle, TheWeaponsShotsAreWarmedAtTheStartAndShownAgainFromTheir
   }
   EXPECT_EQ(pool.copies(*player->Effatk5Zed), 4) << "none built";
   EXPECT_EQ(pool.copies(*player->EffOfLevelUp), 1);
+}
+
+}  // namespace
+
+namespace {
+
+/// The colour of every vertex a drawing sends, in order.
+class VertexColours final : public eng::Canvas {
+ public:
+  eng::Vec2 size() const override { return {1280, 720}; }
+  void Triangles(std::span<const eng::Vertex> vertices) override {
+    for (const eng::Vertex& v : vertices) colours.push_back(v.color);
+  }
+  void Text(std::string_view, eng::Vec2, float, eng::Color, eng::TextAlign, bool, float) override {}
+  eng::Vec2 MeasureText(std::string_view, float, bool) override { return {}; }
+  std::vector<eng::Color> colours;
+};
+
+std::vector<eng::Color> Drawn(eng::SkeletonAnimation& rig) {
+  VertexColours canvas;
+  {
+    eng::Painter painter(canvas, eng::Affine::Translation({}));  // sends its batch when it ends
+    rig.Draw(painter);
+  }
+  return canvas.colours;
+}
+
+// Side by side, the clone reads as a shadow of the fighter, never as a second fighter: where the
+// fighter is dark the clone is a see-through violet, in every clip and both facings.
+TEST_F(FighterInBattle, TheCloneIsDrawnAsAShadowOfTheFighter) {
+  Press("Skill2");
+  Release();
+  Run(1.0f);
+  ASSERT_TRUE(player->PlayerPhanThan && player->PlayerPhanThan->activeSelf());
+  auto* clone = player->PlayerPhanThan->GetComponent<eng::SkeletonAnimation>();
+  eng::SkeletonAnimation* fighter = player->skeletonAnimationHead.get();
+  ASSERT_TRUE(clone && fighter);
+  fighter->setGhosting(false);
+  Run(1.0f);
+  for (const auto& clip : clone->skeletonData()->clips) {
+    for (bool flip : {false, true}) {
+      SCOPED_TRACE(clip.name + (flip ? " facing left" : " facing right"));
+      for (eng::SkeletonAnimation* rig : {clone, fighter}) {
+        rig->SetAnimation(0, clip.name, true, true);
+        rig->setFlipX(flip);
+        rig->flash = 0;
+        rig->Advance(0.1f);
+      }
+      const auto shadow = Drawn(*clone), body = Drawn(*fighter);
+      ASSERT_EQ(shadow.size(), body.size()) << "the same pose";
+      int dark = 0;
+      for (std::size_t i = 0; i < body.size(); ++i) {
+        const eng::Color b = body[i], c = shadow[i];
+        if (b.a < 0.9f || b.r + b.g + b.b > 0.6f) continue;  // only the fighter's dark body
+        ++dark;
+        ASSERT_LT(c.a, 0.75f) << "see-through, vertex " << i;
+        ASSERT_GT(c.b, 0.3f) << "washed violet, vertex " << i;
+        ASSERT_GT(c.b, c.g + 0.1f) << "vertex " << i;
+      }
+      EXPECT_GT(dark, 100);
+    }
+  }
 }
 
 }  // namespace
