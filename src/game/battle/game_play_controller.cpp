@@ -1,7 +1,5 @@
 #include "game/battle/game_play_controller.h"
 
-#include "game/battle/damage_ledger.h"
-
 #include <climits>
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "game/audio/audio_controller.h"
 #include "game/battle/audio_object.h"
 #include "game/battle/battle_services.h"
+#include "game/battle/damage_ledger.h"
 #include "game/battle/spawn_enemy.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_game_controller.h"
