@@ -235,13 +235,36 @@ void DefenseBuff(Sketch& s, Color fg, Color face) {
   s.Polygon({{0, 0.2f}, {0.14f, 0.16f}, {0.13f, -0.05f}, {0, -0.19f}}, Shade(face, 0.2f), false);
 }
 
+/// A screen jolted sideways: its frame, a fainter copy of it knocked aside and zig-zag marks of
+/// the jolt either side.
+void Jolt(Sketch& s, Color fg) {
+  auto frame = [&](float x, Color c, float width) {
+    s.Stroke({{x - 0.15f, -0.15f}, {x + 0.15f, -0.15f}, {x + 0.15f, 0.15f}, {x - 0.15f, 0.15f}, {x - 0.15f, -0.15f}},
+             width, c, false);
+  };
+  frame(0.07f, fg.WithAlpha(0.6f), 0.035f);
+  frame(-0.03f, fg, 0.05f);
+  for (float side : {-1.0f, 1.0f}) {
+    const float x = side * (side < 0 ? 0.27f : 0.31f);
+    s.Stroke({{x, 0.13f}, {x + side * 0.04f, 0.05f}, {x, -0.03f}, {x + side * 0.04f, -0.11f}}, 0.035f, fg, false);
+  }
+}
+
+void ShakeOn(Sketch& s, Color fg, Color) { Jolt(s, fg); }
+
+void ShakeOff(Sketch& s, Color fg, Color) {
+  Jolt(s, fg);
+  Cross(s, {0.16f, -0.14f}, 0.075f, kAlarm);
+}
+
 using GlyphFn = void (*)(Sketch&, Color, Color);
 
 // In the order of Glyph.
 constexpr std::array<GlyphFn, static_cast<std::size_t>(Glyph::Count)> kGlyphFns{
     Pause, Play,   Settings, SoundOn, SoundOff, MusicOn, MusicOff,    Back,      Home,        Shop,      Rank,
     Rate,  Social, Replay,   Next,    Map,      Close,   Video,       Gift,      Upgrade,     Buy,       Equip,
-    Attack, Slide, WalkLeft, WalkRight, PotionSmall, PotionBig, Swap, Lock, Heart, AttackBuff, DefenseBuff};
+    Attack, Slide, WalkLeft, WalkRight, PotionSmall, PotionBig, Swap, Lock, Heart, AttackBuff, DefenseBuff,
+    ShakeOn, ShakeOff};
 
 }  // namespace
 

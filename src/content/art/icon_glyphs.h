@@ -12,7 +12,7 @@ namespace content {
 enum class Glyph : int {
   Pause, Play, Settings, SoundOn, SoundOff, MusicOn, MusicOff, Back, Home, Shop, Rank, Rate, Social,
   Replay, Next, Map, Close, Video, Gift, Upgrade, Buy, Equip, Attack, Slide, WalkLeft, WalkRight,
-  PotionSmall, PotionBig, Swap, Lock, Heart, AttackBuff, DefenseBuff, Count
+  PotionSmall, PotionBig, Swap, Lock, Heart, AttackBuff, DefenseBuff, ShakeOn, ShakeOff, Count
 };
 
 /// Adds `glyph` to `sketch`; `fg` is its main colour, `face` the colour behind it.

@@ -48,11 +48,17 @@ void DrawStar(eng::Painter& p, Vec2 size, SpriteArgs args) {
   const float unit = std::min(size.x, size.y);
   Sketch s;
   s.SetTransform(eng::Affine::Scaling({unit, unit}));
-  const bool lit = args.a == 1;
-  brush::Star(s, {0, -0.02f}, 0.45f, 0.21f, lit ? brush::kGold : brush::kLockedGrey);
-  brush::Star(s, {0, -0.02f}, 0.28f, 0.13f, lit ? Shade(brush::kGold, 0.35f) : Shade(brush::kLockedGrey, 0.2f), 5,
-              false);
-  if (lit) brush::Sparkle(s, {0.26f, 0.3f}, 0.12f, Color(1, 1, 1, 0.9f));
+  if (args.a != 1) {
+    // Not earned: an empty socket pressed into what it sits on, dark and dull, so it never reads
+    // as a silver star.
+    brush::Star(s, {0, -0.02f}, 0.45f, 0.21f, Color::Hex(0x1c1a24, 0.55f));
+    brush::Star(s, {0.02f, -0.05f}, 0.36f, 0.17f, Color::Hex(0x000000, 0.25f), 5, false);
+    s.Draw(p, brush::kOutline * unit * 0.7f, Color::Hex(0x0e0d12, 0.7f));
+    return;
+  }
+  brush::Star(s, {0, -0.02f}, 0.45f, 0.21f, brush::kGold);
+  brush::Star(s, {0, -0.02f}, 0.28f, 0.13f, Shade(brush::kGold, 0.35f), 5, false);
+  brush::Sparkle(s, {0.26f, 0.3f}, 0.12f, Color(1, 1, 1, 0.9f));
   s.Draw(p, brush::kOutline * unit, brush::kInk);
 }
 
@@ -138,6 +144,8 @@ constexpr SpriteDef kMenu[] = {
   {"btn_home",         kRound,       DrawRoundButton, ButtonArgs(Glyph::Home,     Face::Blue)},
   {"btn_shop",         kRound,       DrawRoundButton, ButtonArgs(Glyph::Shop,     Face::Orange)},
   {"btn_rank",         kRound,       DrawRoundButton, ButtonArgs(Glyph::Rank,     Face::Purple)},
+  {"btn_shake_on",     kRound,       DrawRoundButton, ButtonArgs(Glyph::ShakeOn,  Face::Orange)},
+  {"btn_shake_off",    kRound,       DrawRoundButton, ButtonArgs(Glyph::ShakeOff, Face::Grey)},
   {"btn_rate",         kRound,       DrawRoundButton, ButtonArgs(Glyph::Rate,     Face::Blue)},
   {"btn_social",       kRound,       DrawRoundButton, ButtonArgs(Glyph::Social,   Face::Blue)},
   {"btn_play",         {1.6f, 1.6f}, DrawRoundButton, ButtonArgs(Glyph::Play,     Face::Green)},

@@ -396,8 +396,25 @@ void DrawWeaponPiece(eng::Painter& p, Vec2 size, int weapon, int level) {
   SketchWeaponPiece(s, w, level);
   s.Remap(scale, Vec2{0, 0} - Vec2{b.x + b.w / 2, b.y + b.h / 2} * scale);
   const WeaponColors& c = WeaponColorsOf(w);
+  if (level >= 4) {
+    // The top levels glow along their length in the weapon's light, brighter at the last.
+    // Beads of light kept inside the sprite's box.
+    const float r = std::min(size.x, size.y) * 0.5f, a = level >= 5 ? 0.5f : 0.28f;
+    const int beads = std::max(1, static_cast<int>(size.x / (r * 0.9f)));
+    for (int i = 0; i < beads; ++i) {
+      const float f = beads == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(beads - 1);
+      p.FillRadialGradient({-size.x / 2 + r + (size.x - 2 * r) * f, 0}, r, c.glow.WithAlpha(a), c.glow.WithAlpha(0));
+    }
+  }
   const bool dark = c.body.r + c.body.g + c.body.b < 0.9f;
   s.Draw(p, kRigOutline, dark ? Color::Hex(0xb8b0cc) : brush::kInk);
+  if (level >= 5) {
+    Sketch sparkles;
+    const float big = std::min(size.x, size.y) * 0.3f, small = big * 0.8f;
+    brush::Sparkle(sparkles, {size.x * 0.5f - big * 1.2f, size.y * 0.15f}, big, Color(1, 1, 1, 0.95f));
+    brush::Sparkle(sparkles, {-size.x * 0.2f, -size.y * 0.2f}, small, c.glow);
+    sparkles.Draw(p, 0, Color::Clear());
+  }
 }
 
 void DrawWeaponIcon(eng::Painter& p, Vec2 size, int weapon, int level) {

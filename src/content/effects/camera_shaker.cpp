@@ -9,9 +9,17 @@ namespace content {
 
 void CameraShaker::Awake() {
   subscription_ = game::BattleFeel::HeavyBlow.Subscribe([this] { Kick(); }, &gameObject());
+  landed_ = game::BattleFeel::BlowLanded.Subscribe(
+      [this](eng::SkeletonAnimation*, eng::Vec2, game::BlowWeight weight) {
+        if (weight == game::BlowWeight::Finisher) KickFinisher();
+      },
+      &gameObject());
 }
 
-void CameraShaker::OnDestroy() { game::BattleFeel::HeavyBlow.Unsubscribe(subscription_); }
+void CameraShaker::OnDestroy() {
+  game::BattleFeel::HeavyBlow.Unsubscribe(subscription_);
+  game::BattleFeel::BlowLanded.Unsubscribe(landed_);
+}
 
 void CameraShaker::Advance(float dt) {
   if (auto* camera = gameObject().GetComponent<eng::Camera>()) camera->shake = shake_.Advance(dt);

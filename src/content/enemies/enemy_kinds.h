@@ -13,9 +13,11 @@ struct EnemyKind {
   float width;           // of the body collider
   float speed;           // units per second (`speed`)
   float reach;           // horizontal (`distanceAttack`)
+  unsigned accent = 0;   // a boss's own colour, 0xRRGGBB (its entrance); 0 for the rank and file
 };
 
-// Per group A..I, then bosses 1..6 (boss 3 never walks; boss 4 walks at a fixed 1.5).
+// Per group A..I, then bosses 1..6 (boss 3 never walks; boss 4 walks at a fixed 1.5), each boss
+// with the accent of its rig (scripts/make_enemy_rigs.py).
 inline constexpr std::array<EnemyKind, 15> kKindRows{{
     {"skeletons/enemy_A.json", 1.6f, 0.42f, 1.5f, 1.0f},    // A: clubs
     {"skeletons/enemy_B.json", 1.62f, 0.38f, 2.0f, 0.9f},   // B: twin daggers, runners
@@ -26,12 +28,12 @@ inline constexpr std::array<EnemyKind, 15> kKindRows{{
     {"skeletons/enemy_G.json", 1.62f, 0.4f, 1.5f, 1.6f},    // G: spears
     {"skeletons/enemy_H.json", 1.8f, 0.5f, 1.2f, 1.2f},     // H: mace and shield
     {"skeletons/enemy_I.json", 1.85f, 0.52f, 1.1f, 1.9f},   // I: halberds
-    {"skeletons/boss_1.json", 2.8f, 0.9f, 1.6f, 2.0f},
-    {"skeletons/boss_2.json", 2.7f, 0.7f, 2.2f, 2.6f},
-    {"skeletons/boss_3.json", 3.2f, 0.9f, 0.0f, 2.5f},
-    {"skeletons/boss_4.json", 3.6f, 1.2f, 1.5f, 1.2f},
-    {"skeletons/boss_5.json", 2.9f, 0.7f, 2.4f, 3.0f},
-    {"skeletons/boss_6.json", 3.4f, 0.9f, 1.8f, 3.5f},
+    {"skeletons/boss_1.json", 2.8f, 0.9f, 1.6f, 2.0f, 0xd8432f},
+    {"skeletons/boss_2.json", 2.7f, 0.7f, 2.2f, 2.6f, 0x9b5de5},
+    {"skeletons/boss_3.json", 3.2f, 0.9f, 0.0f, 2.5f, 0x35d0e0},
+    {"skeletons/boss_4.json", 3.6f, 1.2f, 1.5f, 1.2f, 0xff8a1f},
+    {"skeletons/boss_5.json", 2.9f, 0.7f, 2.4f, 3.0f, 0xe8b931},
+    {"skeletons/boss_6.json", 3.4f, 0.9f, 1.8f, 3.5f, 0xc0183a},
 }};
 
 /// The row of enemy type id 0..30.

@@ -1,5 +1,9 @@
 #include "content/enemies/register_enemies.h"
 
+#include <cmath>
+#include <cstdint>
+
+#include "content/enemies/boss_entrance.h"
 #include "content/enemies/effect_burst.h"
 #include "content/enemies/enemy_kinds.h"
 #include "content/enemies/enemy_sprites.h"
@@ -169,20 +173,29 @@ std::span<const game::SlotRegionPair> WeaponDressing(char group) {
   return g < kDressing.size() ? std::span(kDressing).subspan(g, 1) : std::span<const game::SlotRegionPair>();
 }
 
+/// Seconds into its walk and idle each new enemy is posed, spread by the golden ratio so a crowd
+/// of one kind never moves as one figure. A counter, not the game's random stream: drawing only.
+float CrowdPhase() {
+  static std::uint32_t built = 0;
+  const float f = std::fmod(static_cast<float>(built++) * 0.6180339887f, 1.0f);
+  return f * 1.2f;
+}
+
 GameObject& BuildEnemy(Engine& e, int id) {
   const EnemyKind& kind = KindOf(id);
   const bool boss = id >= t::kFirstBoss;
   const std::string path = EnemyPath(id);
   GameObject& o = e.CreateObject(path);
   // The skeleton, body and capsule, the controller, and for the rank and file two ragdolls and
-  // the dressing; the attack point(s) and the health bar below.
-  o.Reserve(boss ? 4 : 7, id == 27 ? 3 : 2);
+  // the dressing; the attack point(s), a boss's entrance and the health bar below.
+  o.Reserve(boss ? 4 : 7, (id == 27 ? 3 : 2) + (boss ? 1 : 0));
   o.setTag(boss ? "Boss" : "Enemy");
   o.setLayer(PhysicsLayers::kEnemy);
 
   auto& skeleton = o.AddComponent<eng::SkeletonAnimation>(kind.rig);
   skeleton.startingAnimation = std::string(t::AnimationName[static_cast<std::size_t>(id)][0]);
   skeleton.sortingLayer = boss ? sorting::kBosses : sorting::kEnemies;
+  if (!boss) skeleton.loopPhase = CrowdPhase();
 
   auto& body = o.AddComponent<eng::Rigidbody2D>();
   body.setMass(boss ? kBossMass : kEnemyMass);
@@ -198,6 +211,11 @@ GameObject& BuildEnemy(Engine& e, int id) {
   const Vec2 attackPoint = id == 27 ? Vec2{-(kind.width / 2 + 0.45f), kind.height * 0.7f} : Vec2{0, kind.height * 0.62f};
   e.CreateObject("attack", &o).transform().setLocalPosition(attackPoint);
   if (id == 27) e.CreateObject("attack1", &o).transform().setLocalPosition({-0.15f, kind.height * 0.9f});
+
+  if (boss) {
+    auto& entrance = e.CreateObject("Entrance", &o).AddComponent<BossEntrance>(eng::Color::Hex(kind.accent), kind.height);
+    entrance.sortingLayer = sorting::kEffects;
+  }
 
   GameObject& barObject = e.CreateObject("HealthBar", &o);
   barObject.transform().setLocalPosition({0, kind.height + 0.22f});

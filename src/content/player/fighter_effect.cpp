@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/art/art_brush.h"
+#include "content/art/weapon_palette.h"
 #include "engine/core/engine.h"
 #include "engine/core/painter.h"
 #include "game/player/scene_ports.h"
@@ -15,8 +16,9 @@ using eng::Color;
 using eng::Vec2;
 using brush::Points;
 
-constexpr Color kClaw = Color::Hex(0x6ef07a), kCloud = Color::Hex(0xbfeaff), kCloudDeep = Color::Hex(0x5fb8f0);
-constexpr Color kKatana = Color::Hex(0x8fc8ff), kFire = Color::Hex(0xffa53a), kFireHot = Color::Hex(0xfff1a8);
+// Skill light in the colours of the weapon that throws it, from the weapon palette.
+constexpr Color kClaw = WeaponColorsOf(2).accent, kCloud = WeaponColorsOf(5).glow, kCloudDeep = WeaponColorsOf(5).accent;
+constexpr Color kKatana = WeaponColorsOf(4).glow, kFire = Color::Hex(0xffa53a), kFireHot = Color::Hex(0xfff1a8);
 constexpr Color kHeal = Color::Hex(0x58e07a), kGold = Color::Hex(0xffe27a), kRed = Color::Hex(0xff5a4a);
 constexpr Color kShield = Color::Hex(0x5aa8ff), kWhite = Color::White();
 constexpr float kGroundTop = -2.3f;

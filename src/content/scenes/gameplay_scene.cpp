@@ -10,6 +10,7 @@
 #include <string>
 
 #include "content/effects/camera_shaker.h"
+#include "content/effects/hit_impacts.h"
 #include "content/effects/damage_numbers.h"
 #include "content/effects/offscreen_markers.h"
 #include "content/player/fighter_wiring.h"
@@ -96,6 +97,7 @@ World BuildWorld(eng::Engine& e) {
   w.follow = &cam.AddComponent<game::CameraFollow>();
   cam.AddComponent<CameraShaker>();
   Node(e, "DamageNumbers", nullptr, {0, 0}).AddComponent<DamageNumbers>();
+  Node(e, "HitImpacts", nullptr, {0, 0}).AddComponent<HitImpacts>();
   Node(e, "OffscreenMarkers", nullptr, {0, 0}).AddComponent<OffscreenMarkers>();
   w.camera = &cam;
   Node(e, "HUD Camera", nullptr, {0, 0}).AddComponent<eng::Camera>().space = eng::DrawSpace::Hud;

@@ -12,6 +12,7 @@
 #include "game/menus/loading_controller.h"
 #include "game/menus/menu_controller.h"
 #include "game/menus/scene_names.h"
+#include "game/menus/shake_switch.h"
 #include "game/menus/splash_loading.h"
 #include "game/menus/stick_loading_controller.h"
 #include "game/state/game_manager.h"
@@ -134,13 +135,14 @@ void BuildMenuScene(eng::Engine& e) {
   OutlinedLabel(e, "caption", &tap, {}, "TAP TO PLAY", 0.5f, kUiLayer, kCream);
   menu.TaptoPlay = &tap;
 
-  // Settings, top left: the three buttons hide under it and slide down when it opens.
+  // Settings, top left: the four buttons hide under it and slide down when it opens.
   constexpr Vec2 kSettingsSpot{-8.05f, 4.15f};
   eng::GameObject& column = Node(e, "SettingsPanel", nullptr, kSettingsSpot);
   auto sliding = [&](const char* name) -> eng::GameObject& { return Node(e, name, &column, {}); };
   eng::GameObject& music = sliding("btnMusic");
   eng::GameObject& sound = sliding("btnSound");
   eng::GameObject& rank = sliding("btnRank");
+  eng::GameObject& shake = sliding("btnShake");
   constexpr Vec2 kSmall{0.85f, 0.85f};
   menu.sound_music[0] = &Button(e, "sound_on", &sound, {}, "btn_sound_on", kSmall, kUiLayer,
                                 Call(m, &game::MenuController::OnclickSoundOn));
@@ -154,6 +156,14 @@ void BuildMenuScene(eng::Engine& e) {
   menu.btnMusic = &music;
   menu.btnSound = &sound;
   menu.btnRank = &rank;
+  auto& shakeSwitch = shake.AddComponent<game::ShakeSwitch>();
+  const eng::Handle<game::ShakeSwitch> flip = &shakeSwitch;
+  const auto flipShake = [flip](eng::GameObject&) {
+    if (flip) flip->OnclickShake();
+  };
+  shakeSwitch.shakeOn = &Button(e, "shake_on", &shake, {}, "btn_shake_on", kSmall, kUiLayer, flipShake);
+  shakeSwitch.shakeOff = &Button(e, "shake_off", &shake, {}, "btn_shake_off", kSmall, kUiLayer, flipShake);
+  menu.btnShake = &shake;
   Button(e, "btnSetting", nullptr, kSettingsSpot, "btn_settings", {1.05f, 1.05f}, kUiLayer,
          Call(m, &game::MenuController::OnclickSetting), 10);
 

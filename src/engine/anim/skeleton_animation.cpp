@@ -92,8 +92,12 @@ void SkeletonAnimation::ClearTrack(int track) {
 void SkeletonAnimation::Advance(float dt) {
   if (!skeleton_) return;
   state_.Update(dt);
+  if (holdLeft_ > 0) holdLeft_ -= dt;
+  float poseTime = state_.time();
+  if (loopPhase != 0 && state_.loop() && state_.clip() && state_.clip()->duration > 0)
+    poseTime = std::fmod(poseTime + loopPhase, state_.clip()->duration);
   // Posed when first read: headless, most skeletons are never drawn nor asked for a point.
-  skeleton_->PoseAndUpdate(state_.clip(), state_.time());
+  skeleton_->PoseAndUpdate(state_.clip(), poseTime);
   RecordGhost(dt);
 }
 
@@ -153,6 +157,12 @@ std::string_view SkeletonAnimation::attachmentName(std::string_view slot) const 
 void SkeletonAnimation::setGhosting(bool on) {
   if (on && !ghosting_) ghostClock_ = ghostInterval;  // the first copy at the next frame
   ghosting_ = on;
+}
+
+void SkeletonAnimation::HoldPose(float seconds) {
+  if (!skeleton_ || !(seconds > 0)) return;
+  if (holdLeft_ <= 0) heldBones_.assign(skeleton_->boneWorlds().begin(), skeleton_->boneWorlds().end());
+  holdLeft_ = std::max(holdLeft_, seconds);
 }
 
 void SkeletonAnimation::RecordGhost(float dt) {
@@ -232,11 +242,11 @@ void SkeletonAnimation::ClearBoneOverrides() {
 
 // [SECTION] Drawing -----------------------------------------------------------------------------------
 
-Color SkeletonAnimation::Shade(Color c) const {
+Color SkeletonAnimation::Shade(Color c, Color towards) const {
   if (wash.a > 0) c = {Lerp(c.r, wash.r, wash.a), Lerp(c.g, wash.g, wash.a), Lerp(c.b, wash.b, wash.a), c.a};
   if (flash <= 0) return c;
   const float f = std::min(flash, 1.0f);
-  return {Lerp(c.r, 1.0f, f), Lerp(c.g, 1.0f, f), Lerp(c.b, 1.0f, f), c.a};
+  return {Lerp(c.r, towards.r, f), Lerp(c.g, towards.g, f), Lerp(c.b, towards.b, f), c.a};
 }
 
 void SkeletonAnimation::Draw(Painter& painter) {
@@ -257,7 +267,8 @@ void SkeletonAnimation::Draw(Painter& painter) {
       painter.Pop();
     }
   }
-  DrawPose(painter, skeleton_->boneWorlds().data(), nullptr);
+  const bool held = holdLeft_ > 0 && heldBones_.size() == skeleton_->boneWorlds().size();
+  DrawPose(painter, held ? heldBones_.data() : skeleton_->boneWorlds().data(), nullptr);
 }
 
 void SkeletonAnimation::DrawPose(Painter& painter, const Affine* bones, const Color* silhouette) {
@@ -271,8 +282,8 @@ void SkeletonAnimation::DrawPose(Painter& painter, const Affine* bones, const Co
       rim = Color::Clear();
     } else {
       const Color slot = skeleton_->slotColor(s);
-      fill = Shade(color_ * slot * att->color);
-      rim = Shade(att->outlineColor * color_);
+      fill = Shade(color_ * slot * att->color, flashColor);
+      rim = Shade(att->outlineColor * color_, flashRim);
       rim.a *= slot.a;
     }
     if (fill.a <= 0 && rim.a <= 0) continue;

@@ -93,8 +93,20 @@ class SkeletonAnimation : public Drawable {
   void setColor(Color c) { color_ = c; }
   float alpha() const { return color_.a; }
   void setAlpha(float a) { color_.a = a; }
-  /// 0..1 blend of every colour towards white (a hit flash), alpha kept.
+  /// 0..1 blend of every colour towards `flashColor` and every outline towards `flashRim` (a hit
+  /// flash), alpha kept; above 1 holds the full flash.
   float flash = 0;
+  Color flashColor = Color::White();
+  Color flashRim = Color::White();
+
+  /// Draws the pose of this moment for `seconds` of the skeleton's own time (a hit's freeze):
+  /// only the drawing holds; the clip, its events, points and bones play on underneath.
+  void HoldPose(float seconds);
+  bool holdingPose() const { return holdLeft_ > 0; }
+
+  /// Seconds added to the time a looped clip is posed at, so look-alikes do not move in step.
+  /// The clip's own time, its events and completions are untouched.
+  float loopPhase = 0;
   /// Blends every colour towards `wash`'s colour by `wash`'s alpha, alpha kept: a dark figure
   /// can be recoloured, which a multiplying `color` cannot do to black.
   Color wash = Color::Clear();
@@ -171,7 +183,7 @@ class SkeletonAnimation : public Drawable {
   void StartSkeleton();
   void RecordGhost(float dt);
   void DrawPose(Painter& painter, const Affine* bones, const Color* silhouette);
-  Color Shade(Color c) const;
+  Color Shade(Color c, Color towards) const;
 
   std::optional<Skeleton> skeleton_;  // held in place: one allocation less per enemy built
   AnimationState state_;
@@ -186,6 +198,9 @@ class SkeletonAnimation : public Drawable {
   std::vector<Affine> ghostBones_;   // boneCount transforms per ghost entry
   int ghostHead_ = 0;                // index of the newest ghost
   int ghostSize_ = 0;
+
+  float holdLeft_ = 0;
+  std::vector<Affine> heldBones_;  // the pose HoldPose keeps drawing
 };
 
 }  // namespace eng

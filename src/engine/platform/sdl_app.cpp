@@ -118,6 +118,7 @@ int SdlApp::Run() {
   config_ = parsed.config;
   ButtonInput::Get(engine_).SetBindings(config_.bindings);
   ScreenShake::enabled = config_.cameraShake;
+  ScreenShake::settingsFile = configPath;
   if (auto* audio = engine_.Service<AudioService>()) {
     audio->backend().SetGroupVolume(AudioGroup::Music, config_.musicVolume);
     audio->backend().SetGroupVolume(AudioGroup::Effects, config_.effectsVolume);

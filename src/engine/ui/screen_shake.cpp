@@ -3,7 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
+#include "engine/ui/config.h"
+
 namespace eng {
+
+void ScreenShake::Switch(bool on) {
+  enabled = on;
+  if (settingsFile.empty()) return;
+  if (!WriteConfigValue(settingsFile, "camera_shake", on ? "on" : "off"))
+    log::Warn("settings: cannot write ", settingsFile, "; the shake setting lasts until the game closes");
+}
 
 void ScreenShake::Kick(float amplitude, float duration) {
   if (!enabled || duration <= 0) return;

@@ -2,6 +2,8 @@
 // ScreenShake: a short, decaying jolt for the world camera's `shake` offset. The offset only,
 // never the camera's transform, so whatever follows or clamps the camera stays exact.
 
+#include <string>
+
 #include "engine/core/math.h"
 
 namespace eng {
@@ -10,6 +12,11 @@ class ScreenShake {
  public:
   /// The player's `camera_shake` setting; when off, Kick does nothing.
   static inline bool enabled = true;
+  /// The settings file a switch in the game writes to (set by the app), empty: not remembered.
+  static inline std::string settingsFile;
+
+  /// Turns the shake on or off from the game's settings, remembered in `settingsFile`.
+  static void Switch(bool on);
 
   /// Starts (or strengthens) a shake of `amplitude` world units lasting `duration` seconds.
   void Kick(float amplitude = 0.15f, float duration = 0.2f);

@@ -32,6 +32,8 @@ constexpr float kNumberRise = 1.3f;  // where a damage number starts, above the 
 constexpr float kFadeStep = 0.05f;   // alpha per "changeColor" step
 constexpr float kFadeInterval = 0.1f;
 constexpr float kFlashTime = 0.06f;  // seconds of the white flash of a hit
+// Where a blow meets the body: the side facing the fighter, about chest high (world units).
+constexpr float kContactSide = 0.28f, kContactHeight = 0.95f, kContactHeightBoss = 1.6f;
 
 EnemyPhysics* Physics() { return EnemyPhysics::Current(); }
 AudioController* Audio() { return AudioController::Instance(); }
@@ -353,6 +355,11 @@ void EnemyController::Hit(int damage, bool a, int wayDeath, bool blow) {
   }
   HealthMaxEnemy -= static_cast<float>(damage);
   if (skeletonAnimationHead && damage > 0) skeletonAnimationHead->flash = 1;  // a landed hit answers at once
+  if (damage > 0 && blow) {
+    const eng::Vec2 contact{Target() ? (LeftOfTarget() ? kContactSide : -kContactSide) : 0.0f,
+                            IsBoss() ? kContactHeightBoss : kContactHeight};
+    BattleFeel::BlowLanded.Raise(skeletonAnimationHead, transform().position() + contact, BattleFeel::blowWeight);
+  }
   StartRoutine("changeAnimation", changeAnimation());
   if (EnemyHealthBar* bar = ClipHealthEnemy.get(); bar && localHealthEnemy > 0)
     bar->clipX += static_cast<float>(damage) / localHealthEnemy;

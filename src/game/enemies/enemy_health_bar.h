@@ -1,6 +1,10 @@
 #pragma once
 // EnemyHealthBar: the small bar over an enemy, drawn clipped from the left by `clipX` (the clip
-// rectangle (x, 0, 1, 1)): 0 full, 1 and beyond empty.
+// rectangle (x, 0, 1, 1)): 0 full, 1 and beyond empty. Where bars of a crowd overlap, the later
+// ones are drawn raised above the earlier, so each reads on its own (drawing only: the bar and
+// its enemy stay where they are).
+
+#include <vector>
 
 #include "engine/core/draw.h"
 
@@ -15,7 +19,18 @@ class EnemyHealthBar : public eng::Drawable {
   eng::Color fill = eng::Color::Hex(0xd83a2e);
   eng::Color back = eng::Color::Hex(0x1a1a1a, 0.75f);
 
+  /// How far above its place the bar is drawn now, world units.
+  float Lift() const;
+
   void Draw(eng::Painter& painter) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool Shown() const { return clipX < 1; }
+  static std::vector<EnemyHealthBar*>& Live();
 };
 
 }  // namespace game

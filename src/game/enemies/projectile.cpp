@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/sprite_renderer.h"
+#include "game/battle/battle_feel.h"
 #include "game/battle/damage_ledger.h"
 #include "game/enemies/effect_pool.h"
 #include "game/enemies/enemy_controller.h"
@@ -39,6 +40,7 @@ int Projectile::WithBonus(int x) { return x + x * tangdamePlayer[Level(0)] / 100
 void Projectile::OnEnable() {
   // A pooled shot flies again: fresh damage from the game state, as a new one would start with.
   used_ = false;
+  weight_ = BattleFeel::blowWeight;  // spawned inside the move that throws it
   byClone = false;  // the clone marks its own shots after spawning them
   if (stuck) Unstick();
   ++flights;
@@ -102,6 +104,7 @@ void Projectile::OnTriggerEnter2D(eng::GameObject& other) {
 void Projectile::HitEnemy(eng::GameObject& other) {
   EnemyController* enemy = ControllerOf(other);
   if (!enemy) return;
+  const BattleFeel::BlowScope weight(weight_);
   switch (TypeOfBullet) {
     case 0: enemy->Hit_Player(WithBonus(damageBullet), true, 2); break;
     case 1: enemy->Hit_Player(2 * dameMaxKatana, true, 2); break;
@@ -122,6 +125,7 @@ void Projectile::HitEnemy(eng::GameObject& other) {
 
 void Projectile::HitBoss(eng::GameObject& other) {
   EnemyController* boss = ControllerOf(other);
+  const BattleFeel::BlowScope weight(weight_);
   if (!boss) return;
   switch (TypeOfBullet) {
     case 4:

@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/resources.h"
+#include "game/battle/battle_feel.h"
 
 namespace game {
 
@@ -92,6 +93,7 @@ class Projectile : public eng::Component {
   std::string flightSprite_;  // what a stuck blade showed in the air
   float flightAngle_ = 0;     // and at what angle
   bool started_ = false;
+  BlowWeight weight_ = BlowWeight::Light;  // how hard its hits feel: the move that threw it
 };
 
 }  // namespace game

@@ -69,7 +69,7 @@ void MenuController::ReadyStartGame() { engine().scenes().LoadScene(scenes::kSel
 
 void MenuController::OnclickSetting() {
   const bool open = a % 2 == 0;
-  const std::array<eng::GameObject*, 3> buttons{btnMusic.get(), btnSound.get(), btnRank.get()};
+  const std::array<eng::GameObject*, 4> buttons{btnMusic.get(), btnSound.get(), btnRank.get(), btnShake.get()};
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (buttons[i]) Tweens().LocalMoveY(*buttons[i], open ? kOpenHeights[i] : 0.0f, kSlideSeconds, {.ease = Ease::Linear});
   ++a;

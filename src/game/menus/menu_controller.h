@@ -26,8 +26,8 @@ class MenuController : public eng::Component {
   static constexpr float kStartDelay = 0.2f;
   static constexpr float kTapPulseScale = 1.3f;
   static constexpr float kSlideSeconds = 0.25f;
-  /// Local heights of the music, sound and leaderboard buttons with the panel open.
-  static constexpr std::array<float, 3> kOpenHeights{-0.9f, -1.8f, -2.7f};
+  /// Local heights of the music, sound, leaderboard and screen-shake buttons with the panel open.
+  static constexpr std::array<float, 4> kOpenHeights{-0.9f, -1.8f, -2.7f, -3.6f};
 
   int a = 0;  // presses of the settings button; even = panel closed
 
@@ -39,6 +39,7 @@ class MenuController : public eng::Component {
   eng::Handle<eng::GameObject> btnSound;
   eng::Handle<eng::GameObject> btnMusic;
   eng::Handle<eng::GameObject> btnRank;
+  eng::Handle<eng::GameObject> btnShake;  // the screen-shake switch (ShakeSwitch)
   /// 0 sound on, 1 sound off, 2 music on, 3 music off.
   std::array<eng::Handle<eng::GameObject>, 4> sound_music;
   eng::Handle<eng::GameObject> AudioC;  // found at enable: the object tagged "Audio"

@@ -71,6 +71,7 @@ std::string_view WeaponMoveName(WeaponMove move) { return kMoveNames[static_cast
 void PlayerController::ActiveSkill(const eng::TrackEntry& entry, const eng::AnimationEvent& e) {
   const std::string_view name = e.name;
   const DamageLedger::Source source(DamageLedger::MoveOf(entry.name()));
+  const BattleFeel::BlowScope weight(BattleFeel::WeightOfClip(entry.name()));
   if (name == "attack") {
     if (idWp == 6) Cue(&AudioController::SoundPlayerPlayerCross);
     if (entry.name().starts_with("skill")) BattleFeel::HeavyBlow.Raise();

@@ -100,6 +100,7 @@ void PlayerZedController::AnimationComplete(const eng::TrackEntry&) {
 }
 
 void PlayerZedController::ActiveSkill(const eng::TrackEntry& entry, const eng::AnimationEvent& e) {
+  const BattleFeel::BlowScope weight(BattleFeel::WeightOfClip(entry.name()));
   if (e.name == "attack") {
     const DamageLedger::Source source(DamageLedger::kClone);
     const std::string_view clip = entry.name();

@@ -3,10 +3,15 @@
 // the social page.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "content/scenes/menu_scene_fixture.h"
 #include "engine/anim/skeleton_animation.h"
+#include "engine/ui/config.h"
+#include "engine/ui/screen_shake.h"
 #include "game/menus/menu_controller.h"
 #include "game/menus/scene_names.h"
+#include "game/menus/shake_switch.h"
 #include "engine/services/services.h"
 
 namespace menus_test {
@@ -72,9 +77,10 @@ TEST_F(MenuSceneTest, ThreePressesLeaveTheSettingsOpenAndAFourthClosesThem) {
   Load("Menu");
   auto& menu = Controller<MenuController>("MenuController");
   auto heights = [&] {
-    return std::array<float, 3>{menu.btnMusic->transform().localPosition().y,
+    return std::array<float, 4>{menu.btnMusic->transform().localPosition().y,
                                 menu.btnSound->transform().localPosition().y,
-                                menu.btnRank->transform().localPosition().y};
+                                menu.btnRank->transform().localPosition().y,
+                                menu.btnShake->transform().localPosition().y};
   };
   for (int press = 1; press <= 4; ++press) {
     SCOPED_TRACE(press);
@@ -83,9 +89,36 @@ TEST_F(MenuSceneTest, ThreePressesLeaveTheSettingsOpenAndAFourthClosesThem) {
     const bool open = press % 2 == 1;
     EXPECT_EQ(menu.a, press);
     const auto h = heights();
-    for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < h.size(); ++i)
       EXPECT_NEAR(h[i], open ? MenuController::kOpenHeights[i] : 0.0f, 1e-4f) << i;
   }
+}
+
+// The screen-shake switch shows how the setting stands, flips it and writes it to the settings.
+TEST_F(MenuSceneTest, TheShakeSwitchFlipsTheSettingAndRemembersIt) {
+  const std::filesystem::path file = std::filesystem::path(WB_TEST_OUTPUT_DIR) / "menu_shake" / "config";
+  std::filesystem::remove(file);
+  eng::ScreenShake::settingsFile = file.string();
+  eng::ScreenShake::enabled = true;
+  Load("Menu");
+  Run(0.1f);
+  auto* flip = Named("btnShake").GetComponent<game::ShakeSwitch>();
+  ASSERT_NE(flip, nullptr);
+  eng::GameObject& on = *flip->shakeOn;
+  eng::GameObject& off = *flip->shakeOff;
+  EXPECT_TRUE(on.activeInHierarchy());
+  EXPECT_FALSE(off.activeInHierarchy());
+  Tap(Named("btnSetting"));
+  Run(0.3f);
+  Tap(on);
+  EXPECT_FALSE(eng::ScreenShake::enabled);
+  EXPECT_TRUE(off.activeInHierarchy());
+  EXPECT_FALSE(on.activeInHierarchy());
+  EXPECT_FALSE(eng::LoadConfigFile(file.string()).config.cameraShake);
+  Tap(off);
+  EXPECT_TRUE(eng::ScreenShake::enabled);
+  EXPECT_TRUE(eng::LoadConfigFile(file.string()).config.cameraShake);
+  eng::ScreenShake::settingsFile.clear();
 }
 
 TEST_F(MenuSceneTest, TheStartButtonIsDeadForTheFirstTwoAndAHalfSeconds) {

@@ -226,6 +226,11 @@ TEST_F(SkeletonLook, SkeletonColourAlphaAndSlotTintMultiply) {
   c = colours();
   ASSERT_EQ(c.size(), 1u);
   ExpectColor(c[0], {1, 1, 1, 0.5f});
+  arm.flashColor = {1, 0.9f, 0.8f, 1};
+  arm.flash = 2.5f;  // held at full, towards its own colour
+  c = colours();
+  ASSERT_EQ(c.size(), 1u);
+  ExpectColor(c[0], {1, 0.9f, 0.8f, 0.5f});
   arm.flash = 0;
 
   arm.setAlpha(0);
@@ -275,6 +280,63 @@ TEST_F(SkeletonLook, GhostTrailFollowsThePastPosesAndFadesWhenSwitchedOff) {
   slide(0.3f);
   EXPECT_EQ(fighter.ghostsShown(), 0);
   EXPECT_EQ(DrawnVertices(fighter).size(), plain);
+}
+
+// A hit's freeze holds only the drawing: the clip's time, its points and its events go on.
+TEST_F(SkeletonLook, AHeldPoseFreezesTheDrawingWhileTheClipPlaysOn) {
+  auto& fighter = engine.CreateObject("fighter").AddComponent<eng::SkeletonAnimation>("skeletons/test_rig.json");
+  auto& twin = engine.CreateObject("twin").AddComponent<eng::SkeletonAnimation>("skeletons/test_rig.json");
+  int fighterEvents = 0, twinEvents = 0;
+  fighter.EventFired.Subscribe([&](const eng::TrackEntry&, const eng::AnimationEvent&) { ++fighterEvents; });
+  twin.EventFired.Subscribe([&](const eng::TrackEntry&, const eng::AnimationEvent&) { ++twinEvents; });
+  fighter.SetAnimation(0, "attack1", false);
+  twin.SetAnimation(0, "attack1", false);
+  for (int i = 0; i < 6; ++i) engine.Step(1 / 60.f);
+  const auto frozen = DrawnVertices(fighter);
+  fighter.HoldPose(0.1f);
+  EXPECT_TRUE(fighter.holdingPose());
+  for (int i = 0; i < 4; ++i) engine.Step(1 / 60.f);
+  const auto held = DrawnVertices(fighter);
+  ASSERT_EQ(held.size(), frozen.size());
+  for (std::size_t i = 0; i < held.size(); ++i) ExpectNear(held[i].position, frozen[i].position);
+  // Underneath, it is where its twin is.
+  EXPECT_FLOAT_EQ(fighter.animationTime(), twin.animationTime());
+  ExpectNear(*fighter.WorldPoint("attack"), *twin.WorldPoint("attack") - twin.transform().position());
+  for (int i = 0; i < 4; ++i) engine.Step(1 / 60.f);
+  EXPECT_FALSE(fighter.holdingPose());
+  const auto released = DrawnVertices(fighter), twinNow = DrawnVertices(twin);
+  ASSERT_EQ(released.size(), twinNow.size());
+  for (std::size_t i = 0; i < released.size(); ++i) ExpectNear(released[i].position, twinNow[i].position);
+  for (int i = 0; i < 40; ++i) engine.Step(1 / 60.f);
+  EXPECT_GT(fighterEvents, 0);
+  EXPECT_EQ(fighterEvents, twinEvents);
+}
+
+// Look-alikes out of step: a looped clip is posed later by the phase, its passes and events keep
+// the clip's own clock; a one-shot plays as it is.
+TEST_F(SkeletonLook, ALoopPhaseShiftsTheLoopedPoseButNotItsEvents) {
+  auto& a = engine.CreateObject("a").AddComponent<eng::SkeletonAnimation>("skeletons/test_rig.json");
+  auto& b = engine.CreateObject("b").AddComponent<eng::SkeletonAnimation>("skeletons/test_rig.json");
+  const float walk = b.skeletonData()->FindClip("walk")->duration;
+  b.loopPhase = walk * 0.5f;
+  int aPasses = 0, bPasses = 0;
+  a.Complete.Subscribe([&](const eng::TrackEntry&) { ++aPasses; });
+  b.Complete.Subscribe([&](const eng::TrackEntry&) { ++bPasses; });
+  a.SetAnimation(0, "walk", true);
+  b.SetAnimation(0, "walk", true);
+  const int half = static_cast<int>(walk * 0.5f * 60 + 0.5f);
+  for (int i = 0; i < half; ++i) engine.Step(1 / 60.f);
+  const eng::Vec2 bNow = *b.WorldPoint("shin_front") - b.transform().position();
+  for (int i = 0; i < half; ++i) engine.Step(1 / 60.f);
+  // b at the half pass showed what a shows a full pass in.
+  ExpectNear(*a.WorldPoint("shin_front") - a.transform().position(), bNow, 1e-3f);
+  for (int i = 0; i < 200; ++i) engine.Step(1 / 60.f);
+  EXPECT_GT(aPasses, 3);
+  EXPECT_EQ(aPasses, bPasses);
+  a.SetAnimation(0, "attack1", false);
+  b.SetAnimation(0, "attack1", false);
+  for (int i = 0; i < 10; ++i) engine.Step(1 / 60.f);
+  ExpectNear(*a.WorldPoint("attack") - a.transform().position(), *b.WorldPoint("attack") - b.transform().position());
 }
 
 TEST_F(SkeletonLook, BonesCanBeDrivenFromOutsideInWorldSpace) {
