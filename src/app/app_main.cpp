@@ -18,6 +18,7 @@
 #include "app/asset_root.h"
 #include "app/battle_watch.h"
 #include "app/frame_times.h"
+#include "app/layout_dump.h"
 #include "app/bot/battle_bot.h"
 #include "app/input_recorder.h"
 #include "app/input_tape.h"
@@ -303,13 +304,17 @@ int RunGame(RunPlan& run) {
       if (o.bot) bot.emplace(engine);
       std::optional<FrameTimes> frameTimes;
       if (!o.frameTimesPath.empty()) frameTimes.emplace();
+      std::optional<LayoutDump> layout;
+      if (!o.layoutPath.empty()) layout.emplace(engine, o.layoutPath);
       window.beforeFrame = [&](std::uint64_t frames) {
         if (frameTimes) frameTimes->Mark();
+        if (layout) layout->BeforeFrame(frames);
         if (recorder) recorder->BeginFrame(frames);
         if (bot) bot->Think();
       };
       eng::SdlApp app(engine, window);
       code = app.Run();
+      if (layout && !layout->Write()) code = kExitBadFile;
       if (frameTimes && !frameTimes->Write(o.frameTimesPath)) {
         std::fprintf(stderr, "wavebreaker: cannot write the frame times %s\n", o.frameTimesPath.c_str());
         code = kExitBadFile;

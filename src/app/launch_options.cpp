@@ -126,6 +126,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                                     "Window: write the seconds of every frame to this file, one a line, at exit")
                          ->check(kNotEmpty)
                          ->check(kNotAFolder);
+  auto* layout = cli.add_option("--dump-layout", o.layoutPath,
+                                 "Window: keep every clickable of the current scene (name, pixel box, locked) "
+                                 "in this JSON file")
+                     ->check(kNotAFolder);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -155,11 +159,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     o.window.fonts.bold = o.fontsDir + "/DejaVuSans-Bold.ttf";
   }
   o.windowAsked = scene->count() || shot->count() || fullscreen->count() || config->count() || fonts->count() ||
-                  frameTimes->count();
+                  frameTimes->count() || layout->count();
   if (o.headless && o.windowAsked) {
     std::fprintf(stderr,
                  "wavebreaker: --headless cannot be combined with --scene, --screenshot, --fullscreen, --config, "
-                 "--fonts or --frame-times\n");
+                 "--fonts, --frame-times or --dump-layout\n");
     return {std::nullopt, kExitBadArgument};
   }
   if (o.seconds > 0 && o.seconds < LaunchOptions::kFrameSeconds) {

@@ -47,6 +47,8 @@ struct LaunchOptions {
   std::string fontsDir;
   /// --frame-times PATH: a window run writes the seconds of every frame there, one a line.
   std::string frameTimesPath;
+  /// --dump-layout PATH: a window run keeps the current scene's clickables there, as JSON.
+  std::string layoutPath;
   eng::AppOptions window;
   bool windowAsked = false;  // a window-only option was given
 };

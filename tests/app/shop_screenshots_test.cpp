@@ -72,6 +72,12 @@ TEST(ShopScreenshots, BothTabsAndBothDialogs) {
   });
   Shoot("buy_lesson", [] { GM::Tutorial = 3; GM::TotalCoin = 9000; },
         [](game::ShopController& shop) { shop.onClickWeaponList(*shop.WeaponUp[1]->parent()); });
+  Shoot("not_enough_coins", [] { SomeWeaponsOwned(); GM::TotalCoin = 8000; },
+        [](game::ShopController& shop) {
+          shop.onClickWeaponList(*shop.WeaponUp[5]->parent());
+          shop.OnClickBuy();
+        });
+  Shoot("item_tab_opened", SomeWeaponsOwned, [](game::ShopController& shop) { shop.OnclickbtnItem(); });
   // The sword's body half a second into a skill on the stand.
   Shoot("preview_skill", [] { SomeWeaponsOwned(); GM::levelUpgrade[4] = 4; GM::indexVukhi = 4; },
         [](game::ShopController& shop) { shop.onClickDemoTable(); }, 32);

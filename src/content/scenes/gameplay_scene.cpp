@@ -196,8 +196,7 @@ Hud BuildHud(eng::Engine& e, const Controller& c) {
     if (game::GamePlayController* live = c.get()) live->MyTimeScale(button);
   });
   HudButton(e, "Pause", &hud, {8.1f, 4.35f}, "btn_pause", {1.1f, 1.1f}, kHudLayer,
-            Call(c, &game::GamePlayController::OnclickPause))
-      .AddComponent<LockedLook>();
+            Call(c, &game::GamePlayController::OnclickPause));
 
   // Bottom: walking on the left; attack, skills, slide and potions on the right. The fighter
   // reads the walk buttons as held and wires the other handlers.
@@ -216,9 +215,6 @@ Hud BuildHud(eng::Engine& e, const Controller& c) {
     HudLabel(e, name, button, {0, 0}, "", 0.5f, kHudLayer).gameObject().SetActive(false);
   eng::GameObject& potion = HudButton(e, "HelpHealth", &hud, kPotion, "btn_potion_small", {1.15f, 1.15f}, kHudLayer);
   eng::GameObject& big = HudButton(e, "HelpBigHealth", &hud, kBigPotion, "btn_potion_big", {1.15f, 1.15f}, kHudLayer);
-  // The first battle's lesson locks these until their turn (and the pause and the small potion
-  // for all of it).
-  for (eng::GameObject* button : {&skill1, &skill2, &slide, &potion, &big}) button->AddComponent<LockedLook>();
   // The potions left, on a dark badge at the button's foot so they read over its rim.
   for (auto [button, label, name] : {std::tuple{&potion, &h.potions, "numberHealth"},
                                      std::tuple{&big, &h.bigPotions, "numberBigHealth"}}) {
@@ -330,11 +326,9 @@ WinPanel BuildWinPanel(eng::Engine& e, const Controller& c) {
   HudButton(e, "WinMap", p.content, mapAt, "btn_map", {1.5f, 1.5f}, kPanelContentLayer,
             Call(c, &game::GamePlayController::OnclickMap));
   HudButton(e, "replay", p.content, {0, -2.3f}, "btn_replay", {1.5f, 1.5f}, kPanelContentLayer,
-            Call(c, &game::GamePlayController::OnclickRestart))
-      .AddComponent<LockedLook>();  // locked on the first win, while the lesson leads to the map
+            Call(c, &game::GamePlayController::OnclickRestart));  // locked on the first win
   HudButton(e, "Next", p.content, {2.4f, -2.3f}, "btn_next", {1.5f, 1.5f}, kPanelContentLayer,
-            Call(c, &game::GamePlayController::OnclickNext))
-      .AddComponent<LockedLook>();  // locked with replay on the first win
+            Call(c, &game::GamePlayController::OnclickNext));  // locked with replay on the first win
   // After the first win the upgrade lesson goes on through the map.
   w.hand = &HudPicture(e, "HandTutorial", p.content, mapAt + Vec2{0, -1.3f}, "hand_pointer", {1.0f, 1.2f},
                        kHandLayer)

@@ -116,14 +116,12 @@ Window& BuildStageWindow(eng::Engine& e, MapHandle map, bool hard) {
   Picture(e, "ribbon", &table, {0, 3.25f}, "panel_ribbon", {5.6f, 1.3f}, kWindowLayer, 2);
   OutlinedLabel(e, "title", &table, {0, 3.38f}, hard ? "HARD STAGES" : "SELECT STAGE", 0.52f, kWindowLayer, kCream, 3);
   Button(e, "btn-back", &table, {4.45f, 3.0f}, "btn_close", {1.05f, 1.05f}, kWindowLayer,
-         Call(h, &game::StageWindow::onClickReturn), 5)
-      .AddComponent<LockedLook>();  // the lessons lock it
+         Call(h, &game::StageWindow::onClickReturn), 5);  // the lessons lock it
 
   eng::GameObject& giftButton = Button(e, "Gift", &table, {0, -2.45f}, "btn_gift", {1.15f, 1.15f}, kWindowLayer,
                                        Call(h, &game::StageWindow::OnclickGiftCode), 5);
   OutlinedLabel(e, "caption", &giftButton, {1.75f, 0}, "FREE GIFT", 0.38f, kWindowLayer, kGold, 6);
   giftButton.transform().setLocalScale({0.3f, 0.3f});
-  giftButton.AddComponent<LockedLook>();
   w.GiftCode = &giftButton;
 
   const Color ink = hard ? kCream : Color::Hex(0x3a2a14);
@@ -169,7 +167,6 @@ eng::GameObject& RegionButton(eng::Engine& e, eng::GameObject& group, int region
   eng::GameObject& b = Button(e, name, &group, at, "map_region_" + std::to_string(region), {1.75f, 1.75f}, kMapLayer,
                               CallWith(map, hard ? &game::MapController::onClickMapHard : &game::MapController::onClickMap), 2);
   b.AddComponent<game::SelectItem>(region);
-  b.AddComponent<LockedLook>();
   if (hard) {
     b.GetComponent<eng::SpriteRenderer>()->setColor(Color::Hex(0xffb0a0));
     OutlinedLabel(e, "hard", &b, {0, 0.98f}, "HARD", 0.3f, kMapLayer, Color::Hex(0xff5a4a), 4);
@@ -240,11 +237,9 @@ void BuildMapScene(eng::Engine& e) {
 
   // The map lessons lock the way home and the way to the shop in turn.
   Button(e, "btn-return-menu", nullptr, {-8.1f, 4.2f}, "btn_home", {1.05f, 1.05f}, kUiLayer,
-         Call(map, &game::MapController::onClickMenu))
-      .AddComponent<LockedLook>();
+         Call(map, &game::MapController::onClickMenu));
   eng::GameObject& shop = Button(e, "btn-go-shop", nullptr, {4.3f, -1.6f}, "btn_shop", {1.35f, 1.35f}, kUiLayer,
                                  Call(map, &game::MapController::onClickShop));
-  shop.AddComponent<LockedLook>();
   OutlinedLabel(e, "caption", &shop, {0, -0.9f}, "SHOP", 0.36f, kUiLayer, kGold, 2);
 
   // The endless entry: a spinning badge over its button.

@@ -1,5 +1,7 @@
 #include "content/scenes/menu_kit.h"
 
+#include "content/scenes/locked_look.h"
+
 #include "engine/core/painter.h"
 
 namespace content::menukit {
@@ -54,6 +56,7 @@ eng::GameObject& Button(eng::Engine& e, std::string name, eng::GameObject* paren
   auto& click = r.gameObject().AddComponent<eng::Clickable>();
   click.SetBox(size);
   click.onClick = std::move(onClick);
+  r.gameObject().AddComponent<LockedLook>();  // whatever locks it, a locked button looks it
   return r.gameObject();
 }
 

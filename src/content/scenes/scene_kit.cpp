@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/scenes/locked_look.h"
 #include "content/scenes/screen_dim.h"
 
 namespace content::kit {
@@ -43,6 +44,7 @@ eng::GameObject& HudButton(eng::Engine& e, std::string name, eng::GameObject* pa
   auto& click = o.AddComponent<eng::Clickable>();
   click.SetBox(size);
   click.onClick = std::move(onClick);
+  o.AddComponent<LockedLook>();  // whatever locks it, a locked button looks it
   return o;
 }
 

@@ -328,7 +328,7 @@ void Shield(eng::Engine& e, eng::GameObject& dialog, int order) {
   auto& shade = shield.AddComponent<DialogShade>();
   shade.sortingLayer = sorting::kPanels;
   shade.orderInLayer = order;
-  Button(shield, {DialogShade::kArea.w, DialogShade::kArea.h}, [](eng::GameObject&) {});
+  Button(shield, {DialogShade::kArea.w, DialogShade::kArea.h}, {});
 }
 
 eng::GameObject& CloseButton(eng::Engine& e, eng::GameObject& dialog, eng::Handle<ShopController> ref) {
@@ -441,6 +441,12 @@ void BuildShopScene(eng::Engine& e) {
   BuildItemTab(e, shop, ref);
   BuildUpgradeDialog(e, shop, ref);
   BuildItemDialog(e, shop, ref);
+
+  // Over the dialogs, on the bar under the counters: said when the coins fall short.
+  auto& notice = Label(e, "NotEnoughCoins", nullptr, {kCoinsAt.x + 0.7f, kTopBarY - 0.75f}, "NOT ENOUGH COINS", 0.36f,
+                       {sorting::kPanels, 20}, eng::Color::Hex(0xff5a4a));
+  notice.gameObject().SetActive(false);
+  shop.NotEnoughCoins = notice.gameObject();
 
   // Hands 0..6: the upgrade button, the dialog's upgrade and close buttons, back, the staff's
   // row, the buy button, the equip button.

@@ -384,6 +384,14 @@ std::size_t CueFrames(const CueRecipe& recipe) {
   return recipe.render(recipe).size();
 }
 
+std::vector<float> RenderRefusal() {
+  Sketch k(0.2f, SeedOf("Refuse"));
+  for (const float at : {0.0f, 0.1f})
+    k.Tone(at, {.wave = Wave::Triangle, .fromHz = 220, .toHz = 180, .length = 0.08f, .attack = 0.003f, .tau = 0.05f,
+                .release = 0.015f, .lowpassHz = 2500, .gain = 0.6f});
+  return k.Finish(-12.0f);
+}
+
 std::vector<float> RenderCue(std::string_view clipName) {
   for (const CueRecipe& r : kCueRecipes)
     if (r.clipName == clipName) return r.render(r);

@@ -43,4 +43,8 @@ std::size_t CueFrames(const CueRecipe& recipe);
 /// Mono float samples at 44100 Hz of the cue named `clipName`; empty when there is no such cue.
 std::vector<float> RenderCue(std::string_view clipName);
 
+/// The game's own "no" to a refused press (a locked button, too few coins): two short low buzzes,
+/// quieter than the button click. Mono, 44100 Hz.
+std::vector<float> RenderRefusal();
+
 }  // namespace content

@@ -30,6 +30,7 @@ SoundBank::SoundBank() {
     cues_.push_back(onFirstRead ? eng::AudioClip::Deferred(std::string(r.clipName), 1, CueFrames(r),
                                                            [&r] { return r.render(r); })
                                 : eng::AudioClip::FromFloat(std::string(r.clipName), 1, r.render(r)));
+  refusal_ = eng::AudioClip::FromFloat("Refuse", 1, RenderRefusal());
   cueMilliseconds_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   eng::log::Debug("sound bank: ", cues_.size(), " cues in ", static_cast<int>(cueMilliseconds_),
                   " ms; music loops on worker threads");
@@ -43,6 +44,7 @@ eng::AudioClipRef SoundBank::Cue(std::string_view clipName) const {
 
 void SoundBank::RegisterIn(eng::AudioService& audio) const {
   for (const eng::AudioClipRef& c : cues_) audio.AddClip(c);
+  audio.AddClip(refusal_);
   for (const eng::AudioClipRef& m : music_) audio.AddClip(m);
 }
 

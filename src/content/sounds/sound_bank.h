@@ -26,6 +26,8 @@ class SoundBank {
   /// The cue clip named after the audio controller's clip field, or null.
   eng::AudioClipRef Cue(std::string_view clipName) const;
   std::span<const eng::AudioClipRef> cues() const { return cues_; }
+  /// The refusal of a press ("Refuse"): not one of the cues, the game's own.
+  const eng::AudioClipRef& refusal() const { return refusal_; }
   /// The music loops: calm, driving, tense (the battle's `AudioClipClip`).
   const std::array<eng::AudioClipRef, 3>& music() const { return music_; }
   /// Adds every clip to the engine's registry of clips by name.
@@ -35,6 +37,7 @@ class SoundBank {
 
  private:
   std::vector<eng::AudioClipRef> cues_;
+  eng::AudioClipRef refusal_;
   std::array<eng::AudioClipRef, 3> music_;
   double cueMilliseconds_ = 0;
 };

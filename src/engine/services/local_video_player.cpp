@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/services/local_video_screen.h"
+#include "engine/services/popup_view.h"
 #include "engine/ui/clickable.h"
 
 namespace eng {
@@ -69,8 +70,10 @@ void LocalVideoPlayer::EnsureScreen() {
   const Rect b = LocalVideoScreen::kCloseButton;
   press.SetBox({b.w, b.h}, {b.x + b.w / 2, b.y + b.h / 2});
   press.space = DrawSpace::Hud;
-  press.sortingLayer = LocalVideoScreen::kSortingLayer;
-  press.orderInLayer = 1;
+  // Above the popups too: the congratulation a reward brings covers the screen, and the clip's
+  // Close beside its panel must still close the clip at the first press.
+  press.sortingLayer = PopupView::kSortingLayer;
+  press.orderInLayer = 2;
   press.onClick = [handle = Handle<LocalVideoScreen>(screen)](GameObject&) {
     if (LocalVideoScreen* s = handle.get(); s && s->player) s->player->Close();
   };

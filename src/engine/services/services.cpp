@@ -10,7 +10,9 @@ Services::Services(Engine& engine, ServicesConfig config)
     : config_(std::move(config)),
       links_(std::make_unique<LoggingLinkOpener>()),
       popup_(std::make_unique<GamePopupDialog>(engine)),
-      rating_(std::make_unique<LocalRatingPrompt>(config_, [this](std::string_view url) { return links().OpenLink(url); })),
+      rating_(std::make_unique<LocalRatingPrompt>(
+          engine, config_, [this](std::string_view url) { return links().OpenLink(url); },
+          [this](std::string_view line) { popup().Show({"SORRY", std::string(line), "OK"}); })),
       rewarded_(std::make_unique<LocalRewardedVideoNetwork>(engine, config_)),
       fallback_(std::make_unique<LocalFallbackVideoNetwork>(engine, config_)) {}
 

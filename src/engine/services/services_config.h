@@ -23,8 +23,9 @@ struct ServicesConfig {
   // The makers' social page: the link its own app handles, and the web address.
   std::string socialAppLink = "wavebreaker-social://page/wavebreaker";
   std::string socialWebUrl = "https://wavebreaker.example/community";
-  // The store's rating page.
-  std::string ratingLink = "https://wavebreaker.example/rate";
+  // The store's rating page: none until the game is in a store (the rate buttons then say the
+  // page could not open).
+  std::string ratingLink;
 
   // Local stand-ins.
   bool networkAvailable = true;      // the rating prompt acts only when true

@@ -105,6 +105,9 @@ void ButtonInput::Refresh(std::size_t a) {
   }
   for (const std::string& name : targets_[a])
     if (GameObject* target = engine_.Find(name); target && pointer.PressObject(SlotFor(a), *target)) return;
+  // Nothing took the press: the first shown target that is locked says no.
+  for (const std::string& name : targets_[a])
+    if (GameObject* target = engine_.Find(name); target && pointer.RefuseIfLocked(SlotFor(a), *target)) return;
 }
 
 bool ButtonInput::IsHeld(InputAction action) const { return state_[static_cast<std::size_t>(action)].held; }

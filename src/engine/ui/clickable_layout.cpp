@@ -62,16 +62,18 @@ std::vector<ClickableBox> LayoutClickables(Engine& engine, Vec2 canvasSize) {
   return boxes;
 }
 
-std::string LayoutJson(const std::vector<ClickableBox>& boxes) {
-  nlohmann::json out = nlohmann::json::array();
+std::string LayoutJson(const std::vector<ClickableBox>& boxes, std::string_view scene, Vec2 canvasSize) {
+  nlohmann::json list = nlohmann::json::array();
   for (const ClickableBox& b : boxes)
-    out.push_back({{"name", b.name},
+    list.push_back({{"name", b.name},
                    {"path", b.path},
                    {"x", b.pixels.x},
                    {"y", b.pixels.y},
                    {"w", b.pixels.w},
                    {"h", b.pixels.h},
                    {"locked", b.locked}});
+  const nlohmann::json out = {
+      {"scene", scene}, {"canvas", {{"w", canvasSize.x}, {"h", canvasSize.y}}}, {"clickables", std::move(list)}};
   return out.dump(1);
 }
 

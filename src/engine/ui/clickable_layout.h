@@ -4,6 +4,7 @@
 // the tests that press every button read this rather than copying positions out of the scenes.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -27,7 +28,8 @@ struct ClickableBox {
 /// Every clickable whose object is active, for a canvas of `canvasSize` pixels.
 std::vector<ClickableBox> LayoutClickables(Engine& engine, Vec2 canvasSize);
 
-/// The boxes as a JSON array of {"name", "path", "x", "y", "w", "h", "locked"} (pixels).
-std::string LayoutJson(const std::vector<ClickableBox>& boxes);
+/// {"scene", "canvas": {"w", "h"}, "clickables": [{"name", "path", "x", "y", "w", "h", "locked"}]},
+/// in pixels.
+std::string LayoutJson(const std::vector<ClickableBox>& boxes, std::string_view scene, Vec2 canvasSize);
 
 }  // namespace eng

@@ -13,6 +13,11 @@ namespace {
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < PointerInput::kSlotCount; }
 
+// Shown, with a handler, but its collider off: it refuses presses rather than letting them by.
+bool LockedButton(const Clickable& c) {
+  return !c.colliderEnabled && (c.onClick || c.onRelease) && c.isActiveAndEnabled() && !c.gameObject().isDestroying();
+}
+
 // Higher ranks draw later, so they are on top.
 auto Rank(const Clickable& c) {
   return std::make_tuple(c.EffectiveSpace() == DrawSpace::Hud ? 1 : 0, c.EffectiveLayer(), c.EffectiveOrder(),
@@ -67,7 +72,32 @@ GameObject* PointerInput::Pick(Vec2 pixel) const {
   return best ? &best->gameObject() : nullptr;
 }
 
-Clickable* PointerInput::PickableOn(GameObject& object) const {
+const Clickable* PointerInput::LockedAbove(Vec2 pixel, const GameObject* over) const {
+  const Clickable* below = over ? PickableOn(*over) : nullptr;
+  const Affine toWorld = ComputeView(engine_, DrawSpace::World, canvasSize_).toCanvas.Inverse();
+  const Affine toHud = ComputeView(engine_, DrawSpace::Hud, canvasSize_).toCanvas.Inverse();
+  const Clickable* best = nullptr;
+  for (const Clickable* c : clickables_) {
+    if (!LockedButton(*c)) continue;
+    const Vec2 point = (c->EffectiveSpace() == DrawSpace::Hud ? toHud : toWorld).Apply(pixel);
+    if (!c->Contains(WorldTransform(c->gameObject()).Inverse().Apply(point))) continue;
+    if (below && !(Rank(*below) < Rank(*c))) continue;
+    if (!best || Rank(*best) < Rank(*c)) best = c;
+  }
+  return best;
+}
+
+bool PointerInput::RefuseIfLocked(int slot, GameObject& object) {
+  for (const Clickable* c : clickables_)
+    if (&c->gameObject() == &object && LockedButton(*c)) {
+      const Affine toCanvas = ComputeView(engine_, c->EffectiveSpace(), canvasSize_).toCanvas;
+      refused_.Raise(TouchGesture{Handle<GameObject>(object), toCanvas.Apply(WorldTransform(object).Apply(c->offset)), slot});
+      return true;
+    }
+  return false;
+}
+
+Clickable* PointerInput::PickableOn(const GameObject& object) const {
   for (Clickable* c : clickables_)
     if (&c->gameObject() == &object && c->Pickable()) return c;
   return nullptr;
@@ -87,7 +117,15 @@ void PointerInput::Press(int pointer, Vec2 pixel) {
   const CallScope scope(*this, {PointerCall::Kind::Press, pointer, pixel, nullptr});
   if (pointer < 0 || pointer >= kMaxPointers) return;
   if (slots_[pointer].down) ReleaseSlot(pointer);  // a lost release: end the old press first
-  Begin(pointer, Pick(pixel), pixel);
+  GameObject* picked = Pick(pixel);
+  if (const Clickable* locked = LockedAbove(pixel, picked)) {
+    slots_[pointer].down = true;
+    slots_[pointer].held.Reset();
+    refused_.Raise(TouchGesture{Handle<GameObject>(&locked->gameObject()), pixel, pointer});
+    touchDown_.Raise(TouchGesture{Handle<GameObject>(), pixel, pointer});
+    return;
+  }
+  Begin(pointer, picked, pixel);
 }
 
 void PointerInput::Move(int pointer, Vec2 pixel) {

@@ -6,6 +6,9 @@
 // - A press picks the topmost pickable item under the point: HUD items over world items, then
 //   the higher sorting layer, order in layer and the later-made item. Its `onClick` runs, then
 //   `touchDown` reports the gesture with the picked object (null when the press hit nothing).
+// - A shown button whose collider is off (locked) stops a press that lands on it: nothing under
+//   it is pressed, and `refused` reports it, so the game can say no. A locked item with no
+//   handler (a list's frame) stays transparent.
 // - The item stays held until the pointer lifts or slides off it; IsHeld answers for
 //   hold-to-walk buttons. Keys and gamepads press items through the same path (ButtonInput).
 //
@@ -83,6 +86,11 @@ class PointerInput : public EngineService {
 
   /// The touch-gesture source: one report per press.
   Event<TouchGesture>& touchDown() { return touchDown_; }
+  /// One report per press a locked button refused (its object in `pickedObject`), whether a
+  /// finger, a key or a pad pressed it.
+  Event<TouchGesture>& refused() { return refused_; }
+  /// Reports `object`'s refusal for slot `slot` when it is a shown, locked button; true if so.
+  bool RefuseIfLocked(int slot, GameObject& object);
 
   // Clickables register while enabled.
   void Register(Clickable* clickable);
@@ -97,7 +105,9 @@ class PointerInput : public EngineService {
     Handle<GameObject> held;
   };
   void Begin(int slot, GameObject* picked, Vec2 pixel);
-  Clickable* PickableOn(GameObject& object) const;
+  /// The topmost locked button under `pixel` that ranks above `over` (null: any), or null.
+  const Clickable* LockedAbove(Vec2 pixel, const GameObject* over) const;
+  Clickable* PickableOn(const GameObject& object) const;
 
   // Reports `call` when it is the outermost one; the depth unwinds when the scope ends.
   class CallScope {
@@ -118,6 +128,7 @@ class PointerInput : public EngineService {
   std::array<Slot, kSlotCount> slots_{};
   std::vector<Clickable*> clickables_;
   Event<TouchGesture> touchDown_;
+  Event<TouchGesture> refused_;
 };
 
 }  // namespace eng

@@ -56,6 +56,8 @@ class AudioController final : public eng::Component {
   eng::AudioClipRef BoomBoss3;
   eng::AudioClipRef PlayerAxe;
   eng::AudioClipRef PlayerKich;  // Kich: the pike
+  /// Not one of the designers' cues: a press a locked button or a short purse refused.
+  eng::AudioClipRef Refuse;
   /// The sizzle looped while a hurt goes on every frame (not a cue of its own).
   eng::AudioClipRef LaserBurn;
 
@@ -65,6 +67,7 @@ class AudioController final : public eng::Component {
 
   // --- Cues --------------------------------------------------------------------------------
   void SoundButtonAllGame() { Cue(ButtonAllGame); }
+  void SoundRefuse() { Cue(Refuse); }
   void PlayButtonUpgradeShop() { Cue(ButtonUpgradeShop); }
   void SoundKatanaStartGame() { Cue(KatanaStartGame); }
   void SoundPlayerDam() { Cue(PlayerDam); }

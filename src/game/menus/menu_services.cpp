@@ -16,6 +16,10 @@ void MenuServices::RequestRewardBasedVideo() { AdsVideoController::RequestReward
 void MenuServices::ShowAds() { AdsVideoController::ShowAds(); }
 bool MenuServices::IsRewardBasedVideoLoaded() { return AdsVideoController::IsRewardBasedVideoLoaded(); }
 void MenuServices::OpenRatingPage() { eng::Services::Of(engine_).rating().OpenRatingPageWhenNetworkAvailable(); }
-void MenuServices::OpenSocialPage() { eng::Services::Of(engine_).OpenSocialPage(); }
+void MenuServices::OpenSocialPage() {
+  eng::Services& services = eng::Services::Of(engine_);
+  // Neither the social app nor a browser took it: the press is answered, not lost.
+  if (services.OpenSocialPage() == eng::LinkOutcome::Failed) services.popup().Show({"SORRY", "could not open the page", "OK"});
+}
 
 }  // namespace game

@@ -231,6 +231,7 @@ void ShopController::OnclickUpgradeInDialog() {
         SetUpgradeDialogShown(false);
     } else {
       SetUpgradeDialogShown(false);
+      RefuseForCoins();
     }
   }
   if (GM::Tutorial == 1 && tutorialShop == 1) {
@@ -274,6 +275,8 @@ void ShopController::OnClickBuy() {
       ShowHand(5, false);
       ShowHand(6, true);
     }
+  } else if (SelectedLevel() < 0) {
+    RefuseForCoins();
   }
 }
 
@@ -301,6 +304,7 @@ void ShopController::OnclickbtnShopWeapon() {
 void ShopController::OnclickbtnItem() {
   indexbtnSHop = 1;
   checkbtnShop();
+  MarkItemRow();  // the row BUY acts on shows marked from the start
 }
 
 void ShopController::checkbtnShop() {
@@ -327,6 +331,10 @@ void ShopController::onClickItemList(eng::GameObject& row) {
   Click();
   const auto* item = row.GetComponent<SelectItem>();
   if (item) c = item->index;
+  MarkItemRow();
+}
+
+void ShopController::MarkItemRow() {
   for (int i = 0; i < kItemRows; ++i) {
     Show(ItemUp[static_cast<std::size_t>(i)], i == c);
     Show(ItemDown[static_cast<std::size_t>(i)], i != c);
@@ -352,12 +360,15 @@ void ShopController::ObclickBuyItemInDialog() {
         count += 1;
       } else {
         Show(SystemItem, false);
+        RefuseForCoins();
       }
     }
   } else if (c == 2) {
     if (GM::Dog == 0 && GM::TotalCoin >= kItems[2].price) {
       GM::TotalCoin -= kItems[2].price;
       GM::Dog = 1;
+    } else if (GM::Dog == 0) {
+      RefuseForCoins();
     }
     Show(SystemItem, false);
   }
@@ -391,6 +402,15 @@ void ShopController::SetColliders(std::string_view objectName, bool enabled) {
 void ShopController::Click() {
   if (auto* audio = AudioController::Instance()) audio->SoundButtonAllGame();
 }
+
+void ShopController::RefuseForCoins() {
+  if (auto* audio = AudioController::Instance()) audio->SoundRefuse();
+  Show(NotEnoughCoins, true);
+  CancelInvoke("HideCoinNotice");
+  Invoke("HideCoinNotice", kNoticeSeconds, &ShopController::HideCoinNotice);
+}
+
+void ShopController::HideCoinNotice() { Show(NotEnoughCoins, false); }
 
 void ShopController::OnDestroy() {
   if (auto* figure = skeletonAnimation.get(); figure && completeSubscription_ != 0)

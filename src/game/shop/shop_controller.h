@@ -61,6 +61,9 @@ class ShopController final : public eng::Component {
   SpriteRef ImageBuyItem;
   ObjectRef Dog;  // the dog row's owned mark (not the state's Dog count)
   std::vector<ObjectRef> CoinTinkerAndCoinDog;  // entry 0: the dog row's price group
+  /// The "NOT ENOUGH COINS" line, shown a moment when a buy or an upgrade is short of coins.
+  ObjectRef NotEnoughCoins;
+  static constexpr float kNoticeSeconds = 1.5f;
 
   // --- Working state -------------------------------------------------------------------------
   int id = 0;  // selected weapon
@@ -113,6 +116,10 @@ class ShopController final : public eng::Component {
   void SetColliders(std::string_view objectName, bool enabled);
   void SetUpgradeDialogShown(bool shown);
   void Click();
+  /// A buy or upgrade the coins do not cover: the refusal cue and the "NOT ENOUGH COINS" line.
+  void RefuseForCoins();
+  void HideCoinNotice();
+  void MarkItemRow();
   void UpdateWeaponRows();
   void UpdateItemRows();
 

@@ -90,6 +90,13 @@ TEST(BattleScreenshotsTest, TheWinPanelOfTheFirstBattleWithItsHand) {
       0);
 }
 
+TEST(BattleScreenshotsTest, TheRatingPromptOverTheWinPanel) {
+  Shoot(OutputPath("win_rating_prompt.png"), 12, 360, [](std::uint64_t f, game::GamePlayController& c) {
+    if (f == 1) GM::numberRate = 3;  // the third battle: its win asks for a rating
+    if (f == 2) c._spawn->CheckWinStage();
+  });
+}
+
 TEST(BattleScreenshotsTest, TheLossPanel) {
   Shoot(OutputPath("lose.png"), 61, 60, [](std::uint64_t f, game::GamePlayController& c) {
     if (f == 2) {

@@ -230,6 +230,35 @@ TEST_F(GamePlaySceneTest, TheFirstWinLocksNextAndEnterGoesToTheMap) {
   EXPECT_NE(engine.Find("Map"), nullptr) << "Enter takes the map";
 }
 
+// A press on a locked button is answered: the refusal cue and a shake, the button back in its
+// place after, and nothing under it pressed. Keys too.
+TEST_F(GamePlaySceneTest, ALockedButtonShakesAndSaysNo) {
+  GM::Tutorial = 0;
+  Load(1);
+  eng::GameObject* pause = engine.Find("Pause");
+  ASSERT_FALSE(ColliderOn("Pause"));
+  auto refusals = [&] {
+    int n = 0;
+    for (const eng::GameObject* o : engine.objects())
+      if (o->name() == "Audio: Refuse" && !o->isDestroying() && o->activeInHierarchy()) ++n;
+    return n;
+  };
+  const eng::Vec2 home = pause->transform().localPosition();
+  Tap(pause->transform().position());
+  engine.Step(kFrame);
+  engine.Step(kFrame);
+  EXPECT_NE(pause->transform().localPosition().x, home.x) << "no shake";
+  EXPECT_EQ(refusals(), 1);
+  EXPECT_EQ(engine.time().timeScale(), 1);
+  engine.RunFor(0.5f);
+  EXPECT_NEAR(pause->transform().localPosition().x, home.x, 1e-3f);
+  eng::ButtonInput::Get(engine).KeyDown("Escape");
+  eng::ButtonInput::Get(engine).KeyUp("Escape");
+  engine.Step(kFrame);
+  EXPECT_NE(pause->transform().localPosition().x, home.x) << "Esc refused without a shake";
+  EXPECT_EQ(engine.Find("systemPause"), nullptr);
+}
+
 // Looking away mid-battle pauses it behind the panel; coming back does not resume it, only
 // Continue does, at the speed the speed button shows.
 TEST_F(GamePlaySceneTest, FocusLossOpensThePausePanelAndOnlyContinueResumesAtTheShownSpeed) {

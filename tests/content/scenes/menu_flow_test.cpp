@@ -201,5 +201,18 @@ TEST_F(MenuSceneTest, TheSocialPageOpensItsAppLinkThenTheWebAddressWhenNoAppTook
   EXPECT_EQ(links.opened[1], outside.config().socialWebUrl);
 }
 
+// No app and no browser took the page: the like button's press is answered on screen.
+TEST_F(MenuSceneTest, ALikePageThatCannotOpenIsSaidOnScreen) {
+  auto opener = std::make_unique<eng::RecordingLinkOpener>();
+  opener->accept = false;
+  eng::Services& outside = eng::Services::Of(engine);
+  outside.SetLinkOpener(std::move(opener));
+  game::MenuServices real(engine);
+  real.OpenSocialPage();
+  auto& popup = static_cast<eng::GamePopupDialog&>(outside.popup());
+  ASSERT_NE(popup.current(), nullptr);
+  EXPECT_EQ(popup.current()->message, "could not open the page");
+}
+
 }  // namespace
 }  // namespace menus_test

@@ -9,6 +9,7 @@
 #include "engine/services/local_fallback_video_network.h"
 #include "engine/services/local_rewarded_video_network.h"
 #include "engine/services/local_video_screen.h"
+#include "engine/services/popup_dialog.h"
 #include "engine/services/services_config.h"
 #include "engine/ui/clickable.h"
 #include "engine/ui/pointer_input.h"
@@ -205,6 +206,21 @@ TEST_F(RewardedNetwork, ThePlayersButtonSkipsOrClosesAndTheScreenTakesEveryOther
   EXPECT_EQ(closed, 2);
   PressHud(engine, {0, 0});
   EXPECT_EQ(behind, 1);
+}
+
+// The congratulation popup the reward brings covers the whole screen; the clip's Close, drawn at
+// the top-left beside its panel, still closes the clip with one press.
+TEST_F(RewardedNetwork, OnePressClosesTheClipUnderTheCongratulationPopup) {
+  eng::GamePopupDialog popup(engine);
+  video.OnAdRewarded.Subscribe([&] { popup.Show({"Congratulations", "You got a gift", "OK"}); });
+  LoadNow();
+  video.Show();
+  engine.RunFor(3.1f);
+  ASSERT_NE(popup.current(), nullptr);
+  PressHud(engine, kCloseButtonCentre);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(engine.Find("AdvertScreen"), nullptr);
+  EXPECT_NE(popup.current(), nullptr) << "the popup stays for its own OK";
 }
 
 struct FallbackNetwork : ::testing::Test {

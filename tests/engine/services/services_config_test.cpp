@@ -14,8 +14,8 @@ TEST(ServicesConfig, DefaultsArePlaceholdersOfOurOwn) {
   const eng::ServicesConfig c;
   for (const std::string* id : {&c.rewardedAppId, &c.rewardedUnitId, &c.fallbackGameId})
     EXPECT_NE(id->find("wavebreaker"), std::string::npos) << *id;
-  for (const std::string* url : {&c.socialWebUrl, &c.ratingLink})
-    EXPECT_TRUE(url->starts_with("https://wavebreaker.example/")) << *url;
+  EXPECT_TRUE(c.socialWebUrl.starts_with("https://wavebreaker.example/")) << c.socialWebUrl;
+  EXPECT_TRUE(c.ratingLink.empty()) << "no store page to send a player to until there is one";
   EXPECT_FALSE(c.socialAppLink.empty());
   EXPECT_FALSE(c.fallbackPlacement.empty());
 }

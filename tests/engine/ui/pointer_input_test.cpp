@@ -74,24 +74,33 @@ TEST_F(PointerInputTest, ItemsStackLikeTheirSprites) {
   EXPECT_EQ(PickName({0, 0}), "below");
 }
 
-TEST_F(PointerInputTest, DisabledColliderLetsThePressThrough) {
+// A locked button (collider off) refuses a press that lands on it: nothing under it is pressed
+// and the refusal is reported, for fingers and keys alike. A locked item with no handler (a list's
+// frame) lets presses through, and a hidden item is not there at all.
+TEST_F(PointerInputTest, ALockedButtonRefusesThePressAndAHandlerlessOneLetsItThrough) {
   Button("under", {0, 0}, {4, 4}, DrawSpace::World);
   eng::Clickable& top = Button("Skill1", {0, 0}, {2, 2});
-  std::vector<std::string> reported;
+  std::vector<std::string> reported, refused;
   input.touchDown().Subscribe(
       [&](eng::TouchGesture g) { reported.push_back(g.pickedObject ? g.pickedObject->name() : "-"); });
+  input.refused().Subscribe([&](eng::TouchGesture g) { refused.push_back(g.pickedObject->name()); });
 
   top.colliderEnabled = false;
   input.Press(0, Pixel({0, 0}));
   input.Release(0);
+  EXPECT_FALSE(input.PressObject(eng::PointerInput::kFirstButtonSlot, top.gameObject()));
+  EXPECT_TRUE(input.RefuseIfLocked(eng::PointerInput::kFirstButtonSlot, top.gameObject()));
   Button("hidden", {3, 3}, {1, 1}).gameObject().SetActive(false);
   input.Press(0, Pixel({3, 3}));  // a hidden item is not there either: nothing under the press
   input.Release(0);
-  top.colliderEnabled = true;
-  input.Press(0, Pixel({0, 0}));
+  top.onClick = nullptr;
+  top.onRelease = nullptr;
+  input.Press(0, Pixel({0, 0}));  // a frame with no handler: transparent
+  input.Release(0);
 
-  EXPECT_EQ(clicks, (std::vector<std::string>{"under", "Skill1"}));
-  EXPECT_EQ(reported, (std::vector<std::string>{"under", "-", "Skill1"}));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"under"}));
+  EXPECT_EQ(reported, (std::vector<std::string>{"-", "-", "under"}));
+  EXPECT_EQ(refused, (std::vector<std::string>{"Skill1", "Skill1"}));
 }
 
 TEST_F(PointerInputTest, OneFingerHoldsWalkWhileAnotherTapsAttack) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "battle_fixture.h"
+#include "support/press_at.h"
 #include "engine/services/services.h"
 
 namespace battle_test {
@@ -266,8 +267,15 @@ TEST(BattleServicesTest, ByDefaultTheWinPromptsThroughTheEnginesRatingPrompt) {
   eng::GameObject& o = engine.CreateObject("GamePlayController");
   o.AddComponent<game::GamePlayController>();
   engine.Step(kFrame);
-  // The local prompt opens the rating link and reports the player going to rate.
+  // The local prompt asks in the game and opens nothing by itself; the player's RATE is the
+  // going to rate.
   game::BattleServices::Get(engine).PromptRating();
+  EXPECT_EQ(game::GameManager::rate, 0);
+  auto& prompt = static_cast<eng::LocalRatingPrompt&>(eng::Services::Of(engine).rating());
+  ASSERT_NE(prompt.shown(), nullptr);
+  eng::GameObject* rate = prompt.shown()->FindChild("RateNow");
+  ASSERT_NE(rate, nullptr);
+  EXPECT_EQ(test_support::PressAt(engine, *rate), rate);
   EXPECT_EQ(game::GameManager::rate, 1);
   game::GameManager::ResetToInitialValues();
 }
