@@ -129,6 +129,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   auto* layout = cli.add_option("--dump-layout", o.layoutPath,
                                  "Window: keep every clickable of the current scene (name, pixel box, locked) "
                                  "in this JSON file")
+                     ->check(kNotEmpty)
                      ->check(kNotAFolder);
   try {
     cli.parse(argc, argv);
