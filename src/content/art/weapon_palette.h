@@ -37,6 +37,12 @@ inline constexpr std::array<WeaponColors, 10> kWeaponColors{{
 }};
 // clang-format on
 
+/// `c` as 0xRRGGBB, for rig JSON and tables that spell colours in hex.
+constexpr unsigned RgbOf(eng::Color c) {
+  auto channel = [](float v) { return static_cast<unsigned>((v < 0 ? 0 : v > 1 ? 1 : v) * 255 + 0.5f); };
+  return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
+}
+
 /// The colours of weapon `index` 0..9 (clamped, so a bad index still draws).
 constexpr const WeaponColors& WeaponColorsOf(int index) {
   return kWeaponColors[static_cast<std::size_t>(index < 0 ? 0 : (index > 9 ? 9 : index))];

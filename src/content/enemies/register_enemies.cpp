@@ -173,11 +173,14 @@ std::span<const game::SlotRegionPair> WeaponDressing(char group) {
   return g < kDressing.size() ? std::span(kDressing).subspan(g, 1) : std::span<const game::SlotRegionPair>();
 }
 
+// Enemies built since the battle began, for their crowd phases.
+std::uint32_t builtThisBattle = 0;
+
 /// Seconds into its walk and idle each new enemy is posed, spread by the golden ratio so a crowd
-/// of one kind never moves as one figure. A counter, not the game's random stream: drawing only.
+/// of one kind never moves as one figure. A count, not the game's random stream: drawing only,
+/// and the same battle draws the same.
 float CrowdPhase() {
-  static std::uint32_t built = 0;
-  const float f = std::fmod(static_cast<float>(built++) * 0.6180339887f, 1.0f);
+  const float f = std::fmod(static_cast<float>(builtThisBattle++) * 0.6180339887f, 1.0f);
   return f * 1.2f;
 }
 
@@ -257,6 +260,8 @@ GameObject& BuildEnemy(Engine& e, int id) {
 }  // namespace
 
 std::string EnemyPath(int id) { return "Enemy/" + std::to_string(id); }
+
+void ResetCrowdPhases() { builtThisBattle = 0; }
 
 void RegisterEnemies(Engine& engine) {
   // Enemies of a wave spawn side by side and walk through one another; the pieces of the dead

@@ -31,4 +31,8 @@ std::string EnemyPath(int id);
 /// Registers the sprites and every template above with `engine`.
 void RegisterEnemies(eng::Engine& engine);
 
+/// Starts the enemies' out-of-step walking afresh, so the same battle is drawn the same; called
+/// when a battle scene is built.
+void ResetCrowdPhases();
+
 }  // namespace content

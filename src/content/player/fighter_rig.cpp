@@ -78,13 +78,8 @@ constexpr std::array<ExtraEvent, 3> kExtraEvents{{
 
 constexpr unsigned kInk = 0x1a1c24, kInkBack = 0x2c303b, kRim = 0x07080b;
 
-unsigned Rgb(eng::Color c) {
-  auto channel = [](float v) { return static_cast<unsigned>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
-  return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
-}
-
 /// The weapon's own colour: its scarf, the blur of its blows, the light its skills gather.
-unsigned AccentOf(int weapon) { return Rgb(WeaponColorsOf(weapon).accent); }
+unsigned AccentOf(int weapon) { return RgbOf(WeaponColorsOf(weapon).accent); }
 constexpr float kLimb = 0.055f;  // capsule radius: limbs 0.11 wide
 
 std::string Hex(unsigned rgb) {
@@ -418,8 +413,8 @@ struct WeaponLook {
   Blow skill1, skill2;
 };
 
-// Two blows moved from what the rig shows to what the table times: the shots and the events stay
-// the table's, the body a weapon of its own.
+// One row per weapon. Its blows are only drawn (a staff sweeps where the table's step spins, a
+// claw pounces): the clip lengths, the events and where shots leave stay kBodies'.
 const std::array<WeaponLook, kFighterWeapons>& Looks() {
   using B = Blow;
   // clang-format off

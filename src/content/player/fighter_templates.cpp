@@ -1,6 +1,11 @@
 #include "content/player/fighter_templates.h"
 
+#include <cstdio>
 #include <string>
+#include <string_view>
+#include <utility>
+
+#include "content/art/weapon_palette.h"
 
 #include "content/player/fighter_effect.h"
 #include "content/player/fighter_rig.h"
@@ -34,10 +39,10 @@ constexpr const char* kZedSlashRig = R"({
   "bones": [ {"name": "root"}, {"name": "arc", "parent": "root"} ],
   "slots": [
     {"name": "glow", "bone": "arc", "attachment": "glow", "attachments": {
-      "glow": {"type": "polygon", "color": "a36bff88",
+      "glow": {"type": "polygon", "color": "@accent88",
                "points": [[-0.2,-0.75],[0.35,-0.45],[0.55,0],[0.35,0.45],[-0.2,0.75],[0.15,0.35],[0.28,0],[0.15,-0.35]]}}},
     {"name": "arc", "bone": "arc", "attachment": "arc", "attachments": {
-      "arc": {"type": "polygon", "color": "e9dcffee",
+      "arc": {"type": "polygon", "color": "@glowee",
               "points": [[-0.1,-0.6],[0.3,-0.35],[0.45,0],[0.3,0.35],[-0.1,0.6],[0.18,0.25],[0.26,0],[0.18,-0.25]]}}}
   ],
   "clips": { "animation": { "duration": 0.35,
@@ -51,12 +56,12 @@ constexpr const char* kZedStarRig = R"({
   "bones": [ {"name": "root"}, {"name": "star", "parent": "root"} ],
   "slots": [
     {"name": "glow", "bone": "star", "attachment": "glow", "attachments": {
-      "glow": {"type": "circle", "radius": 0.42, "color": "a36bff55"}}},
+      "glow": {"type": "circle", "radius": 0.42, "color": "@accent55"}}},
     {"name": "star", "bone": "star", "attachment": "star", "attachments": {
-      "star": {"type": "polygon", "color": "3b2a5c", "outline": 0.03, "outlineColor": "e0ccff",
+      "star": {"type": "polygon", "color": "@dark", "outline": 0.03, "outlineColor": "@glow",
                "points": [[0,0.4],[0.09,0.09],[0.4,0],[0.09,-0.09],[0,-0.4],[-0.09,-0.09],[-0.4,0],[-0.09,0.09]]}}},
     {"name": "eye", "bone": "star", "attachment": "eye", "attachments": {
-      "eye": {"type": "circle", "radius": 0.07, "color": "e0ccff"}}}
+      "eye": {"type": "circle", "radius": 0.07, "color": "@glow"}}}
   ],
   "clips": { "animation": { "duration": 0.25,
     "bones": {"star": {"rotate": [ {"time": 0, "angle": 0}, {"time": 0.25, "angle": -360} ]}} } }
@@ -69,10 +74,10 @@ constexpr const char* kPikeSpikeRig = R"({
     {"name": "crack", "bone": "root", "attachment": "crack", "attachments": {
       "crack": {"type": "polygon", "color": "3a3f48", "points": [[-0.35,-0.92],[0.35,-0.92],[0.2,-0.82],[-0.2,-0.82]]}}},
     {"name": "spike", "bone": "spike", "attachment": "spike", "attachments": {
-      "spike": {"type": "polygon", "color": "bff5ea", "outline": 0.03, "outlineColor": "1b6b5e",
+      "spike": {"type": "polygon", "color": "@glow", "outline": 0.03, "outlineColor": "@dark",
                 "points": [[-0.14,0],[0,0.95],[0.14,0],[0.06,-0.1],[-0.06,-0.1]]}}},
     {"name": "tassel", "bone": "spike", "attachment": "tassel", "attachments": {
-      "tassel": {"type": "circle", "y": 0.05, "radius": 0.07, "color": "2cc0a8"}}}
+      "tassel": {"type": "circle", "y": 0.05, "radius": 0.07, "color": "@accent"}}}
   ],
   "clips": { "animation": { "duration": 0.4,
     "bones": {"spike": {"translate": [ {"time": 0, "x": 0, "y": -1.0}, {"time": 0.1, "x": 0, "y": -0.8},
@@ -80,8 +85,20 @@ constexpr const char* kPikeSpikeRig = R"({
                         "scale": [ {"time": 0, "x": 1, "y": 0.3}, {"time": 0.1, "x": 1, "y": 1.15}, {"time": 0.2, "x": 1, "y": 1} ]}} } }
 })";
 
-std::shared_ptr<const eng::SkeletonData> EffectRig(const char* json, const char* name) {
-  auto r = eng::SkeletonLoader::Parse(json, name);
+/// The shot rig `json` in the colours of weapon `weapon`: "@accent", "@glow" and "@dark" stand
+/// for the palette's accent, glow and accentDark (an alpha may follow, "@accent88").
+std::shared_ptr<const eng::SkeletonData> EffectRig(const char* json, const char* name, int weapon) {
+  const WeaponColors& c = WeaponColorsOf(weapon);
+  auto hex = [](eng::Color color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%06x", RgbOf(color));
+    return std::string(text);
+  };
+  std::string text = json;
+  for (const auto& [token, color] : {std::pair{"@accent", c.accent}, std::pair{"@glow", c.glow}, std::pair{"@dark", c.accentDark}})
+    for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at))
+      text.replace(at, std::string_view(token).size(), hex(color));
+  auto r = eng::SkeletonLoader::Parse(text, name);
   if (!r) eng::log::Error(r.error);
   return r.data;
 }
@@ -157,9 +174,9 @@ eng::GameObject& BuildEffect(eng::Engine& engine, const EffectDef& def) {
     case Look::ZedSlash:
     case Look::ZedStar:
     case Look::PikeSpike: {
-      static const auto slash = EffectRig(kZedSlashRig, "zed_slash");
-      static const auto star = EffectRig(kZedStarRig, "zed_star");
-      static const auto spike = EffectRig(kPikeSpikeRig, "pike_spike");
+      static const auto slash = EffectRig(kZedSlashRig, "zed_slash", 9);
+      static const auto star = EffectRig(kZedStarRig, "zed_star", 9);
+      static const auto spike = EffectRig(kPikeSpikeRig, "pike_spike", 7);
       const auto& rig = def.look == Look::ZedSlash ? slash : def.look == Look::ZedStar ? star : spike;
       auto& anim = o.AddComponent<eng::SkeletonAnimation>(rig);
       anim.startingAnimation = "animation";

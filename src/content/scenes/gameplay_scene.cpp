@@ -10,9 +10,10 @@
 #include <string>
 
 #include "content/effects/camera_shaker.h"
-#include "content/effects/hit_impacts.h"
 #include "content/effects/damage_numbers.h"
+#include "content/effects/hit_impacts.h"
 #include "content/effects/offscreen_markers.h"
+#include "content/enemies/register_enemies.h"
 #include "content/player/fighter_wiring.h"
 #include "content/pickups/register_pickups.h"
 #include "content/scenes/locked_look.h"
@@ -354,6 +355,7 @@ void BindKeys(eng::Engine& e) {
 void BuildGamePlayScene(eng::Engine& e) {
   // Started from the battle directly (tests, --scene), the sound controller is not there yet.
   if (!game::AudioController::Instance()) BuildAudioObject(e);
+  ResetCrowdPhases();
 
   World world = BuildWorld(e);
   eng::GameObject& gameplay = Node(e, "GamePlayController", nullptr, {0, 0});

@@ -94,7 +94,7 @@ void SkeletonAnimation::Advance(float dt) {
   state_.Update(dt);
   if (holdLeft_ > 0) holdLeft_ -= dt;
   float poseTime = state_.time();
-  if (loopPhase != 0 && state_.loop() && state_.clip() && state_.clip()->duration > 0)
+  if (loopPhase != 0 && state_.loop() && state_.clip() && state_.clip()->events.empty() && state_.clip()->duration > 0)
     poseTime = std::fmod(poseTime + loopPhase, state_.clip()->duration);
   // Posed when first read: headless, most skeletons are never drawn nor asked for a point.
   skeleton_->PoseAndUpdate(state_.clip(), poseTime);

@@ -104,8 +104,9 @@ class SkeletonAnimation : public Drawable {
   void HoldPose(float seconds);
   bool holdingPose() const { return holdLeft_ > 0; }
 
-  /// Seconds added to the time a looped clip is posed at, so look-alikes do not move in step.
-  /// The clip's own time, its events and completions are untouched.
+  /// Seconds added to the time a looped clip without events (a walk, an idle) is posed at, so
+  /// look-alikes do not move in step. Clips with events (attacks, looped or not) pose on their
+  /// own time, so a blow is seen when its event lands; no clip's time, events or completions move.
   float loopPhase = 0;
   /// Blends every colour towards `wash`'s colour by `wash`'s alpha, alpha kept: a dark figure
   /// can be recoloured, which a multiplying `color` cannot do to black.

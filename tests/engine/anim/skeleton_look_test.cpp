@@ -312,8 +312,8 @@ TEST_F(SkeletonLook, AHeldPoseFreezesTheDrawingWhileTheClipPlaysOn) {
   EXPECT_EQ(fighterEvents, twinEvents);
 }
 
-// Look-alikes out of step: a looped clip is posed later by the phase, its passes and events keep
-// the clip's own clock; a one-shot plays as it is.
+// Look-alikes out of step: a looped walk is posed later by the phase, its passes keep the clip's
+// own clock; a clip with events (an attack, looped or not) is posed on its own time.
 TEST_F(SkeletonLook, ALoopPhaseShiftsTheLoopedPoseButNotItsEvents) {
   auto& a = engine.CreateObject("a").AddComponent<eng::SkeletonAnimation>("skeletons/test_rig.json");
   auto& b = engine.CreateObject("b").AddComponent<eng::SkeletonAnimation>("skeletons/test_rig.json");
@@ -333,10 +333,12 @@ TEST_F(SkeletonLook, ALoopPhaseShiftsTheLoopedPoseButNotItsEvents) {
   for (int i = 0; i < 200; ++i) engine.Step(1 / 60.f);
   EXPECT_GT(aPasses, 3);
   EXPECT_EQ(aPasses, bPasses);
-  a.SetAnimation(0, "attack1", false);
-  b.SetAnimation(0, "attack1", false);
-  for (int i = 0; i < 10; ++i) engine.Step(1 / 60.f);
-  ExpectNear(*a.WorldPoint("attack") - a.transform().position(), *b.WorldPoint("attack") - b.transform().position());
+  for (bool loop : {false, true}) {
+    a.SetAnimation(0, "attack1", loop, true);
+    b.SetAnimation(0, "attack1", loop, true);
+    for (int i = 0; i < 10; ++i) engine.Step(1 / 60.f);
+    ExpectNear(*a.WorldPoint("attack") - a.transform().position(), *b.WorldPoint("attack") - b.transform().position());
+  }
 }
 
 TEST_F(SkeletonLook, BonesCanBeDrivenFromOutsideInWorldSpace) {
