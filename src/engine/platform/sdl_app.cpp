@@ -7,12 +7,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "engine/core/draw.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/gpu_device.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/platform/sdl_canvas.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/platform/x11_lost_window.h"
@@ -126,6 +128,7 @@ int SdlApp::Run() {
   Impl& s = *impl_;
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is pointer 0, not a finger
   ChooseVideoDrivers();
+  const QuitSignals quitSignals;
   WatchForLostWindow();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     SayNoDisplay("video");
@@ -176,6 +179,7 @@ int SdlApp::Run() {
     return 1;
   }
   s.input = std::make_unique<SdlInput>(engine_);
+  SaveWhenTheDisplayIsLost([](void* engine) { static_cast<Engine*>(engine)->NotifyApplicationQuit(); }, &engine_);
   const bool screenshot = !options_.screenshotPath.empty();
   if (screenshot) {
     s.imageStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
@@ -241,6 +245,10 @@ int SdlApp::Run() {
                 LostWindowRequest(), "), it was likely destroyed from outside: saving and quitting");
       running = false;
     }
+    if (const int signal = QuitSignals::Caught(); signal != 0 && running) {
+      log::Warn("signal ", signal, " (", strsignal(signal), "): saving and quitting");
+      running = false;
+    }
     if (!running) break;
     // Out of focus the game goes on and keeps drawing (a covered window is redrawn; the battle
     // pauses itself on the notification); minimised there is nothing to see, so nothing runs.
@@ -302,6 +310,7 @@ int SdlApp::Run() {
     }
   }
   engine_.NotifyApplicationQuit();
+  SaveWhenTheDisplayIsLost(nullptr, nullptr);  // the engine may not outlive this run
   return exitCode;
 }
 
