@@ -7,6 +7,7 @@
 #include "content/enemies/effect_burst.h"
 #include "content/enemies/enemy_kinds.h"
 #include "content/enemies/enemy_sprites.h"
+#include "content/figure_rim.h"
 #include "content/sorting_layers.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
@@ -198,6 +199,7 @@ GameObject& BuildEnemy(Engine& e, int id) {
   auto& skeleton = o.AddComponent<eng::SkeletonAnimation>(kind.rig);
   skeleton.startingAnimation = std::string(t::AnimationName[static_cast<std::size_t>(id)][0]);
   skeleton.sortingLayer = boss ? sorting::kBosses : sorting::kEnemies;
+  skeleton.rim = kFigureRim;
   if (!boss) skeleton.loopPhase = CrowdPhase();
 
   auto& body = o.AddComponent<eng::Rigidbody2D>();

@@ -7,6 +7,7 @@
 
 #include "content/art/weapon_palette.h"
 
+#include "content/figure_rim.h"
 #include "content/player/fighter_effect.h"
 #include "content/player/fighter_rig.h"
 #include "content/player/rig_point_follower.h"
@@ -203,6 +204,7 @@ eng::GameObject& BuildBody(eng::Engine& engine, int weapon) {
   auto& anim = body.AddComponent<eng::SkeletonAnimation>(FighterRig(weapon));
   anim.startingAnimation = "idle";
   anim.sortingLayer = sorting::kPlayer;
+  anim.rim = kFigureRim;
   anim.ghostColor = eng::Color::Hex(FighterAccent(weapon), 0.5f);
 
   auto& skin = body.AddComponent<game::EquipmentController>();

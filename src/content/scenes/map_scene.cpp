@@ -7,6 +7,7 @@
 //   Corners         counters, menu, shop, endless entry, campaign switch
 #include <string>
 
+#include "content/scenes/folded_sheet.h"
 #include "content/scenes/locked_look.h"
 #include "content/scenes/map_backdrop.h"
 #include "content/scenes/menu_kit.h"
@@ -111,8 +112,13 @@ Window& BuildStageWindow(eng::Engine& e, MapHandle map, bool hard) {
   w.table_stage = &table;
   Picture(e, "panel", &table, {0, 0}, hard ? "panel_dark" : "panel", {9.6f, 6.8f}, kWindowLayer);
   auto& centre = Picture(e, "tab_center", &table, {0, 0.2f}, "panel_tab_center", {8.6f, 3.6f}, kWindowLayer, 1);
-  centre.gameObject().transform().setLocalScale({0.1f, 1});
+  centre.gameObject().transform().setLocalScale({game::StageWindow::kCentreClosedScale, 1});
   w.tab_center = &centre;
+  auto& folds = Node(e, "folds", &centre.gameObject(), {}).AddComponent<FoldedSheet>();
+  folds.size = {8.6f, 3.6f};
+  folds.foldedScale = game::StageWindow::kCentreClosedScale;
+  folds.sortingLayer = kWindowLayer;
+  folds.orderInLayer = 1;
   Picture(e, "ribbon", &table, {0, 3.25f}, "panel_ribbon", {5.6f, 1.3f}, kWindowLayer, 2);
   OutlinedLabel(e, "title", &table, {0, 3.38f}, hard ? "HARD STAGES" : "SELECT STAGE", 0.52f, kWindowLayer, kCream, 3);
   Button(e, "btn-back", &table, {4.45f, 3.0f}, "btn_close", {1.05f, 1.05f}, kWindowLayer,

@@ -42,8 +42,9 @@ namespace shop = game::shop;
 // --- Layout (units, scene space) ------------------------------------------------------------------
 constexpr float kTopBarY = 4.4f;
 constexpr eng::Vec2 kBackAt{-8.2f, kTopBarY};
-constexpr eng::Vec2 kWeaponTabAt{-5.6f, kTopBarY};
-constexpr eng::Vec2 kItemTabAt{-2.5f, kTopBarY};
+// The tabs leave room right of the back button for the lesson's hand that points at it.
+constexpr eng::Vec2 kWeaponTabAt{-4.9f, kTopBarY};
+constexpr eng::Vec2 kItemTabAt{-1.8f, kTopBarY};
 constexpr eng::Vec2 kCoinsAt{2.6f, kTopBarY};
 constexpr eng::Vec2 kSmallPotionsAt{5.1f, kTopBarY};
 constexpr eng::Vec2 kBigPotionsAt{7.0f, kTopBarY};
@@ -128,17 +129,37 @@ std::function<void(eng::GameObject&)> Call(eng::Handle<ShopController> shop, Fn 
   };
 }
 
-/// A pointing hand below `target` (it points up), bobbing on real time.
-eng::GameObject& Hand(eng::Engine& e, int index, eng::Vec2 target) {
-  auto& hand = Node(e, "HandTutorial" + std::to_string(index), nullptr, target + eng::Vec2{0.25f, -0.95f});
-  auto& art = Sprite(e, "art", &hand, {}, "hand_pointer", {0.9f, 1.08f}, {sorting::kTutorial, 0});
+/// What a lesson's hand points at: the middle and half size of its button, and the side the
+/// hand comes from.
+struct HandSpot {
+  enum Side { kBelow, kRight };
+  eng::Vec2 target;
+  eng::Vec2 half;
+  Side side;
+};
+
+/// A pointing hand beside its button, its fingertip on the button's rim, bobbing away and back
+/// on real time: it never lies on what it points at.
+eng::GameObject& Hand(eng::Engine& e, int index, const HandSpot& spot) {
+  constexpr eng::Vec2 kSize{0.9f, 1.08f};
+  constexpr float kFingertip = kSize.y / 2;  // from the picture's middle
+  constexpr float kOnRim = 0.05f, kBobAway = 0.22f;
+  const bool below = spot.side == HandSpot::kBelow;
+  const eng::Vec2 away = below ? eng::Vec2{0, -1} : eng::Vec2{1, 0};
+  const float reach = (below ? spot.half.y : spot.half.x) + kFingertip - kOnRim;
+  auto& hand = Node(e, "HandTutorial" + std::to_string(index), nullptr, spot.target + away * reach);
+  auto& art = Sprite(e, "art", &hand, {}, "hand_pointer", kSize, {sorting::kTutorial, 0});
+  art.gameObject().transform().setLocalRotation(below ? 0.0f : 90.0f);  // the picture points up
   eng::TweenDef bob;
   bob.loops = -1;
   bob.loopType = eng::LoopType::Yoyo;
   bob.relative = true;
   bob.unscaled = true;
   bob.ease = eng::Ease::InOutCirc;
-  eng::TweenManager::Of(e).LocalMoveY(art.gameObject(), 0.28f, 0.45f, bob);
+  if (below)
+    eng::TweenManager::Of(e).LocalMoveY(art.gameObject(), -kBobAway, 0.45f, bob);
+  else
+    eng::TweenManager::Of(e).LocalMoveX(art.gameObject(), kBobAway, 0.45f, bob);
   hand.SetActive(false);
   return hand;
 }
@@ -449,10 +470,17 @@ void BuildShopScene(eng::Engine& e) {
   shop.NotEnoughCoins = notice.gameObject();
 
   // Hands 0..6: the upgrade button, the dialog's upgrade and close buttons, back, the staff's
-  // row, the buy button, the equip button.
-  const eng::Vec2 staffRow = kListAt + eng::Vec2{kRowCentreX - 2.55f, shop::posWeapon[1].y} * kListScale;
-  const eng::Vec2 targets[7] = {kUpgradeAt, kDialogUpgradeAt, kDialogCloseAt, kBackAt, staffRow, kBuyAt, kBuyAt};
-  for (int h = 0; h < 7; ++h) shop.HandTutorial[static_cast<std::size_t>(h)] = Hand(e, h, targets[h]);
+  // row (from its right end, off the rows under it), the buy button, the equip button.
+  const eng::Vec2 staffRow = kListAt + eng::Vec2{kRowCentreX, shop::posWeapon[1].y} * kListScale;
+  constexpr eng::Vec2 kRound{0.575f, 0.575f}, kPlate{1.2f, 0.55f}, kClose{0.55f, 0.55f};
+  const HandSpot spots[7] = {{kUpgradeAt, kRound, HandSpot::kBelow},
+                             {kDialogUpgradeAt, kPlate, HandSpot::kBelow},
+                             {kDialogCloseAt, kClose, HandSpot::kRight},
+                             {kBackAt, kRound, HandSpot::kRight},
+                             {staffRow, eng::Vec2{3.5f, 0.5f} * kListScale, HandSpot::kRight},
+                             {kBuyAt, kRound, HandSpot::kBelow},
+                             {kBuyAt, kRound, HandSpot::kBelow}};
+  for (int h = 0; h < 7; ++h) shop.HandTutorial[static_cast<std::size_t>(h)] = Hand(e, h, spots[h]);
 }
 
 }  // namespace

@@ -268,7 +268,46 @@ void SkeletonAnimation::Draw(Painter& painter) {
     }
   }
   const bool held = holdLeft_ > 0 && heldBones_.size() == skeleton_->boneWorlds().size();
-  DrawPose(painter, held ? heldBones_.data() : skeleton_->boneWorlds().data(), nullptr);
+  const Affine* pose = held ? heldBones_.data() : skeleton_->boneWorlds().data();
+  if (rim.width > 0 && color_.a > 0) {
+    DrawGrownPose(painter, pose, rim.outer, 2 * rim.width);
+    DrawGrownPose(painter, pose, rim.inner, rim.width);
+  }
+  DrawPose(painter, pose, nullptr);
+}
+
+void SkeletonAnimation::DrawGrownPose(Painter& painter, const Affine* bones, Color color, float grow) {
+  const SkeletonData& data = skeleton_->data();
+  const Vec2 objectScale = transform().lossyScale();
+  const float toObject = 1 / std::max(1e-4f, std::sqrt(std::abs(objectScale.x * objectScale.y)));
+  for (int s = 0; s < skeleton_->slotCount(); ++s) {
+    const Attachment* att = skeleton_->slotAttachment(s);
+    if (!att || att->kind == AttachmentKind::Point || att->kind == AttachmentKind::Region) continue;
+    Color c = color;
+    c.a *= color_.a * skeleton_->slotColor(s).a * att->color.a;
+    if (c.a <= 0) continue;
+    const Affine& bone = bones[data.slots[static_cast<std::size_t>(s)].bone];
+    // In the bone's units: the same width on screen whatever the rig's and the object's scale.
+    const float g = grow * toObject / std::max(1e-4f, bone.UniformScale());
+    const float outline = att->outline > 0 ? att->outline : 0.0f;
+    painter.Push();
+    painter.Apply(bone);
+    switch (att->kind) {
+      case AttachmentKind::Line: painter.Line(att->a, att->b, att->radius + 2 * (outline + g), c); break;
+      case AttachmentKind::Capsule: painter.Capsule(att->a, att->b, att->radius + outline + g, c); break;
+      case AttachmentKind::Circle: painter.FillCircle(att->a, att->radius + outline + g, c); break;
+      case AttachmentKind::Polygon: {
+        painter.FillPolygon(att->points, c);
+        painter.Polyline(att->points, 2 * (outline + g), c);
+        const Vec2 closing[2] = {att->points.back(), att->points.front()};
+        painter.Polyline(closing, 2 * (outline + g), c);
+        break;
+      }
+      case AttachmentKind::Region:
+      case AttachmentKind::Point: break;
+    }
+    painter.Pop();
+  }
 }
 
 void SkeletonAnimation::DrawPose(Painter& painter, const Affine* bones, const Color* silhouette) {
@@ -276,38 +315,38 @@ void SkeletonAnimation::DrawPose(Painter& painter, const Affine* bones, const Co
   for (int s = 0; s < skeleton_->slotCount(); ++s) {
     const Attachment* att = skeleton_->slotAttachment(s);
     if (!att || att->kind == AttachmentKind::Point) continue;
-    Color fill, rim;
+    Color fill, edge;
     if (silhouette) {
       fill = *silhouette;
-      rim = Color::Clear();
+      edge = Color::Clear();
     } else {
       const Color slot = skeleton_->slotColor(s);
       fill = Shade(color_ * slot * att->color, flashColor);
-      rim = Shade(att->outlineColor * color_, flashRim);
-      rim.a *= slot.a;
+      edge = Shade(att->outlineColor * color_, flashRim);
+      edge.a *= slot.a;
     }
-    if (fill.a <= 0 && rim.a <= 0) continue;
-    const bool outlined = att->outline > 0 && rim.a > 0;
+    if (fill.a <= 0 && edge.a <= 0) continue;
+    const bool outlined = att->outline > 0 && edge.a > 0;
     painter.Push();
     painter.Apply(bones[data.slots[static_cast<std::size_t>(s)].bone]);
     switch (att->kind) {
       case AttachmentKind::Line:
-        if (outlined) painter.Line(att->a, att->b, att->radius + 2 * att->outline, rim);
+        if (outlined) painter.Line(att->a, att->b, att->radius + 2 * att->outline, edge);
         painter.Line(att->a, att->b, att->radius, fill);
         break;
       case AttachmentKind::Capsule:
-        if (outlined) painter.Capsule(att->a, att->b, att->radius + att->outline, rim);
+        if (outlined) painter.Capsule(att->a, att->b, att->radius + att->outline, edge);
         painter.Capsule(att->a, att->b, att->radius, fill);
         break;
       case AttachmentKind::Circle:
-        if (outlined) painter.FillCircle(att->a, att->radius + att->outline, rim);
+        if (outlined) painter.FillCircle(att->a, att->radius + att->outline, edge);
         painter.FillCircle(att->a, att->radius, fill);
         break;
       case AttachmentKind::Polygon:
         if (outlined) {
-          painter.Polyline(att->points, 2 * att->outline, rim);
+          painter.Polyline(att->points, 2 * att->outline, edge);
           const Vec2 closing[2] = {att->points.back(), att->points.front()};
-          painter.Polyline(closing, 2 * att->outline, rim);
+          painter.Polyline(closing, 2 * att->outline, edge);
         }
         painter.FillPolygon(att->points, fill);
         break;

@@ -112,6 +112,16 @@ class SkeletonAnimation : public Drawable {
   /// can be recoloured, which a multiplying `color` cannot do to black.
   Color wash = Color::Clear();
 
+  /// A rim drawn round the figure's shapes (not its atlas pictures), under them: `inner` next
+  /// to the body, `outer` outside it, each `width` world units wide. A dark and a light band
+  /// together stand off any background, light or dark. Off while `width` is 0.
+  struct Rim {
+    float width = 0;
+    Color inner = Color::Black();
+    Color outer = Color::White();
+  };
+  Rim rim;
+
   /// The slot named `slot`, -1 when absent.
   int FindSlot(std::string_view slot) const { return skeleton_ ? skeleton_->FindSlot(slot) : -1; }
   /// Tints the slot (multiplies its colour) until changed. False when there is no such slot.
@@ -184,6 +194,8 @@ class SkeletonAnimation : public Drawable {
   void StartSkeleton();
   void RecordGhost(float dt);
   void DrawPose(Painter& painter, const Affine* bones, const Color* silhouette);
+  /// The pose's shapes in `color`, each grown by `grow` world units; slot and skeleton alpha kept.
+  void DrawGrownPose(Painter& painter, const Affine* bones, Color color, float grow);
   Color Shade(Color c, Color towards) const;
 
   std::optional<Skeleton> skeleton_;  // held in place: one allocation less per enemy built

@@ -50,6 +50,8 @@ struct Shape {
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;  // drawn triangles, in pixels
   bool veil = false;
   bool drew() const { return x1 > x0; }
+  std::string watchedPath;                             // set when watched
+  float ix0 = 1e9f, iy0 = 1e9f, ix1 = -1e9f, iy1 = -1e9f;  // watched: the pixels it changed
 };
 
 struct Glyph {
@@ -95,11 +97,27 @@ class ProbeCanvas : public eng::Canvas {
   std::vector<DrawnText> texts;
   std::vector<std::uint32_t> last;  // the finished frame
 
+  std::vector<std::string> watched;  // path parts
+  std::vector<std::uint8_t> watchedInk;  // per pixel: changed by a watched drawable
+
   void Begin() {
     shapes.clear();
     texts.clear();
+    watchedInk.assign(watched.empty() ? 0 : static_cast<std::size_t>(size().x * size().y), 0);
   }
-  void Next(const eng::Drawable& d) { shapes.push_back({&d}); }
+  void Next(const eng::Drawable& d) {
+    FinishWatched();
+    shapes.emplace_back();
+    shapes.back().drawable = &d;
+    if (watched.empty()) return;
+    std::string path = PathOf(d.gameObject());
+    for (const std::string& part : watched)
+      if (path.find(part) != std::string::npos) {
+        shapes.back().watchedPath = std::move(path);
+        frame_->CopyOpenFrame(watchBefore_);
+        break;
+      }
+  }
 
   Vec2 size() const override { return frame_->size(); }
   void Triangles(std::span<const eng::Vertex> v) override {
@@ -152,11 +170,26 @@ class ProbeCanvas : public eng::Canvas {
   }
   Vec2 MeasureText(std::string_view utf8, float px, bool bold) override { return frame_->MeasureText(utf8, px, bold); }
   void EndFrame() override {
+    FinishWatched();
     frame_->CopyOpenFrame(last);
     frame_->EndFrame();
   }
 
  private:
+  /// The last shape, when watched: the box of the pixels it changed.
+  void FinishWatched() {
+    if (shapes.empty() || shapes.back().watchedPath.empty() || watchBefore_.empty()) return;
+    frame_->CopyOpenFrame(watchAfter_);
+    Shape& b = shapes.back();
+    const int w = static_cast<int>(size().x);
+    for (std::size_t i = 0; i < watchAfter_.size() && i < watchBefore_.size(); ++i) {
+      if (!Redrawn(watchBefore_[i], watchAfter_[i])) continue;
+      if (i < watchedInk.size()) watchedInk[i] = 1;
+      const float x = static_cast<float>(static_cast<int>(i) % w), y = static_cast<float>(static_cast<int>(i) / w);
+      b.ix0 = std::min(b.ix0, x), b.iy0 = std::min(b.iy0, y), b.ix1 = std::max(b.ix1, x + 1), b.iy1 = std::max(b.iy1, y + 1);
+    }
+    watchBefore_.clear();
+  }
   void Grow(Vec2 p) {
     const Vec2 s = size();
     Shape& b = shapes.back();
@@ -173,7 +206,7 @@ class ProbeCanvas : public eng::Canvas {
 
   eng::SdlCanvas* frame_;  // not owned; both live while the canvas draws
   eng::SdlCanvas* masks_;
-  std::vector<std::uint32_t> before_, after_, mask_;
+  std::vector<std::uint32_t> before_, after_, mask_, watchBefore_, watchAfter_;
 };
 
 SeenText Judge(const DrawnText& t, const ProbeCanvas& c, std::size_t lastVeil, bool anyVeil) {
@@ -278,6 +311,60 @@ std::vector<SeenText> FrameProbe::Look(eng::Engine& engine) {
     if (c.shapes[i].veil) lastVeil = i, anyVeil = true;
   for (const DrawnText& t : c.texts) seen.push_back(Judge(t, c, lastVeil, anyVeil));
   return seen;
+}
+
+void FrameProbe::Watch(std::string pathPart) {
+  if (impl_) impl_->canvas.watched.push_back(std::move(pathPart));
+}
+
+eng::Rect FrameProbe::Ink(const std::string& pathPart) const {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  if (impl_)
+    for (const Shape& s : impl_->canvas.shapes)
+      if (s.ix1 > s.ix0 && s.watchedPath.find(pathPart) != std::string::npos)
+        x0 = std::min(x0, s.ix0), y0 = std::min(y0, s.iy0), x1 = std::max(x1, s.ix1), y1 = std::max(y1, s.iy1);
+  return x1 > x0 ? eng::Rect{x0, y0, x1 - x0, y1 - y0} : eng::Rect{};
+}
+
+float FrameProbe::Covered(const eng::Rect& box) const {
+  if (!impl_ || impl_->canvas.watchedInk.empty()) return 0;
+  const Vec2 s = size();
+  const int x0 = std::clamp(static_cast<int>(std::round(box.x)), 0, static_cast<int>(s.x));
+  const int x1 = std::clamp(static_cast<int>(std::round(box.x + box.w)), 0, static_cast<int>(s.x));
+  const int y0 = std::clamp(static_cast<int>(std::round(box.y)), 0, static_cast<int>(s.y));
+  const int y1 = std::clamp(static_cast<int>(std::round(box.y + box.h)), 0, static_cast<int>(s.y));
+  if (x1 <= x0 || y1 <= y0) return 0;
+  int covered = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) covered += impl_->canvas.watchedInk[static_cast<std::size_t>(y * static_cast<int>(s.x) + x)];
+  return static_cast<float>(covered) / static_cast<float>((x1 - x0) * (y1 - y0));
+}
+
+bool FrameProbe::InFront(const std::string& path) const {
+  if (!impl_) return false;
+  const std::vector<Shape>& shapes = impl_->canvas.shapes;
+  std::size_t lastVeil = 0;
+  for (std::size_t i = 0; i < shapes.size(); ++i)
+    if (shapes[i].veil) lastVeil = i;
+  for (std::size_t i = lastVeil; i < shapes.size(); ++i) {
+    const std::string p = PathOf(shapes[i].drawable->gameObject());
+    if (p.compare(0, path.size(), path) == 0 && (p.size() == path.size() || p[path.size()] == '/')) return true;
+  }
+  return false;
+}
+
+eng::Color Unpacked(std::uint32_t argb) { return Unpack(argb); }
+
+const std::vector<std::uint32_t>& FrameProbe::frame() const {
+  static const std::vector<std::uint32_t> kNone;
+  return impl_ ? impl_->canvas.last : kNone;
+}
+
+eng::Color FrameProbe::Pixel(int x, int y) const {
+  const Vec2 s = size();
+  if (!impl_ || x < 0 || y < 0 || x >= static_cast<int>(s.x) || y >= static_cast<int>(s.y)) return Color::Black();
+  const std::size_t i = static_cast<std::size_t>(y * static_cast<int>(s.x) + x);
+  return i < impl_->canvas.last.size() ? Unpack(impl_->canvas.last[i]) : Color::Black();
 }
 
 bool FrameProbe::SavePng(const std::string& path) const {

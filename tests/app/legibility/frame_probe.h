@@ -40,6 +40,8 @@ struct SeenText {
 
 /// The WCAG contrast ratio of two opaque colours, 1..21.
 float ContrastRatio(eng::Color a, eng::Color b);
+/// A packed frame pixel (0xAARRGGBB) as a colour.
+eng::Color Unpacked(std::uint32_t argb);
 
 class FrameProbe {
  public:
@@ -53,6 +55,21 @@ class FrameProbe {
   eng::Vec2 size() const;
   /// Draws the engine's current frame and reports its texts in drawing order.
   std::vector<SeenText> Look(eng::Engine& engine);
+  /// From the next Look on, notes the pixels drawn by every drawable whose object path holds
+  /// `pathPart` ("HandTutorial"): what the player sees of them.
+  void Watch(std::string pathPart);
+  /// The box of the pixels the watched drawables whose path holds `pathPart` changed in the last
+  /// frame looked at; empty (zero size) when they drew nothing.
+  eng::Rect Ink(const std::string& pathPart) const;
+  /// Share 0..1 of the pixels of `box` the watched drawables changed in the last frame.
+  float Covered(const eng::Rect& box) const;
+  /// Whether a drawable of the object at `path` ("a/b/c") or under it was drawn in front in the
+  /// last frame: not behind the veil of a window or dialog open over it.
+  bool InFront(const std::string& path) const;
+  /// The last frame drawn, row by row from the top, 0xAARRGGBB.
+  const std::vector<std::uint32_t>& frame() const;
+  /// The colour of pixel (x, y) of the last frame drawn (opaque black outside it).
+  eng::Color Pixel(int x, int y) const;
   /// Writes the last frame drawn as a PNG.
   bool SavePng(const std::string& path) const;
 

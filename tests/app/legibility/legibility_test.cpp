@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
 
 #include "content/game_content.h"
@@ -15,6 +16,7 @@
 #include "engine/services/services.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/clickable.h"
+#include "engine/ui/clickable_layout.h"
 #include "game/battle/game_play_controller.h"
 #include "game/battle/spawn_enemy.h"
 #include "game/shop/shop_controller.h"
@@ -127,10 +129,8 @@ std::vector<std::string> Readable(const std::vector<legibility::SeenText>& texts
   return out;
 }
 
-void Look(const State& state) {
-  SCOPED_TRACE(state.name);
-  eng::Rect screen;
-  const std::vector<legibility::SeenText> texts = Observe(state, screen);
+/// Checks every text a player reads; returns how many there are.
+int CheckTexts(const std::vector<legibility::SeenText>& texts, const eng::Rect& screen) {
   int read = 0;
   for (const legibility::SeenText& t : texts) {
     if (!t.foreground || t.replaced) continue;
@@ -142,7 +142,13 @@ void Look(const State& state) {
     EXPECT_GE(t.contrast, kMinContrast) << "too faint: " << Describe(t);
     EXPECT_LE(t.hidden, kMaxHidden) << "drawn over: " << Describe(t);
   }
-  EXPECT_GT(read, 0) << "no text read";
+  return read;
+}
+
+void Look(const State& state) {
+  SCOPED_TRACE(state.name);
+  eng::Rect screen;
+  EXPECT_GT(CheckTexts(Observe(state, screen), screen), 0) << "no text read";
 }
 
 /// Each state once with every coin value.
@@ -256,6 +262,133 @@ TEST(Legibility, ShopLessons) {
   Look({"shop_lesson_buy", kShop, [] { GM::Tutorial = 3; GM::TotalCoin = 9000; }, Wait(0.6f)});
   Look({"shop_lesson_buy_row", kShop, [] { GM::Tutorial = 3; GM::TotalCoin = 9000; },
         Shop([](game::ShopController& shop) { shop.onClickWeaponList(*shop.WeaponUp[1]->parent()); })});
+  Look({"shop_lesson_close", kShop, [] { GM::Tutorial = 1; }, Shop([](game::ShopController& shop) {
+          shop.OnClickUpgrade();
+          shop.OnclickUpgradeInDialog();
+        })});
+  Look({"shop_lesson_back", kShop, [] { GM::Tutorial = 1; }, Shop([](game::ShopController& shop) {
+          shop.OnClickUpgrade();
+          shop.OnclickUpgradeInDialog();
+          shop.OnclickbtnClose();
+        })});
+  Look({"shop_lesson_equip", kShop, [] { GM::Tutorial = 3; GM::TotalCoin = 9000; },
+        Shop([](game::ShopController& shop) {
+          shop.onClickWeaponList(*shop.WeaponUp[1]->parent());
+          shop.OnClickBuy();
+        })});
+}
+
+// [SECTION] The lessons' hands ------------------------------------------------------------------
+
+// A hand points at its button from beside it: over its whole bob its fingertip reaches the
+// button and covers no more of it than a fingertip does, it lies on no other button or row, and
+// it hides no text. Its fingertip may reach over the button's rim, never onto the middle half
+// of it, where its picture or caption is.
+constexpr float kReach = 6;          // pixels between the hand's ink and its button at the nearest
+constexpr float kFingertip = 0.02f;  // share of the button's middle the hand may cover
+constexpr float kBrush = 0.02f;      // share of another button it may touch (anti-aliased edges)
+
+struct Lesson {
+  State state;
+  std::string target;  // a part of the pointed-at clickable's path
+};
+
+float Gap(const eng::Rect& a, const eng::Rect& b) {
+  const float dx = std::max({0.0f, b.x - (a.x + a.w), a.x - (b.x + b.w)});
+  const float dy = std::max({0.0f, b.y - (a.y + a.h), a.y - (b.y + b.h)});
+  return std::max(dx, dy);
+}
+
+void LookAtHand(const Lesson& lesson) {
+  SCOPED_TRACE(lesson.state.name);
+  eng::MemoryStore store;
+  eng::KeyValueStore::SetDefault(&store);
+  GM::ResetToInitialValues();
+  {
+    eng::Engine engine;
+    content::RegisterContent(engine);
+    content::CreatePersistentObjects(engine);
+    if (lesson.state.setUp) lesson.state.setUp();
+    ASSERT_TRUE(engine.LoadSceneNow(lesson.state.scene));
+    engine.Step(1 / 60.0f);
+    if (lesson.state.play) lesson.state.play(engine);
+    legibility::FrameProbe probe;
+    ASSERT_EQ(probe.error(), "");
+    probe.Watch("HandTutorial");
+    const eng::Rect screen{0, 0, probe.size().x, probe.size().y};
+    float nearest = 1e9f, onTarget = 0;
+    std::string target = "none", crowded;
+    float crowding = 0;
+    constexpr int kFrames = 8;  // over a second: both ends of any bob
+    for (int f = 0; f < kFrames; ++f) {
+      engine.RunFor(1.0f / kFrames);
+      CheckTexts(probe.Look(engine), screen);
+      const eng::Rect ink = probe.Ink("HandTutorial");
+      ASSERT_GT(ink.w, 0) << "no hand shown";
+      for (const eng::ClickableBox& box : eng::LayoutClickables(engine, probe.size())) {
+        const float covered = probe.Covered(box.pixels);
+        if (box.path.find(lesson.target) != std::string::npos) {
+          target = box.path;
+          nearest = std::min(nearest, Gap(ink, box.pixels));
+          const eng::Rect& b = box.pixels;
+          onTarget = std::max(onTarget, probe.Covered({b.x + b.w / 4, b.y + b.h / 4, b.w / 2, b.h / 2}));
+        } else if (box.pixels.w * box.pixels.h < screen.w * screen.h / 4 && covered > crowding &&
+                   probe.InFront(std::regex_replace(box.path, std::regex("\\[[0-9]+\\]"), ""))) {
+          crowding = covered, crowded = box.path;
+        }
+      }
+      if (f == kFrames / 2) probe.SavePng((kDir / ("hand_" + lesson.state.name + ".png")).string());
+    }
+    EXPECT_LE(nearest, kReach) << "points past " << target;
+    EXPECT_LE(onTarget, kFingertip) << "covers " << target;
+    EXPECT_LE(crowding, kBrush) << "lies on " << crowded;
+  }
+  eng::KeyValueStore::SetDefault(nullptr);
+  GM::ResetToInitialValues();
+}
+
+TEST(Legibility, HandsPointFromBeside) {
+  const auto upgradeLesson = [] { GM::Tutorial = 1; };
+  const auto buyLesson = [] { GM::Tutorial = 3; GM::TotalCoin = 9000; };
+  const Lesson lessons[] = {
+      {{"shop_upgrade", kShop, upgradeLesson, Wait(0.3f)}, "Upgradebtn"},
+      {{"shop_dialog_upgrade", kShop, upgradeLesson, Shop([](game::ShopController& s) { s.OnClickUpgrade(); })},
+       "btnUpgrade"},
+      {{"shop_close", kShop, upgradeLesson, Shop([](game::ShopController& s) {
+          s.OnClickUpgrade();
+          s.OnclickUpgradeInDialog();
+        })},
+       "SystemUpgrade/btnClose"},
+      {{"shop_back", kShop, upgradeLesson, Shop([](game::ShopController& s) {
+          s.OnClickUpgrade();
+          s.OnclickUpgradeInDialog();
+          s.OnclickbtnClose();
+        })},
+       "btn-back"},
+      {{"shop_staff_row", kShop, buyLesson, Wait(0.3f)}, "content-item2[1]"},
+      {{"shop_buy", kShop, buyLesson, Shop([](game::ShopController& s) { s.onClickWeaponList(*s.WeaponUp[1]->parent()); })},
+       "btnBuyWeapon"},
+      {{"shop_equip", kShop, buyLesson, Shop([](game::ShopController& s) {
+          s.onClickWeaponList(*s.WeaponUp[1]->parent());
+          s.OnClickBuy();
+        })},
+       "btnQuipWeapon"},
+      {{"map_region", "SelectMap", [] { GM::Tutorial = 0; }, Wait(0.5f)}, "btn-select-map-1"},
+      {{"map_stage1", "SelectMap", [] { GM::Tutorial = 0; }, [](eng::Engine& e) {
+          e.RunFor(0.2f);
+          Press(e, "btn-select-map-1");
+          e.RunFor(2.0f);
+        }},
+       "btn-stage-1"},
+      {{"map_stage2", "SelectMap", [] { GM::Tutorial = 2; GM::key_stage = 2; }, [](eng::Engine& e) {
+          e.RunFor(0.2f);
+          Press(e, "btn-select-map-1");
+          e.RunFor(2.0f);
+        }},
+       "btn-stage-2"},
+      {{"map_shop", "SelectMap", [] { GM::Tutorial = 1; GM::key_stage = 2; }, Wait(0.5f)}, "btn-go-shop"},
+  };
+  for (const Lesson& lesson : lessons) LookAtHand(lesson);
 }
 
 // [SECTION] The battle -------------------------------------------------------------------------

@@ -184,6 +184,7 @@ TEST_F(FighterInBattle, TheCloneIsDrawnAsAShadowOfTheFighter) {
   eng::SkeletonAnimation* fighter = player->skeletonAnimationHead.get();
   ASSERT_TRUE(clone && fighter);
   fighter->setGhosting(false);
+  fighter->rim.width = 0;  // the body's shapes alone, as the clone draws them
   Run(1.0f);
   for (const auto& clip : clone->skeletonData()->clips) {
     for (bool flip : {false, true}) {
