@@ -1,7 +1,10 @@
 #include "app/app_main.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -20,6 +23,7 @@
 #include "app/input_recorder.h"
 #include "app/input_tape.h"
 #include "app/launch_options.h"
+#include "app/replay_args.h"
 #include "app/settable_fields.h"
 #include "app/soak_probe.h"
 #include "content/game_content.h"
@@ -34,7 +38,9 @@
 #include "engine/platform/sdl_app.h"
 #include "engine/platform/sdl_mixer_backend.h"
 #include "engine/platform/sdl_services.h"
+#include "engine/platform/start_problem.h"
 #include "engine/store/save_file.h"
+#include "engine/store/save_lock.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/store/sqlite_store.h"
 #include "game/state/game_manager.h"
@@ -47,42 +53,17 @@ using GM = game::GameManager;
 // The scenes a plain start opens, in order of preference, as the content has them.
 constexpr const char* kFirstScenes[] = {"LoadingSpash", "GamePlay"};
 
-// Arguments a replay does without: where to write, the save file (the state it held is recorded
-// as settings instead) and window-only ones. The number is how many words each takes.
-struct DroppedArg {
-  std::string_view name;
-  int words;
-};
-constexpr DroppedArg kNotReplayed[] = {{"--record", 2},  {"--save", 2},        {"--screenshot", 2}, {"--frames", 2},
-                                       {"--frame-times", 2}, {"--fullscreen", 1}, {"--config", 2},     {"--fonts", 2},
-                                       {"--dump-layout", 2},
-                                       {"--assets", 2},   {"--verbose", 1},     {"-v", 1},
-                                       {"--show-only-physics", 1}};  // the battle ends the same without
-
 std::string FirstScene(eng::Engine& engine) {
   for (const char* name : kFirstScenes)
     if (engine.scenes().Has(name)) return name;
   return {};
 }
 
-std::vector<std::string> ReplayedArgs(int argc, char** argv) {
-  std::vector<std::string> out;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    int skip = 0;
-    for (const DroppedArg& d : kNotReplayed) {
-      if (a == d.name) skip = d.words;
-      if (d.words == 2 && a.size() > d.name.size() && a.substr(0, d.name.size()) == d.name &&
-          a[d.name.size()] == '=')
-        skip = 1;
-    }
-    if (skip > 0) {
-      i += skip - 1;
-      continue;
-    }
-    out.emplace_back(a);
-  }
-  return out;
+// Frames a headless run may take; 0: no limit (it ends with its battle).
+std::uint64_t RunFrameLimit(const LaunchOptions& o) {
+  if (o.window.frames > 0) return o.window.frames;
+  if (o.seconds > 0) return static_cast<std::uint64_t>(o.seconds / LaunchOptions::kFrameSeconds + 0.5);
+  return 0;
 }
 
 // --set first, then the loadout on top of it.
@@ -122,6 +103,7 @@ struct RunPlan {
   const InputTape* replay = nullptr;
   const FrameScript* script = nullptr;
   std::optional<BattleSummary> summary;  // filled by a headless run
+  std::FILE* soakLog = nullptr;          // --soak-log, opened before the run
 };
 
 // The headless loop: fixed frames (or a replay's own), the bot or the replay before each.
@@ -143,18 +125,10 @@ BattleSummary RunHeadless(eng::Engine& engine, RunPlan& run, const std::string& 
   std::optional<BattleBot> bot;
   if (o.bot && !run.replay) bot.emplace(engine);
   BattleWatch watch(engine);
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> soakFile(nullptr, &std::fclose);
   std::optional<SoakProbe> soak;
-  if (!o.soakLogPath.empty()) {
-    soakFile.reset(std::fopen(o.soakLogPath.c_str(), "a"));
-    if (!soakFile) std::fprintf(stderr, "wavebreaker: cannot write the soak log %s\n", o.soakLogPath.c_str());
-    soak.emplace(engine, soakFile.get());
-  }
+  if (run.soakLog) soak.emplace(engine, run.soakLog);
 
-  std::uint64_t limit = 0;  // frames; 0: none
-  if (run.replay) limit = run.replay->end->frames;
-  else if (o.window.frames > 0) limit = o.window.frames;
-  else if (o.seconds > 0) limit = static_cast<std::uint64_t>(o.seconds * 60.0 + 0.5);
+  std::uint64_t limit = run.replay ? run.replay->end->frames : RunFrameLimit(o);  // 0: none
   if (!battle && limit == 0) limit = 1;  // nothing ends a run outside a battle
 
   std::uint64_t frames = 0;
@@ -168,7 +142,8 @@ BattleSummary RunHeadless(eng::Engine& engine, RunPlan& run, const std::string& 
     engine.Step(replayer ? replayer->FrameSeconds(frames) : eng::HeadlessApp::kFrameSeconds);
     ++frames;
     if (soak) soak->AfterFrame();
-    if (battle && watch.AfterFrame(frames) && !run.replay) {
+    // A fixed-step recording stopped where its battle ended; a window's went on past it.
+    if (battle && watch.AfterFrame(frames) && (!run.replay || run.replay->fixedStep)) {
       ended = true;
       break;
     }
@@ -216,6 +191,37 @@ int WriteIcon(const LaunchOptions& o) {
   return code;
 }
 
+// A headless run never touches the player's own save unless asked to. The player's own save
+// falls back to memory when no file can be made (play goes on, as logged); a save named with
+// --save that cannot be opened or created ends the start instead, and so does any save path that
+// is not a file or is held by another program or another copy of the game.
+int OpenSave(const LaunchOptions& o, std::unique_ptr<eng::KeyValueStore>& store, eng::SaveLock& lock) {
+  if (o.savePath.empty() && o.headless) {
+    store = std::make_unique<eng::MemoryStore>();
+    return 0;
+  }
+  const std::string path = o.savePath.empty() ? eng::DefaultSavePath() : o.savePath;
+  eng::SqliteStore::OpenResult opened = eng::SqliteStore::Open(path);
+  std::string problem = opened.reason;
+  const bool refused = opened.status == eng::SqliteStore::OpenStatus::Refused;
+  if (opened.store) {
+    lock = eng::SaveLock::Take(path, problem);
+    if (!problem.empty()) opened.store.reset();
+  }
+  if (opened.store) {
+    store = std::move(opened.store);
+    return 0;
+  }
+  if (!refused && problem == opened.reason && o.savePath.empty()) {
+    store = std::make_unique<eng::MemoryStore>();  // Open has logged that progress will not be kept
+    return 0;
+  }
+  const std::string message = "cannot use the save file " + path + ": " + problem;
+  std::fprintf(stderr, "wavebreaker: %s\n", message.c_str());
+  if (!o.headless) eng::ShowStartProblem("Wavebreaker cannot start", message);
+  return kExitBadFile;
+}
+
 int RunGame(RunPlan& run) {
   const LaunchOptions& o = run.options;
   GM::ResetToInitialValues();
@@ -230,24 +236,24 @@ int RunGame(RunPlan& run) {
     std::fprintf(stderr, "wavebreaker: %s\n", error.c_str());
     return kExitBadFile;
   }
-
-  // A headless run never touches the player's own save unless asked to. The player's own save
-  // falls back to memory when it cannot be opened (play goes on, as logged); a save named with
-  // --save that cannot be opened or created ends the start instead.
-  std::unique_ptr<eng::KeyValueStore> store;
-  if (!o.savePath.empty()) {
-    eng::SqliteStore::OpenResult opened = eng::SqliteStore::Open(o.savePath);
-    if (!opened.store) {
-      std::fprintf(stderr, "wavebreaker: cannot use the save file %s: %s\n", o.savePath.c_str(),
-                   opened.reason.c_str());
+  if (!o.fontsDir.empty() && !std::filesystem::is_directory(o.fontsDir)) {
+    std::fprintf(stderr, "wavebreaker: the fonts folder %s is missing\n", o.fontsDir.c_str());
+    return kExitBadFile;
+  }
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> soakLog(nullptr, &std::fclose);
+  if (!o.soakLogPath.empty()) {
+    soakLog.reset(std::fopen(o.soakLogPath.c_str(), "a"));
+    if (!soakLog) {
+      std::fprintf(stderr, "wavebreaker: cannot write the soak log %s: %s\n", o.soakLogPath.c_str(),
+                   std::strerror(errno));
       return kExitBadFile;
     }
-    store = std::move(opened.store);
-  } else if (o.headless) {
-    store = std::make_unique<eng::MemoryStore>();
-  } else {
-    store = eng::OpenSaveStore(eng::DefaultSavePath());
+    run.soakLog = soakLog.get();
   }
+
+  std::unique_ptr<eng::KeyValueStore> store;
+  eng::SaveLock lock;
+  if (const int refused = OpenSave(o, store, lock); refused != 0) return refused;
   eng::KeyValueStore::SetDefault(store.get());
 
   // Headless audio is silent: the music loops would be made for nothing, at a third of a short run's time.
@@ -343,12 +349,27 @@ int RunReplay(const LaunchOptions& asked, std::string& json) {
     std::fprintf(stderr, "wavebreaker: refusing the replay %s: %s\n", asked.replayPath.c_str(), error.c_str());
     return kExitBadArgument;
   }
+  if (const std::string other = FirstNonBattleArg(tape.args); !other.empty()) {
+    std::fprintf(stderr, "wavebreaker: refusing the replay %s: its launch settings hold %s, which does not shape a battle\n",
+                 asked.replayPath.c_str(), eng::log::Printable(other).c_str());
+    return kExitBadArgument;
+  }
   std::vector<const char*> argv{"wavebreaker"};
   for (const std::string& a : tape.args) argv.push_back(a.c_str());
   ParseResult parsed = ParseCommandLine(static_cast<int>(argv.size()), argv.data());
   if (!parsed.options) {
     std::fprintf(stderr, "wavebreaker: refusing the replay %s: its launch settings do not parse\n",
                  asked.replayPath.c_str());
+    return kExitBadArgument;
+  }
+  // A recording ends at its battle's end or at its own limit: an end line past that limit (or at
+  // frame 0) was edited, and would run for ever.
+  const std::uint64_t frames = tape.end->frames;
+  const std::uint64_t mostFrames = RunFrameLimit(*parsed.options);
+  if (frames == 0 || (tape.fixedStep && mostFrames > 0 && frames > mostFrames)) {
+    std::fprintf(stderr, "wavebreaker: refusing the replay %s: it claims %llu frames, its launch settings allow 1 to %llu\n",
+                 asked.replayPath.c_str(), static_cast<unsigned long long>(frames),
+                 static_cast<unsigned long long>(mostFrames));
     return kExitBadArgument;
   }
   LaunchOptions o = *parsed.options;
@@ -360,7 +381,7 @@ int RunReplay(const LaunchOptions& asked, std::string& json) {
   o.recordPath.clear();
   o.assetsDir = asked.assetsDir;
   o.showOnlyPhysics = o.showOnlyPhysics || asked.showOnlyPhysics;
-  RunPlan run{o, tape.seed, {}, &tape, nullptr, {}};
+  RunPlan run{o, tape.seed, {}, &tape, nullptr, {}, nullptr};
   const int code = RunGame(run);
   if (code != 0 || !run.summary) return code;
   const BattleSummary& s = *run.summary;
@@ -397,7 +418,8 @@ int Run(int argc, char** argv, const FrameScript* script, std::string& json) {
   const std::uint64_t seed =
       o.seed ? *o.seed
              : (o.headless ? 1u : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  RunPlan run{o, seed, ReplayedArgs(argc, argv), nullptr, script, {}};
+  std::vector<std::string> args(argv + 1, argv + argc);
+  RunPlan run{o, seed, BattleArgs(args), nullptr, script, {}, nullptr};
   const int code = RunGame(run);
   if (run.summary) json = SummaryJson(*run.summary);
   return code;

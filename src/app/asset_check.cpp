@@ -1,10 +1,13 @@
 #include "app/asset_check.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
+#include "content/rig_needs.h"
 #include "engine/anim/skeleton_cache.h"
 
 namespace app {
@@ -40,6 +43,24 @@ bool LoadAssets(const std::string& root, std::string& error) {
       error = "a rig cannot be used: " + r.error;
       return false;
     }
+  }
+  // A rig or clip the game plays that is not there would only show as an error at every spawn.
+  for (const content::RigNeed& need : content::NeededRigs()) {
+    const fs::path file = folder / need.rig;
+    if (!fs::is_regular_file(file, ec)) {
+      error = "a rig the game needs is missing: " + file.string();
+      return false;
+    }
+    eng::SkeletonLoadResult r = eng::SkeletonCache::TryLoad(file.string());
+    if (!r) {
+      error = "a rig cannot be used: " + r.error;
+      return false;
+    }
+    for (std::string_view clip : need.clips)
+      if (!r.data->FindClip(clip)) {
+        error = "a rig lacks a clip the game plays: " + file.string() + " has no clip \"" + std::string(clip) + "\"";
+        return false;
+      }
   }
   return true;
 }

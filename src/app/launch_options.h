@@ -20,6 +20,8 @@ struct LaunchOptions {
   /// until the battle ends.
   double seconds = kDefaultBattleSeconds;
   static constexpr double kDefaultBattleSeconds = 600;
+  /// The headless frame; a limit under one would never end a run.
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
   /// --weapon W --upgrade U --level L: equip weapon W (owning it at upgrade U), fighter level L.
   std::optional<int> weapon, upgrade, level;
   /// --set FIELD=VALUE, in order; checked when applied (after the save is loaded).
@@ -41,6 +43,8 @@ struct LaunchOptions {
   std::string iconPath;
   /// --assets DIR: the game's data files (rigs); empty: the folder the build knows.
   std::string assetsDir;
+  /// --fonts DIR: the folder of the two fonts (checked at start: a missing one is a missing file).
+  std::string fontsDir;
   /// --frame-times PATH: a window run writes the seconds of every frame there, one a line.
   std::string frameTimesPath;
   /// --dump-layout PATH: a window run keeps the current scene's clickables there, as JSON.

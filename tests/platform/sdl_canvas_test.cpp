@@ -113,7 +113,9 @@ TEST_F(SdlCanvasTest, MissingFontIsAClearError) {
   fonts.bold = "/nowhere/DejaVuSans-Bold.ttf";
   EXPECT_EQ(eng::SdlCanvas::Create(renderer, fonts, error), nullptr);
   EXPECT_NE(error.find("/nowhere/DejaVuSans-Bold.ttf"), std::string::npos) << error;
-  EXPECT_NE(error.find("fonts-dejavu-core"), std::string::npos) << error;
+  // A font the player pointed at is theirs to mend: no advice to install the system's package.
+  EXPECT_EQ(error.find("fonts-dejavu-core"), std::string::npos) << error;
+  EXPECT_NE(error.find("--fonts"), std::string::npos) << error;
 }
 
 TEST_F(SdlCanvasTest, TrianglesFillWithTheirColours) {

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -363,6 +364,44 @@ TEST_F(WindowStress, AWindowDestroyedFromOutsideStillEndsWithTheQuitSave) {
   Xdo("windowclose " + window);  // XDestroyWindow: no close request, the window is just gone
   EXPECT_EQ(WaitExit(), 0) << ReadFile(dir / "stderr.txt");
   EXPECT_EQ(SavedKeys(), kSavedKeys) << "the quit did not save every key";
+}
+
+}  // namespace
+
+namespace {
+
+// The game's end from outside, each through the quit save: the launching terminal closing
+// (SIGHUP), the client killed off the server (xdotool windowkill) and the X server itself ending.
+TEST_F(WindowStress, TheTerminalClosingOrTheDisplayGoingAwayStillEndsWithTheQuitSave) {
+  struct Case {
+    const char* what;
+    std::function<void()> end;
+    int exitCode = 0;  // of xvfb-run: the game's own, but 1 when xvfb-run finds its server gone
+  };
+  const Case cases[] = {
+      {"SIGHUP", [this] { kill(static_cast<pid_t>(game), SIGHUP); }},
+      {"SIGTERM", [this] { kill(static_cast<pid_t>(game), SIGTERM); }},
+      {"xdotool windowkill", [this] { Xdo("windowkill " + window); }},
+      {"the X server killed",
+       [this] {
+         const std::string server = Capture("pgrep -P " + std::to_string(pid) + " Xvfb");
+         ASSERT_FALSE(server.empty()) << "no Xvfb under xvfb-run " << pid;
+         kill(static_cast<pid_t>(std::stol(server)), SIGKILL);
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Launch("GamePlay");
+    ASSERT_FALSE(HasFatalFailure());
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(Alive()) << ReadFile(dir / "stderr.txt");
+    EmptySave();
+    x.Disconnect();  // the test's own connection would end the test with the server
+    c.end();
+    EXPECT_EQ(WaitExit(), c.exitCode) << ReadFile(dir / "stderr.txt");
+    EXPECT_EQ(SavedKeys(), kSavedKeys) << "the game ended without its quit save\n" << ReadFile(dir / "stderr.txt");
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -72,11 +73,26 @@ void OnlyFields(const json& obj, const Path& path, std::initializer_list<std::st
       Refuse(Member(path, it.key()), "unknown field");
 }
 
+// No rig needs numbers near these: positions and sizes are world units (a boss is 4 high), angles
+// degrees, times seconds. A number past them (3.5e38 is not even a float) would reach the physics
+// as infinity and abort it when the enemy spawns. With the skeleton's scale and the bones' scales
+// bounded as well, every size derived from them stays within range too.
+constexpr double kLargestNumber = 1e4;
+constexpr float kLargestSkeletonScale = 10;
+constexpr float kLargestBoneScale = 10;
+constexpr float kLargestScaleAlongABoneChain = 1000;
+
 float Number(const json& v, const Path& path) {
   if (!v.is_number()) Refuse(path, std::string("expected a number, found ") + TypeName(v));
   const double d = v.get<double>();
   if (!std::isfinite(d)) Refuse(path, "not a finite number");
+  if (std::fabs(d) > kLargestNumber) Refuse(path, "out of range (a rig's numbers lie within -10000..10000)");
   return static_cast<float>(d);
+}
+
+float Bounded(float value, float largest, const Path& path) {
+  if (std::fabs(value) > largest) Refuse(path, "out of range (at most " + std::to_string(static_cast<int>(largest)) + ")");
+  return value;
 }
 
 float OptionalNumber(const json& obj, std::string_view key, const Path& path, float fallback) {
@@ -155,6 +171,7 @@ void ReadBones(const json& root, SkeletonData& out) {
   const Path bonesPath("bones");
   ExpectArray(bones, bonesPath);
   if (bones.empty()) Refuse(bonesPath, "a skeleton needs at least one bone");
+  std::vector<float> chainScale;
   for (std::size_t i = 0; i < bones.size(); ++i) {
     const Path path = Item(bonesPath, i);
     const json& b = bones[i];
@@ -177,8 +194,13 @@ void ReadBones(const json& root, SkeletonData& out) {
     bone.x = OptionalNumber(b, "x", path, 0) * s;
     bone.y = OptionalNumber(b, "y", path, 0) * s;
     bone.rotation = OptionalNumber(b, "rotation", path, 0);
-    bone.scaleX = OptionalNumber(b, "scaleX", path, 1);
-    bone.scaleY = OptionalNumber(b, "scaleY", path, 1);
+    bone.scaleX = Bounded(OptionalNumber(b, "scaleX", path, 1), kLargestBoneScale, Member(path, "scaleX"));
+    bone.scaleY = Bounded(OptionalNumber(b, "scaleY", path, 1), kLargestBoneScale, Member(path, "scaleY"));
+    // Scales multiply down a chain of bones.
+    const float parentScale = bone.parent >= 0 ? chainScale[static_cast<std::size_t>(bone.parent)] : 1.0f;
+    chainScale.push_back(parentScale * std::max(std::fabs(bone.scaleX), std::fabs(bone.scaleY)));
+    if (chainScale.back() > kLargestScaleAlongABoneChain)
+      Refuse(path, "its scale and its parents' multiply past " + std::to_string(static_cast<int>(kLargestScaleAlongABoneChain)));
     out.bones.push_back(std::move(bone));
   }
 }
@@ -374,6 +396,8 @@ void ReadBoneTimeline(const json& keys, const Path& path, TimelineKind kind, int
       const float s = kind == TimelineKind::Translate ? scale : 1.0f;
       key.v[0] = OptionalNumber(k, "x", kp, fallback) * s;
       key.v[1] = OptionalNumber(k, "y", kp, fallback) * s;
+      if (kind == TimelineKind::Scale)
+        for (const float v : {key.v[0], key.v[1]}) Bounded(v, kLargestBoneScale, kp);
     }
     ReadCurve(k, kp, clip, key);
     tl.keys.push_back(key);
@@ -524,7 +548,8 @@ SkeletonLoadResult SkeletonLoader::Parse(std::string_view text, std::string_view
       ExpectObject(*s, "skeleton");
       OnlyFields(*s, "skeleton", {"name", "scale"});
       if (auto n = s->find("name"); n != s->end()) data->name = String(*n, "skeleton.name");
-      if (auto sc = s->find("scale"); sc != s->end()) data->scale = Positive(*sc, "skeleton.scale");
+      if (auto sc = s->find("scale"); sc != s->end())
+        data->scale = Bounded(Positive(*sc, "skeleton.scale"), kLargestSkeletonScale, "skeleton.scale");
     }
     ReadBones(root, *data);
     ReadSlots(root, *data);

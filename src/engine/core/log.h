@@ -12,8 +12,15 @@ namespace eng::log {
 
 enum class Level { Debug, Info, Warn, Error };
 
-/// Writes one line at `level`.
+/// Writes one line at `level`, made printable (see Printable) and cut at kMostLineBytes.
 void Write(Level level, std::string_view line);
+
+/// Longest line the log writes; the rest is cut and counted.
+inline constexpr std::size_t kMostLineBytes = 2000;
+/// `text` safe for a terminal: valid UTF-8 is kept, control characters and stray bytes are
+/// written as \xNN (so a file's escape sequences, NULs and raw bytes never reach the terminal),
+/// and text past `mostBytes` is replaced by a count of what was cut.
+std::string Printable(std::string_view text, std::size_t mostBytes = kMostLineBytes);
 /// Lines below `level` are dropped (default Info; --verbose sets Debug).
 void SetLevel(Level level);
 

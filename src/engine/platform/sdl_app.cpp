@@ -9,12 +9,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "engine/core/draw.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/gpu_device.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/platform/sdl_canvas.h"
 #include "engine/platform/sdl_input.h"
 #include "engine/platform/x11_lost_window.h"
@@ -131,6 +133,7 @@ int SdlApp::Run() {
   Impl& s = *impl_;
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is pointer 0, not a finger
   ChooseVideoDrivers();
+  const QuitSignals quitSignals;
   WatchForLostWindow();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     SayNoDisplay("video");
@@ -181,6 +184,7 @@ int SdlApp::Run() {
     return 1;
   }
   s.input = std::make_unique<SdlInput>(engine_);
+  SaveWhenTheDisplayIsLost([](void* engine) { static_cast<Engine*>(engine)->NotifyApplicationQuit(); }, &engine_);
   const bool screenshot = !options_.screenshotPath.empty();
   if (screenshot) {
     s.imageStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
@@ -233,6 +237,10 @@ int SdlApp::Run() {
     if (WindowLost()) {
       log::Warn("the X server refused a request on the window (error ", LostWindowError(), ", request ",
                 LostWindowRequest(), "), it was likely destroyed from outside: saving and quitting");
+      running = false;
+    }
+    if (const int signal = QuitSignals::Caught(); signal != 0 && running) {
+      log::Warn("signal ", signal, " (", strsignal(signal), "): saving and quitting");
       running = false;
     }
     if (!running) break;
@@ -296,6 +304,7 @@ int SdlApp::Run() {
     }
   }
   engine_.NotifyApplicationQuit();
+  SaveWhenTheDisplayIsLost(nullptr, nullptr);  // the engine may not outlive this run
   return exitCode;
 }
 

@@ -230,7 +230,11 @@ std::unique_ptr<SdlCanvas> SdlCanvas::Create(SDL_Renderer* renderer, const FontP
   for (const std::string* path : {&fonts.regular, &fonts.bold}) {
     TTF_Font* probe = TTF_OpenFont(path->c_str(), 16);
     if (!probe) {
-      error = "font " + *path + " cannot be opened (" + TTF_GetError() + "); install fonts-dejavu-core";
+      // The system's own fonts come from a package; fonts the player pointed at are theirs to mend.
+      const FontPaths system;
+      const bool systemFont = *path == system.regular || *path == system.bold;
+      error = "font " + *path + " cannot be opened (" + TTF_GetError() + ")" +
+              (systemFont ? "; install fonts-dejavu-core" : "; --fonts names a folder holding it");
       return nullptr;  // Impl's destructor balances TTF_Init
     }
     TTF_CloseFont(probe);

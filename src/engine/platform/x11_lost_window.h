@@ -13,6 +13,13 @@ void WatchForLostWindow();
 /// True once an X request failed (the window, its drawable or its GL surface gone).
 bool WindowLost();
 
+/// When the connection to the X server itself is lost (the server ended, or the game's client was
+/// killed with `xdotool windowkill`), Xlib calls its I/O error handler, which may not return:
+/// Xlib ends the process after it. From then on this handler runs `save` (once) and exits with
+/// 0, so the game still ends through its quit save. Call after the window exists (SDL sets its
+/// own handlers while it starts). Harmless when SDL does not use X11.
+void SaveWhenTheDisplayIsLost(void (*save)(void* context), void* context);
+
 /// The X error code and request code of the first failure, for the log line.
 int LostWindowError();
 int LostWindowRequest();

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/user_files.h"
 
 namespace eng {
 namespace {
@@ -118,24 +119,22 @@ std::vector<ConfigProblem> ParseServicesConfig(std::string_view text, ServicesCo
 }
 
 std::string DefaultServicesConfigPath() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && *xdg) return std::string(xdg) + "/wavebreaker/services";
-  const char* home = std::getenv("HOME");
-  if (home && *home) return std::string(home) + "/.config/wavebreaker/services";
-  return {};
+  const std::string folder = UserFolder("XDG_CONFIG_HOME", ".config");
+  return folder.empty() ? std::string() : folder + "/wavebreaker/services";
 }
 
 ServicesConfig LoadServicesConfig(const std::string& path) {
   ServicesConfig config;
-  if (path.empty()) return config;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const SettingsFileText file = ReadSettingsFile(path);
+  if (!file.found) {
     log::Debug("services config ", path, " not found; using the defaults");
     return config;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  for (const ConfigProblem& p : ParseServicesConfig(text.str(), config))
+  if (!file.problem.empty()) {
+    log::Warn(file.problem, "; using the default services");
+    return config;
+  }
+  for (const ConfigProblem& p : ParseServicesConfig(file.text, config))
     log::Warn(path, ":", p.line, ": ignored \"", p.text, "\": ", p.reason);
   return config;
 }

@@ -35,6 +35,10 @@ class KeyValueStore {
   /// Drops every write since Begin().
   virtual void Rollback() = 0;
 
+  /// Keeps a copy of what the store holds now, before a value it could not use is replaced: the
+  /// copy's name, or empty when there is nothing on disk to keep (or the copy failed, logged).
+  virtual std::string KeepCopyAside() { return {}; }
+
   /// The store that saving and loading use in this process (set by the app or a test).
   static KeyValueStore* Default();
   static void SetDefault(KeyValueStore* store);

@@ -1,34 +1,13 @@
 #include "engine/store/save_file.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <vector>
-
+#include "engine/core/user_files.h"
 #include "engine/store/sqlite_store.h"
 
 namespace eng {
 
 std::string DefaultSavePath() {
-  std::string base;
-  // The XDG rules: a relative XDG_DATA_HOME is to be ignored.
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
-    base = xdg;
-  } else {
-    std::string home;
-    if (const char* h = std::getenv("HOME"); h && h[0] != '\0') {
-      home = h;
-    } else {
-      passwd entry{};
-      passwd* found = nullptr;
-      std::vector<char> buffer(16384);
-      if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
-        home = found->pw_dir;
-    }
-    if (home.empty()) home = ".";
-    base = home + "/.local/share";
-  }
+  std::string base = UserFolder("XDG_DATA_HOME", ".local/share");
+  if (base.empty()) base = "./.local/share";  // no home at all: beside the game rather than nowhere
   while (base.size() > 1 && base.back() == '/') base.pop_back();
   return base + "/wavebreaker/save.db";
 }

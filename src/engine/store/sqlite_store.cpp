@@ -134,15 +134,19 @@ std::string UtcStamp() {
 /// Moves `path` and whichever of its journal siblings exist to `<path>.corrupt-<UTC time>`
 /// (with "-2", "-3" .. when that name is taken), keeping SQLite's sibling names so the pair
 /// still opens together.
-bool MoveAside(const std::string& path, std::string& movedTo, std::string& error) {
+std::string FreeAsideName(const std::string& path) {
   const std::string base = path + ".corrupt-" + UtcStamp();
   std::string target = base;
   for (int n = 2;; ++n) {
     bool taken = Exists(target);
     for (const char* s : kSiblings) taken = taken || Exists(target + s);
-    if (!taken) break;
+    if (!taken) return target;
     target = log::Concat(base, "-", n);
   }
+}
+
+bool MoveAside(const std::string& path, std::string& movedTo, std::string& error) {
+  const std::string target = FreeAsideName(path);
   if (Exists(path) && !RenameNoReplace(path, target)) {
     error = SystemError("could not move it aside to", target, errno);
     return false;
@@ -192,6 +196,15 @@ bool CreateEmpty(const std::string& path, std::string& error) {
   return true;
 }
 
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
 bool IsBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
 std::string Describe(sqlite3* db, int rc) {
@@ -238,7 +251,8 @@ namespace {
 
 struct Checked {
   std::unique_ptr<SqliteStore::Connection> connection;
-  std::string reason;  // set when the file is unreadable
+  std::string reason;   // set when the file is unreadable
+  bool locked = false;  // another program held it past the timeout: it may be perfectly fine
 };
 
 std::uint32_t BigEndian32(const unsigned char* b) {
@@ -294,7 +308,14 @@ Checked OpenChecked(const std::string& path) {
     out.reason = Describe(c->db, rc);
     return out;
   }
-  sqlite3_busy_timeout(c->db, SqliteStore::kBusyTimeoutMs);
+  sqlite3_busy_timeout(c->db, SqliteStore::kOpenBusyTimeoutMs);
+  const auto refuse = [&](int code) {
+    out.locked = IsBusy(code);
+    out.reason = out.locked ? log::Concat("another program holds it (locked for more than ",
+                                          SqliteStore::kOpenBusyTimeoutMs / 1000, " s)")
+                            : Describe(c->db, code);
+    return std::move(out);
+  };
 
   // Reads every page once: catches garbage, a truncated file and damaged pages. It is also the
   // first read, so a journal left by a killed save is rolled back here. The full check, not
@@ -302,10 +323,7 @@ Checked OpenChecked(const std::string& path) {
   // miss (a save of a few pages checks in well under a millisecond).
   std::string verdict;
   rc = QueryOne(c->db, "PRAGMA integrity_check(1)", &verdict, nullptr);
-  if (rc != SQLITE_OK) {
-    out.reason = Describe(c->db, rc);
-    return out;
-  }
+  if (rc != SQLITE_OK) return refuse(rc);
   if (verdict != "ok") {
     // The first problem, on one line ("*** in database main ***\nOn tree page 2 ...").
     constexpr std::string_view kHeading = "*** in database main ***";
@@ -324,21 +342,21 @@ Checked OpenChecked(const std::string& path) {
     return out;
   }
   rc = sqlite3_exec(c->db, kSettings, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) {
-    out.reason = Describe(c->db, rc);
-    return out;
-  }
+  if (rc != SQLITE_OK) return refuse(rc);
   if (sqlite3_db_readonly(c->db, "main") == 1) {
     log::Warn("save file ", path, " is read-only: progress will not be kept until it can be written");
   } else {
     // Someone holding the write lock (another copy of the game, a tool) would make every save
     // fail; find out now, within the busy timeout.
     rc = sqlite3_exec(c->db, "BEGIN IMMEDIATE; COMMIT;", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-      out.reason = Describe(c->db, rc);
-      return out;
-    }
+    if (rc != SQLITE_OK) return refuse(rc);
+    // Every save writes its journal beside the file: a folder that takes no new file would make
+    // the first save fail, long after the start.
+    if (access(Folder(path).c_str(), W_OK) != 0)
+      log::Warn("save folder ", Folder(path), " is read-only (", std::strerror(errno),
+                "): progress will not be kept until it can be written");
   }
+  sqlite3_busy_timeout(c->db, SqliteStore::kBusyTimeoutMs);
   out.connection = std::move(c);
   return out;
 }
@@ -367,7 +385,23 @@ Opening OpenOrCreate(const std::string& path) {
   if (path.empty() || path.back() == '/') return fail("not a file name");
   if (!MakeFolders(path, error)) return fail(error);
 
+  auto refuse = [&](std::string reason) {
+    Opening refused = fail(std::move(reason));
+    refused.status = Status::Refused;
+    refused.line = log::Concat("save file ", path, ": ", refused.reason);
+    return refused;
+  };
   struct stat st;
+  if (lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    // Only a regular file is a save: renaming anything else away would put a save in place of a
+    // device or a FIFO, and a link to nothing (a drive not mounted yet) would split the save in two.
+    struct stat target;
+    if (S_ISLNK(st.st_mode) && stat(path.c_str(), &target) != 0)
+      return refuse(log::Concat("is a link to a file that cannot be reached (", std::strerror(errno),
+                                "; a drive not mounted?); nothing was changed"));
+    const mode_t mode = S_ISLNK(st.st_mode) ? target.st_mode : st.st_mode;
+    if (!S_ISREG(mode)) return refuse(log::Concat("is ", KindOf(mode), ", not a save file; nothing was changed"));
+  }
   if (lstat(path.c_str(), &st) != 0) {
     if (errno != ENOENT) return fail(SystemError("cannot reach", path, errno));
     // No save yet. A journal without its file would be played back into the new save.
@@ -401,6 +435,8 @@ Opening OpenOrCreate(const std::string& path) {
     r.line = log::Concat("save file ", path, " opened");
     return r;
   }
+  // A save another program holds may be perfectly good: never moved aside for that.
+  if (c.locked) return refuse(c.reason + "; close it and start again");
   r.reason = c.reason;
   if (!MoveAside(path, r.movedTo, error))
     return fail(log::Concat("unreadable (", r.reason, ") and left as it is: ", error));
@@ -612,6 +648,38 @@ void SqliteStore::EndFailedTransaction() {
   transactionFailed_ = false;
   log::Warn("save file ", path_, ": saving failed (", transactionError_,
             "); nothing of it was written, the file keeps its previous state");
+}
+
+std::string SqliteStore::KeepCopyAside() {
+  const std::string target = FreeAsideName(path_);
+  std::string error;
+  const int from = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  const int to = from < 0 ? -1 : open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (from < 0 || to < 0) error = std::strerror(errno);
+  char buffer[16384];
+  while (error.empty()) {
+    const ssize_t n = read(from, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n < 0) error = std::strerror(errno);
+      break;
+    }
+    for (ssize_t done = 0; done < n && error.empty();) {
+      const ssize_t w = write(to, buffer + done, static_cast<std::size_t>(n - done));
+      if (w < 0 && errno != EINTR) error = std::strerror(errno);
+      if (w > 0) done += w;
+    }
+  }
+  if (error.empty() && fsync(to) != 0) error = std::strerror(errno);
+  if (from >= 0) close(from);
+  if (to >= 0) close(to);
+  if (!error.empty()) {
+    if (to >= 0) unlink(target.c_str());
+    log::Warn("save file ", path_, ": could not keep a copy as ", target, " (", error, ")");
+    return {};
+  }
+  SyncFolder(path_);
+  return target;
 }
 
 bool SqliteStore::IntegrityCheck() {

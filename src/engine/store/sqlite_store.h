@@ -26,12 +26,16 @@ class SqliteStore final : public KeyValueStore {
   static constexpr int kSchemaVersion = 1;
   /// How long a file held by another process is waited for, in milliseconds.
   static constexpr int kBusyTimeoutMs = 2000;
+  /// At start a little longer: a tool reading the save for a moment should not stop the game.
+  static constexpr int kOpenBusyTimeoutMs = 5000;
 
   enum class OpenStatus {
     Opened,     // an existing save, checked and readable
     Created,    // there was no file: a new, empty save
     Recovered,  // the file was unreadable: moved to `movedTo`, a new empty save created
     Failed,     // nothing could be opened or created; no store, any file left as it was
+    Refused,    // the path is not ours to use (not a regular file, or held by another program):
+                // no store, nothing renamed, moved or created
   };
   struct OpenResult {
     OpenStatus status = OpenStatus::Failed;
@@ -41,9 +45,16 @@ class SqliteStore final : public KeyValueStore {
   };
 
   /// Opens the save at `path`, creating it (folders 0700, file 0600) when absent. An unreadable
-  /// file (not SQLite, truncated, damaged, not ours, locked longer than kBusyTimeoutMs) is moved
-  /// to `<path>.corrupt-<UTC time>` with its journal, one line is logged, and a new save is made.
+  /// file (not SQLite, truncated, damaged, not ours) is moved to `<path>.corrupt-<UTC time>` with
+  /// its journal, one line is logged, and a new save is made. Only a regular file (or a link to
+  /// one) is a save: a device, FIFO, socket, folder or a link to nothing is Refused, as is a file
+  /// another program holds locked for longer than kOpenBusyTimeoutMs.
   static OpenResult Open(const std::string& path);
+
+  /// Copies the file as it stands to `<path>.corrupt-<UTC time>`, byte for byte, before the game
+  /// overwrites something in it that it could not read. Where it went, or empty (logged) when
+  /// the copy failed.
+  std::string KeepCopyAside() override;
 
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;

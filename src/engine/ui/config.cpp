@@ -1,11 +1,10 @@
 #include "engine/ui/config.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
+#include "engine/core/user_files.h"
 #include "engine/ui/key_names.h"
 
 namespace eng {
@@ -48,6 +47,10 @@ bool ParseNames(std::string_view value, bool pad, std::vector<std::string>& out,
       return false;
     }
     out.push_back(std::move(name));
+  }
+  if (out.empty()) {
+    why = std::string("no ") + (pad ? "gamepad button" : "key") + " named: the action would have none";
+    return false;
   }
   if (out.size() > kMaxBindingsPerAction) {
     why = "at most " + std::to_string(kMaxBindingsPerAction) + " names per action";
@@ -122,18 +125,25 @@ ConfigParseResult ParseConfig(std::string_view text, std::string_view fileName) 
 }
 
 ConfigParseResult LoadConfigFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseConfig(text.str(), path);
+  SettingsFileText file = ReadSettingsFile(path);
+  if (!file.problem.empty()) {
+    ConfigParseResult result;
+    result.problems.push_back(file.problem + "; using the default settings");
+    return result;
+  }
+  return ParseConfig(file.text, path);
 }
 
 bool WriteConfigValue(const std::string& path, std::string_view key, std::string_view value) {
+  // Read as the game reads it: a file it could not read (a FIFO, a device, too large) is not
+  // rewritten from what little it got.
+  const SettingsFileText file = ReadSettingsFile(path);
+  if (!file.problem.empty()) return false;
   std::vector<std::string> lines;
-  {
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string_view text = file.text; !text.empty();) {
+    const std::size_t eol = text.find('\n');
+    lines.emplace_back(text.substr(0, eol));
+    text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
   }
   const std::string set = std::string(key) + " = " + std::string(value);
   bool replaced = false;
@@ -155,10 +165,8 @@ bool WriteConfigValue(const std::string& path, std::string_view key, std::string
 }
 
 std::string DefaultConfigPath() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && *xdg) return std::string(xdg) + "/wavebreaker/config";
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.config/wavebreaker/config";
+  const std::string folder = UserFolder("XDG_CONFIG_HOME", ".config");
+  return folder.empty() ? std::string() : folder + "/wavebreaker/config";
 }
 
 }  // namespace eng

@@ -4,7 +4,7 @@
 //   window = fullscreen          # or windowed
 //   music_volume = 80            # 0..100
 //   effects_volume = 100         # 0..100
-//   key_attack = J, Return       # keys for an action (key_left, key_skill1, ...); empty unbinds
+//   key_attack = J, Return       # keys for an action (key_left, key_skill1, ...), at least one
 //   pad_slide = b                # gamepad buttons for an action
 //   camera_shake = on            # or off: the jolt on heavy blows
 //
@@ -34,15 +34,16 @@ struct ConfigParseResult {
 /// Parses the text of a settings file named `fileName` (used in the problems only).
 ConfigParseResult ParseConfig(std::string_view text, std::string_view fileName);
 
-/// Reads and parses `path`; a missing file gives the defaults and no problem.
+/// Reads and parses `path`; a missing file (or an empty path) gives the defaults and no problem, a
+/// file that is not a readable settings file the defaults and one problem naming it.
 ConfigParseResult LoadConfigFile(const std::string& path);
 
 /// Sets `key = value` in the settings file at `path`: the key's line is replaced (the first one
 /// not commented out), every other line kept as it was; appended when absent, the file and its
-/// folder made when missing. False when the file cannot be written.
+/// folder made when missing. False when the file cannot be read as settings or cannot be written.
 bool WriteConfigValue(const std::string& path, std::string_view key, std::string_view value);
 
-/// $XDG_CONFIG_HOME/wavebreaker/config, or ~/.config/wavebreaker/config.
+/// $XDG_CONFIG_HOME/wavebreaker/config, or ~/.config/wavebreaker/config; empty without a home.
 std::string DefaultConfigPath();
 
 }  // namespace eng

@@ -162,9 +162,9 @@ void AdsVideoController::PayGift() {
     services->popup().Show({std::string(texts.title), std::string(texts.message), std::string(texts.button)});
   }
   const GiftPayout payout = GiftFor(GameManager::BonusGift, GameManager::key_stage);
-  GameManager::TotalCoin += payout.coins;
-  GameManager::numberHealth += payout.numberHealth;
-  GameManager::numberBigHealth += payout.numberBigHealth;
+  GameManager::TotalCoin = SaturatingAdd(GameManager::TotalCoin, payout.coins);
+  GameManager::numberHealth = SaturatingAdd(GameManager::numberHealth, payout.numberHealth);
+  GameManager::numberBigHealth = SaturatingAdd(GameManager::numberBigHealth, payout.numberBigHealth);
 }
 
 }  // namespace game

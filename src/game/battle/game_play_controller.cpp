@@ -74,7 +74,7 @@ void GamePlayController::OnEnable() {
 }
 
 void GamePlayController::Start() {
-  GM::numberRate += 1;
+  GM::numberRate = SaturatingAdd(GM::numberRate, 1);
   const auto weapon = static_cast<std::size_t>(GM::indexVukhi);
   if (weapon < nameSkill1.size()) {
     if (skill1) skill1->sprite = nameSkill1[weapon];
@@ -166,7 +166,10 @@ eng::Routine GamePlayController::StopGame() {
     Bonus = localBonus / 5;
 
   if (texhMeshWinLose[2]) texhMeshWinLose[2]->text = std::to_string(Bonus);
-  GM::TotalCoin += Bonus;
+  GM::TotalCoin = SaturatingAdd(GM::TotalCoin, Bonus);
+  // The save above holds the unlock; this one the reward and the first-clear mark, which a crash
+  // or a lost display on the panel would otherwise take away.
+  SaveGameController::SaveGame();
 
   if (GM::Tutorial == 1) {
     // The lesson goes on through the map: the next stage would wait for a lesson step that

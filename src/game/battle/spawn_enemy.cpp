@@ -286,11 +286,11 @@ float SpawnEnemy::ExpThreshold() const {
 }
 
 void SpawnEnemy::OnDeath(eng::GameObject* /*sender*/) {
-  GM::numberKill += 1;
-  GM::Key_numberkill += 1;
+  GM::numberKill = SaturatingAdd(GM::numberKill, 1);
+  GM::Key_numberkill = SaturatingAdd(GM::Key_numberkill, 1);
   if (GM::levelPlayer >= GM::kMaxLevel) return;
   const float threshold = ExpThreshold();
-  GM::ExpEnemyDie += increaseExp;
+  GM::ExpEnemyDie = SaturatingAdd(GM::ExpEnemyDie, increaseExp);
   if (ExpOfPlayer) ExpOfPlayer->clip.x += static_cast<float>(increaseExp) / threshold;
   if (static_cast<float>(GM::ExpEnemyDie) < threshold) return;
 

@@ -63,8 +63,8 @@ void GoldController::CoinFly() {
 void GoldController::CoinMoveFinish() {
   if (credited_) return;
   credited_ = true;
-  GameManager::TotalCoin += _value;
-  GameManager::TotalgoldStage += _value;
+  GameManager::TotalCoin = SaturatingAdd(GameManager::TotalCoin, _value);
+  GameManager::TotalgoldStage = SaturatingAdd(GameManager::TotalgoldStage, _value);
   engine().Destroy(gameObject());
 }
 

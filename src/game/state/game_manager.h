@@ -5,11 +5,19 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <vector>
 
 #include "engine/core/game_object.h"
 
 namespace game {
+
+/// `a + b` held within int's range: a counter stops at its end instead of wrapping to negative.
+constexpr int SaturatingAdd(int a, int b) {
+  int sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? INT_MAX : INT_MIN;
+}
 
 class GameManager {
  public:

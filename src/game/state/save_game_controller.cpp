@@ -220,6 +220,7 @@ void SaveGameController::Awake() {
 
 void SaveGameController::LoadSavedFields(eng::KeyValueStore& store) {
   std::vector<const SavedField*> missing;
+  bool wrongKind = false;
   for (const SavedField& f : kLoadOrder) {
     if (f.number) {
       if (std::optional<int> v = store.GetInt(f.key)) {
@@ -234,13 +235,19 @@ void SaveGameController::LoadSavedFields(eng::KeyValueStore& store) {
       continue;
     }
     // Absent, or of the wrong kind (which counts as absent): the value in play is kept and written.
-    if (store.HasKey(f.key))
+    if (store.HasKey(f.key)) {
       eng::log::Warn("save: \"", f.key, "\" is not an ", f.number ? "int" : "int array",
                      " in the store; using its initial value");
+      wrongKind = true;
+    }
     missing.push_back(&f);
   }
   RepairLoadedFields();
   if (missing.empty()) return;
+  // The value about to be replaced is the player's, whatever wrote it: the file as it was is kept.
+  if (wrongKind)
+    if (const std::string kept = store.KeepCopyAside(); !kept.empty())
+      eng::log::Warn("save: kept the file as it was in ", kept, " before writing the initial values");
   // First run: every missing key in one transaction, so the store holds all or none of them.
   if (!store.Begin()) return;
   for (const SavedField* f : missing) {

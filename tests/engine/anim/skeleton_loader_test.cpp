@@ -136,7 +136,26 @@ INSTANTIATE_TEST_SUITE_P(
                 "slots[0].attachment", "unknown attachment"},
         BadFile{"bad_type.json", Replace(kGoodRig, R"("type": "capsule")", R"("type": "mesh")"),
                 "slots[0].attachments.limb.type", "unknown attachment type"},
-        BadFile{"not_an_object.json", "[1, 2, 3]", "(document)", "expected an object"}),
+        BadFile{"not_an_object.json", "[1, 2, 3]", "(document)", "expected an object"},
+        // Numbers past float's range, or so large that the physics would get infinities.
+        BadFile{"beyond_float.json", Replace(kGoodRig, R"("x": 0.1)", R"("y": 3.5e38)"), "bones[1].y", "out of range"},
+        BadFile{"huge_radius.json", Replace(kGoodRig, R"("radius": 0.05)", R"("radius": 1e30)"),
+                "slots[0].attachments.limb.radius", "out of range"},
+        BadFile{"huge_scale.json", Replace(kGoodRig, R"("bones": [)", R"("skeleton": {"scale": 1e30}, "bones": [)"),
+                "skeleton.scale", "out of range"},
+        BadFile{"scale_that_grows_sizes.json", Replace(kGoodRig, R"("bones": [)", R"("skeleton": {"scale": 50}, "bones": [)"),
+                "skeleton.scale", "out of range"},
+        BadFile{"huge_bone_scale.json", Replace(kGoodRig, R"("x": 0.1)", R"("scaleX": 1e6)"), "bones[1].scaleX",
+                "out of range"},
+        BadFile{"scales_multiplied.json",
+                Replace(kGoodRig, R"({"name": "arm", "parent": "root", "length": 0.5, "x": 0.1})",
+                        R"({"name": "a", "parent": "root", "scaleX": 9}, {"name": "b", "parent": "a", "scaleX": 9},
+                           {"name": "c", "parent": "b", "scaleY": 9}, {"name": "d", "parent": "c", "scaleY": 9},
+                           {"name": "arm", "parent": "d", "length": 0.5})"),
+                "bones[4]", "multiply past"},
+        BadFile{"huge_scale_key.json", Replace(kGoodRig, R"("rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 90}])",
+                                               R"("scale": [{"time": 0, "x": 1e5}])"),
+                "clips.swing.bones.arm.scale[0]", "out of range"}),
     [](const ::testing::TestParamInfo<BadFile>& param) {
       std::string name = param.param.file;
       return name.substr(0, name.find('.'));

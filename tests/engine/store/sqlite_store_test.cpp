@@ -4,11 +4,14 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -223,6 +226,63 @@ TEST_F(SqliteStoreTest, NoPlaceForAFileFailsWithoutTouchingAnythingAndTheGameGet
   ASSERT_TRUE(fallback);
   EXPECT_TRUE(fallback->SetInt("TotalCoin", 1));
   EXPECT_EQ(fallback->GetInt("TotalCoin"), 1);
+}
+
+// Only a regular file is a save. Anything else at the path is refused by name and kind, and
+// nothing is renamed, moved or created: a device or FIFO renamed away would be replaced by a
+// save, a link to a drive not mounted yet would split the save in two.
+TEST_F(SqliteStoreTest, WhatIsNotARegularFileIsRefusedAndLeftUntouched) {
+  const fs::path fifo = dir / "fifo", socketPath = dir / "socket", folder = dir / "folder";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  fs::create_directories(folder);
+  fs::create_symlink("/dev/null", dir / "to_a_device");
+  fs::create_symlink(dir / "unmounted" / "save.db", dir / "dangling");
+  fs::create_symlink(fifo, dir / "to_a_fifo");
+  struct Case {
+    fs::path path;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {"/dev/null", "a character device"},   {dir / "to_a_device", "a character device"},
+      {fifo, "a FIFO"},                      {dir / "to_a_fifo", "a FIFO"},
+      {socketPath, "a socket"},              {folder, "a folder"},
+      {dir / "dangling", "cannot be reached"},
+  };
+  const auto listing = [&] {
+    std::string names;
+    for (const auto& e : fs::directory_iterator(dir)) names += e.path().filename().string() + "\n";
+    return names;
+  };
+  const std::string before = listing();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    eng::log::Capture log;
+    SqliteStore::OpenResult r = SqliteStore::Open(c.path.string());
+    EXPECT_EQ(r.status, Status::Refused) << r.reason;
+    EXPECT_FALSE(r.store);
+    EXPECT_NE(r.reason.find(c.kind), std::string::npos) << r.reason;
+    EXPECT_TRUE(log.Contains(c.path.string())) << log.text();
+    EXPECT_EQ(listing(), before);
+  }
+  close(sock);
+  struct stat null {};
+  ASSERT_EQ(stat("/dev/null", &null), 0);
+  EXPECT_TRUE(S_ISCHR(null.st_mode)) << "/dev/null is still the device";
+  EXPECT_EQ(fs::read_symlink(dir / "dangling"), dir / "unmounted" / "save.db");
+  // A link to a regular file is a save, and stays a link.
+  fs::create_symlink(path, dir / "link.db");
+  auto created = OpenOk(Status::Created);
+  ASSERT_TRUE(created->SetInt("k", 7));
+  created.reset();
+  SqliteStore::OpenResult linked = SqliteStore::Open((dir / "link.db").string());
+  ASSERT_EQ(linked.status, Status::Opened) << linked.reason;
+  EXPECT_EQ(linked.store->GetInt("k"), 7);
+  EXPECT_TRUE(fs::is_symlink(dir / "link.db"));
 }
 
 TEST_F(SqliteStoreTest, AFileRemovedWhileOpenIsWrittenAnewAtTheNextTransaction) {

@@ -194,6 +194,9 @@ TEST_F(BattleControllerTest, TheWinPanelComesFiveRealSecondsLaterWithTheSaveAndN
   EXPECT_EQ(engine.time().timeScale(), 1);
   EXPECT_EQ(store.GetInt("key_stage"), 4);
   EXPECT_EQ(GM::TotalCoin, coins + 500);
+  // Saved again once paid: a crash on the panel keeps the reward and the first-clear mark.
+  EXPECT_EQ(store.GetInt("TotalCoin"), coins + 500);
+  EXPECT_EQ(store.GetIntArray("BonusStage")->at(3), 0);
 }
 
 // Next too: stage 2 would wait for the map's lesson step and never send an enemy.

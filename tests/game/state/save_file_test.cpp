@@ -332,7 +332,9 @@ TEST_F(SaveFileTest, AnUnreadableSaveIsKeptAsideByteForByteAndTheGameStartsFromT
   }
 }
 
-TEST_F(SaveFileTest, ASaveLockedByAnotherProcessIsKeptAsideAfterTheBusyTimeout) {
+// A file another program holds (a reader is enough) may be perfectly good: it is never moved
+// aside, and the start says plainly who is in the way.
+TEST_F(SaveFileTest, ASaveLockedByAnotherProcessIsLeftAsItIsAndRefused) {
   WriteSave(5);
   const std::string original = ReadBytes(path);
   LockHolder holder = HoldExclusiveLock(path);
@@ -344,15 +346,61 @@ TEST_F(SaveFileTest, ASaveLockedByAnotherProcessIsKeptAsideAfterTheBusyTimeout) 
   const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   Release(holder);
 
-  ASSERT_EQ(r.status, SqliteStore::OpenStatus::Recovered) << r.reason;
-  EXPECT_NE(r.reason.find("locked"), std::string::npos) << r.reason;
-  EXPECT_GE(waited, 1.9) << "the busy timeout is about 2 s";
+  EXPECT_EQ(r.status, SqliteStore::OpenStatus::Refused) << r.reason;
+  EXPECT_FALSE(r.store);
+  EXPECT_NE(r.reason.find("another program holds it"), std::string::npos) << r.reason;
+  EXPECT_GE(waited, SqliteStore::kOpenBusyTimeoutMs / 1000.0 - 0.1) << "waited longer than a write would";
   EXPECT_EQ(WarningLines(log.text()), 1) << log.text();
-  EXPECT_EQ(ReadBytes(r.movedTo), original);
-  eng::KeyValueStore::SetDefault(r.store.get());
+  EXPECT_EQ(ReadBytes(path), original);
+  EXPECT_TRUE(r.movedTo.empty());
+  for (const auto& e : fs::directory_iterator(dir))
+    EXPECT_EQ(e.path().filename().string().find(".corrupt-"), std::string::npos) << e.path();
+  EXPECT_EQ(LoadedState(path), StateOfCounter(5)) << "once free, the save loads whole";
+}
+
+// A key of the wrong kind is replaced by its initial value: the file as it was is kept first,
+// byte for byte, and only once.
+TEST_F(SaveFileTest, AKeyOfTheWrongKindIsReplacedOnlyAfterTheFileIsKeptAside) {
+  WriteSave(5);
+  {
+    SqliteStore::OpenResult r = SqliteStore::Open(path);
+    ASSERT_TRUE(r.store);
+    const int stage[] = {3};
+    ASSERT_TRUE(r.store->SetIntArray("key_stage", stage));
+  }
+  const std::string before = ReadBytes(path);
+  eng::log::Capture log;
   GM::ResetToInitialValues();
+  SqliteStore::OpenResult r = SqliteStore::Open(path);
+  ASSERT_TRUE(r.store);
+  eng::KeyValueStore::SetDefault(r.store.get());
   LoadGame();
-  EXPECT_EQ(DescribeState(), InitialState());
+  EXPECT_EQ(r.store->GetInt("key_stage"), 1);
+  std::vector<fs::path> kept;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().find("save.db.corrupt-") == 0) kept.push_back(e.path());
+  ASSERT_EQ(kept.size(), 1u) << log.text();
+  EXPECT_EQ(ReadBytes(kept[0]), before);
+  EXPECT_TRUE(log.Contains(kept[0].string())) << log.text();
+  GM::ResetToInitialValues();
+  LoadGame();  // nothing of the wrong kind is left: no second copy
+  std::size_t copies = 0;
+  for (const auto& e : fs::directory_iterator(dir)) copies += e.path().filename().string().find(".corrupt-") != std::string::npos;
+  EXPECT_EQ(copies, 1u);
+}
+
+// A folder that takes no new file makes every save fail: said at start, not at the first save.
+TEST_F(SaveFileTest, AReadOnlySaveFolderIsNamedAtStart) {
+  WriteSave(5);
+  RunInChild([&](ChildChecks& check) {
+    DropPermissionOverrides();
+    chmod(dir.c_str(), 0500);
+    eng::log::Capture log;
+    SqliteStore::OpenResult r = SqliteStore::Open(path);
+    chmod(dir.c_str(), 0700);
+    check(r.store != nullptr, "the save still opens for reading: " + r.reason);
+    check(log.Contains("save folder " + dir.string() + " is read-only"), "named at start: " + log.text());
+  });
 }
 
 // [SECTION] A fresh process ----------------------------------------------------------------------
