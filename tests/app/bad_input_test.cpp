@@ -317,7 +317,7 @@ TEST_F(BadInput, RawBytesFromAFileNeverReachTheLog) {
   const fs::path settings = dir / "settings";
   constexpr char kNulAndFf[] = "camera_shake = a\0b\xff\n";
   WriteFile(settings, std::string("window = \x1b]0;owned\x07\n") + std::string(kNulAndFf, sizeof kNulAndFf - 1) +
-                          "colour = " + std::string(50000, 'x') + "\n");
+                          "music_volume = " + std::string(50000, 'x') + "\n");  // quoted back in its line
   const Outcome o = Run({"--config", settings.string(), "--screenshot", (dir / "shot.png").string()});
   EXPECT_EQ(o.exitCode, 0) << o.err;
   EXPECT_CONTAINS(o.err, settings.string() + ":1");
@@ -433,9 +433,10 @@ TEST_F(BadInput, ARigOrClipTheGameNeedsIsCheckedAtStart) {
        [&](const fs::path& f) { replace(f, "\"Cr_Walk\"", "\"Cr_Stroll\""); }, "no clip \"Cr_Walk\""},
       {"the dog's run clip renamed", "dog.json", [&](const fs::path& f) { replace(f, "\"run\"", "\"trot\""); },
        "no clip \"run\""},
-      {"a bone beyond float range", "enemy_A.json",
-       [&](const fs::path& f) { replace(f, "\"bones\": [", "\"bones\": [{\"name\": \"r\", \"y\": 3.5e38},"); },
+      {"a bone beyond float range", "enemy_A.json", [&](const fs::path& f) { replace(f, "\"y\": 0.86", "\"y\": 3.5e38"); },
        "out of range"},
+      {"a skeleton scale of 1e30", "enemy_A.json",
+       [&](const fs::path& f) { replace(f, "\"scale\": 0.9412", "\"scale\": 1e30"); }, "out of range"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -220,7 +220,7 @@ eng::GameObject& BuildBody(eng::Engine& engine, int weapon) {
   eng::GameObject& point = engine.CreateObject("pointAtk", &body);
   point.AddComponent<RigPointFollower>(anim, "muzzle");
   special.pointAtk = point;
-  if (weapon == 5) {
+  if (game::player_tables::Weapon(weapon).trailsCloud()) {
     eng::GameObject& trail = engine.CreateObject("EffDragCloud", &body);
     trail.AddComponent<FighterEffect>(EffectKind::DragCloud, 1.0f).sortingLayer = sorting::kEffects;
     trail.SetActive(false);

@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/resources.h"
 #include "game/battle/battle_feel.h"
+#include "game/player/player_tables.h"
 
 namespace game {
 
@@ -47,19 +48,10 @@ class Projectile : public eng::Component {
   static constexpr std::array<int, 6> dameCross{16000, 20000, 25000, 32000, 40000, 50000};
   static constexpr std::array<int, 6> dameBulletPike{24000, 32000, 42000, 52000, 62000, 75000};
   static constexpr std::array<int, 6> dameBulletZed{45000, 60000, 75000, 95000, 115000, 140000};
-  /// Percent bonus by the upgrade level of weapon 0 (tang = raise).
-  static constexpr std::array<int, 6> tangdamePlayer{0, 10, 25, 45, 70, 100};
-  /// Damage bonus by fighter level 1..90 (level 86 below 85, as the designers left it).
-  static constexpr std::array<int, 90> damageNormal{
-      25,    50,    75,    100,   125,   150,   175,   200,   225,   250,    // 1-10
-      275,   300,   325,   350,   375,   400,   425,   450,   475,   600,    // 11-20
-      630,   680,   710,   770,   850,   930,   960,   990,   1020,  1050,   // 21-30
-      1100,  1150,  1200,  1300,  1400,  1500,  1600,  1700,  1800,  1900,   // 31-40
-      2000,  2100,  2200,  2300,  2400,  2500,  2600,  2700,  2800,  2900,   // 41-50
-      3000,  3400,  3500,  3600,  3700,  3800,  4000,  4200,  4400,  4700,   // 51-60
-      5000,  5500,  6000,  6500,  7000,  7500,  8000,  8500,  9000,  9500,   // 61-70
-      10500, 11000, 11300, 11500, 11800, 12200, 12600, 13100, 13600, 14100,  // 71-80
-      14600, 15200, 15800, 16200, 16800, 16400, 17000, 17800, 18600, 20000}; // 81-90
+  /// Percent bonus by the upgrade level of weapon 0 (tang = raise), and the damage bonus by
+  /// fighter level 1..90: the fighter's own tables.
+  static constexpr const auto& tangdamePlayer = player_tables::kTangdamePlayer;
+  static constexpr const auto& damageNormal = player_tables::kDamageNormal;
   /// Arrow damage by map 1..6, normal and hard.
   static constexpr std::array<int, 6> kArrowNormal{100, 200, 400, 800, 1000, 2000};
   static constexpr std::array<int, 6> kArrowHard{800, 1200, 1600, 2500, 3500, 5000};

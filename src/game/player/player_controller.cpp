@@ -16,17 +16,19 @@
 namespace game {
 
 using GM = GameManager;
+using player_tables::LabelStart;
 
 // [SECTION] Start-up --------------------------------------------------------------------------
 
 void PlayerController::Start() {
   idWp = GM::indexVukhi;
+  const player_tables::WeaponRow& weapon = player_tables::Weapon(idWp);
   if (EffStart) eng::Destroy(*EffStart, 2.0f);
 
   if (GM::Tinker > 0) {
     Show(Tinker, true);
     TinkerBuff();
-    phantramtinker = 15;
+    phantramtinker = player_tables::kFairyHealthPercent;
   }
 
   char path[16];
@@ -34,9 +36,9 @@ void PlayerController::Start() {
   if (const eng::Template* body = engine().resources().Load(path)) {
     eng::GameObject& copy = engine().Instantiate(*body, {}, 0, &gameObject());
     if (const auto* special = copy.GetComponent<Special>()) {
-      if (idWp == 5) EffDragCloud = special->EffSpecial;
-      if (idWp == 9) AttackZed = special->pointAtk;
-      if (idWp == 6) attackOfCross = special->pointAtk;
+      if (weapon.trailsCloud()) EffDragCloud = special->EffSpecial;
+      if (weapon.hasClone()) AttackZed = special->pointAtk;
+      if (weapon.firesBolts()) attackOfCross = special->pointAtk;
     }
   }
 
@@ -47,11 +49,11 @@ void PlayerController::Start() {
         [this](const eng::TrackEntry& e, const eng::AnimationEvent& ev) { ActiveSkill(e, ev); }, this);
   }
 
-  distanceFollowStick = distanceAtkAll[idWp];
-  healthOfWeapon = static_cast<float>(hpWeaponAll[idWp]);
+  distanceFollowStick = weapon.reach;
+  healthOfWeapon = static_cast<float>(weapon.health);
 
-  const float base = healthOfWeapon + static_cast<float>(GM::levelPlayer * 500);
-  const float bonus = base * phantramtinker / 100.0f;
+  const auto base = static_cast<float>(player_tables::BaseHealth(idWp, GM::levelPlayer));
+  const float bonus = player_tables::HealthBonus(base, phantramtinker);
   healthLocal = HealthMaxPlayer = base + bonus;
   HealthTinkerIncrease = bonus;
   HealthPlayerNotTinker = base;
@@ -59,8 +61,8 @@ void PlayerController::Start() {
 
   const int weaponLevel = GM::levelUpgrade[idWp] < 0 ? 0 : GM::levelUpgrade[idWp];
   const int weapon0Level = GM::levelUpgrade[0] < 0 ? 0 : GM::levelUpgrade[0];
-  totaldamageWeapon = player_tables::kDamageVukhi[idWp][weaponLevel] + player_tables::kDamageNormal[GM::levelPlayer - 1];
-  damagePlayer = totaldamageWeapon + totaldamageWeapon * tangdamePlayer[weapon0Level] / 100;
+  totaldamageWeapon = player_tables::DamageBeforeBonus(idWp, weaponLevel, GM::levelPlayer);
+  damagePlayer = player_tables::DamageFor(idWp, weaponLevel, GM::levelPlayer, weapon0Level);
 
   if (GM::Tutorial == 0 && GM::number_tutorial == 2) ShowHand(2, true);
   increaseCoin = player_tables::CoinValueForStage(GM::stage);
@@ -98,7 +100,7 @@ void PlayerController::WarmEffects() {
     pool.Warm(*tmpl, w.copies);
   }
   // The fire arrows' blast is named on the arrow: read from a copy just warmed.
-  if (eng::GameObject* arrow = idWp == 6 && Effskill2Cross ? pool.AnyCopy(*Effskill2Cross) : nullptr)
+  if (eng::GameObject* arrow = Weapon().firesBolts() && Effskill2Cross ? pool.AnyCopy(*Effskill2Cross) : nullptr)
     if (const auto* shot = arrow->GetComponent<Projectile>(); shot && shot->EffButllet4Cross)
       pool.Warm(*shot->EffButllet4Cross, kCrossBlastCopies);
 }
@@ -170,7 +172,7 @@ void PlayerController::StepCombo() {
     SetAnim(kSteps[0], false);
     isComplete = true;
   } else if (a >= 1 && a <= 4 && chuyen && !isComplete) {
-    if (a == 4 && idWp == 8) isAtk4 = true;
+    if (a == 4 && Weapon().holdsFourthStep()) isAtk4 = true;
     SetAnim(kSteps[a], false);
     isComplete = true;
   } else if (!isComplete) {
@@ -211,7 +213,7 @@ void PlayerController::Idle() {
   SetAnim("idle", true);
   ports::SetVelocity(gameObject(), {});
   chuyen = false;
-  if (idWp == 5) Show(EffDragCloud, false);
+  if (Weapon().trailsCloud()) Show(EffDragCloud, false);
 }
 
 void PlayerController::AnimationComplete(const eng::TrackEntry& entry) {
@@ -235,8 +237,8 @@ void PlayerController::OnclickAttack() {
     attack = true;
     ports::SetVelocity(gameObject(), {});
     isComplete = false;
-    if (idWp == 5) Show(EffDragCloud, false);
-    if (idWp == 9)
+    if (Weapon().trailsCloud()) Show(EffDragCloud, false);
+    if (Weapon().hasClone())
       if (auto* clone = Clone()) {
         clone->isComplete = false;
         clone->attack = true;
@@ -249,7 +251,7 @@ void PlayerController::OnclickSkill1() {
   if (!skill2 && !isSlide && !attack && !isGhost) {
     skill1 = true;
     StartRoutine("countDownSkill1", countDownSkill1());
-    if (idWp == 9)
+    if (Weapon().hasClone())
       if (auto* clone = Clone()) clone->skill1 = true;
   }
   TutorialSkill1();
@@ -259,7 +261,7 @@ void PlayerController::OnclickSkill2() {
   if (!skill1 && !isSlide && !attack && !isGhost) {
     skill2 = true;
     StartRoutine("countDownSkill2", countDownSkill2());
-    if (idWp == 9)
+    if (Weapon().hasClone())
       if (auto* clone = Clone()) clone->skill2 = true;
   }
   TutorialSkill2();
@@ -283,29 +285,29 @@ void PlayerController::OnclickSlide() {
 
 void PlayerController::Playergoleft() {
   go = 0;
-  if (idWp == 9)
+  if (Weapon().hasClone())
     if (auto* clone = Clone()) {
       clone->isright = false;
       clone->go = 0;
     }
-  if (idWp == 5) Show(EffDragCloud, true);
+  if (Weapon().trailsCloud()) Show(EffDragCloud, true);
   TutorialGoLeft();
 }
 
 void PlayerController::Playergoright() {
   go = 1;
-  if (idWp == 9)
+  if (Weapon().hasClone())
     if (auto* clone = Clone()) {
       clone->isright = true;
       clone->go = 1;
     }
-  if (idWp == 5) Show(EffDragCloud, true);
+  if (Weapon().trailsCloud()) Show(EffDragCloud, true);
   TutorialGoRight();
 }
 
 void PlayerController::PlayerIdle() {
   go = -1;
-  if (GM::indexVukhi == 9)
+  if (player_tables::Weapon(GM::indexVukhi).hasClone())
     if (auto* clone = Clone()) clone->go = -1;
 }
 
@@ -347,7 +349,7 @@ eng::Routine PlayerController::countDownSlide() {
   LockButton(BoxSlide, true);
   co_await eng::Wait(kSlideGhost);
   isGhost = false;
-  co_await eng::Wait(kSlideCooldownRest);
+  co_await eng::Wait(kSlideCooldown - kSlideGhost);
   ShowLabel(2, false);
   LockButton(BoxSlide, false);
 }
@@ -364,9 +366,15 @@ void PlayerController::Countdown(int& counter, int resetValue, int label, std::s
   SetLabel(label, counter);
 }
 
-void PlayerController::countdown1() { Countdown(countskill1countdown, 20, 0, "countdown1", &PlayerController::countdown1); }
-void PlayerController::countdown2() { Countdown(countskill2countdown, 40, 1, "countdown2", &PlayerController::countdown2); }
-void PlayerController::countdown3() { Countdown(countslidecountdown, 5, 2, "countdown3", &PlayerController::countdown3); }
+void PlayerController::countdown1() {
+  Countdown(countskill1countdown, LabelStart(kSkill1Cooldown), 0, "countdown1", &PlayerController::countdown1);
+}
+void PlayerController::countdown2() {
+  Countdown(countskill2countdown, LabelStart(kSkill2Cooldown), 1, "countdown2", &PlayerController::countdown2);
+}
+void PlayerController::countdown3() {
+  Countdown(countslidecountdown, LabelStart(kSlideCooldown), 2, "countdown3", &PlayerController::countdown3);
+}
 
 void PlayerController::LockButton(const eng::Handle<eng::GameObject>& button, bool locked) {
   if (!button) return;
@@ -427,8 +435,8 @@ void PlayerController::TinkerBuff() {
 
 void PlayerController::countDownBlood() {
   Spawn(EffOfLevelUp, transform().position() + eng::Vec2{0, 0.3f}, 0, 1.0f);
-  const float base = healthOfWeapon + static_cast<float>(GM::levelPlayer * 500);
-  const float bonus = base * 15.0f / 100.0f;
+  const auto base = static_cast<float>(player_tables::BaseHealth(idWp, GM::levelPlayer));
+  const float bonus = player_tables::HealthBonus(base, player_tables::kLevelUpHealthPercent);
   healthLocal = HealthMaxPlayer = base + bonus;
   HealthTinkerIncrease = bonus;
   HealthPlayerNotTinker = base;

@@ -41,8 +41,10 @@ class PlayerController : public eng::Component {
   static constexpr float kMinX = -5.0f;   // walking bounds, world units
   static constexpr float kMaxX = 18.5f;
   static constexpr float kSlideSpeed = 7.5f;
-  static constexpr float kSkill1Cooldown = 20, kSkill2Cooldown = 40;  // seconds
-  static constexpr float kSlideGhost = 0.5f, kSlideCooldownRest = 4.5f;
+  static constexpr float kSkill1Cooldown = player_tables::kSkill1Cooldown;  // seconds
+  static constexpr float kSkill2Cooldown = player_tables::kSkill2Cooldown;
+  static constexpr float kSlideCooldown = player_tables::kSlideCooldown;
+  static constexpr float kSlideGhost = 0.5f;  // the slide's first half second dodges every blow
   static constexpr float kLockedAlpha = 0.3f;
   static constexpr float kEnemyTrackRange = 10, kBombTrackRange = 2;
   static constexpr eng::Vec2 kBombBatTarget{18.8f, 0.8f};
@@ -92,8 +94,6 @@ class PlayerController : public eng::Component {
   float distanceFollowStick = 0;  // the weapon's reach
   float HealthTinkerIncrease = 0, HealthPlayerNotTinker = 0, HealthTinkerBellperSecond = 0;
   float phantramtinker = 0;  // the fairy's health bonus in percent
-  std::array<float, player_tables::kWeapons> distanceAtkAll = player_tables::kDistanceAtkAll;
-  std::array<int, player_tables::kWeapons> hpWeaponAll = player_tables::kHpWeaponAll;
   /// x of the health bar's clip rectangle, -1 empty .. 0 full.
   float bloodClipX = 0;
 
@@ -112,13 +112,14 @@ class PlayerController : public eng::Component {
   int idWp = 0;
   int go = -1;  // walking input: 1 right, 0 left, -1 none
   int a = 0;    // combo steps handed over so far
-  int countskill1countdown = 20, countskill2countdown = 40, countslidecountdown = 5;
+  int countskill1countdown = player_tables::LabelStart(kSkill1Cooldown);
+  int countskill2countdown = player_tables::LabelStart(kSkill2Cooldown);
+  int countslidecountdown = player_tables::LabelStart(kSlideCooldown);
   int hesotangthu = 10;  // damage taken, in tenths
   int atkSkAxe = 0;
   int increaseCoin = 0;
   int countskillCross = 0;
   int damagePlayer = 0, totaldamageWeapon = 0;
-  std::array<int, player_tables::kUpgradeLevels> tangdamePlayer = player_tables::kTangdamePlayer;
   std::array<std::string_view, 12> AnimationName = player_tables::kAnimationName;
 
   // --- Buttons (scene) -----------------------------------------------------------------------
@@ -210,18 +211,23 @@ class PlayerController : public eng::Component {
 
  private:
   enum class Side : bool { Facing, Both };
+  /// How a struck enemy dies, should the blow kill it.
+  enum WayOfDeath : int { kHardFling = 0, kSoftFling = 1, kExplosion = 2 };
+  /// One melee blow on every enemy within `reach` (world units); a sweep names what differs from
+  /// a plain one: facing side only, a flinch, a hard fling, no bombs batted.
   struct Sweep {
-    Side side;
     float reach;
     int damage;
-    bool knockDown;
-    int wayDeath;
-    bool bombs;
+    Side side = Side::Facing;
+    bool knockDown = false;
+    int wayDeath = kHardFling;
+    bool bombs = false;  // also bats away the bombs in reach
   };
   void MeleeSweep(const Sweep& s);
   void BatBombs(float reach);
   bool OnFacingSide(float x) const;
   float Facing() const { return isright ? 1.0f : -1.0f; }
+  const player_tables::WeaponRow& Weapon() const { return player_tables::Weapon(idWp); }
   /// A copy of `tmpl` from the battle's effect pool at `position` (world units) and `rotation`
   /// (degrees), back in the pool after `life` seconds (a shot also by its own lifetime); null
   /// without a template.

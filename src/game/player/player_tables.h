@@ -1,8 +1,10 @@
 #pragma once
-// The fighter's tuning tables: per-weapon reach, health bonus and damage by upgrade level, the
-// upgrade bonus, damage added by the fighter's level, the clip names and the coin value by stage.
+// The fighter's tuning: one row per weapon (reach, health bonus, damage by upgrade level, what its
+// routines do apart), the upgrade bonus, damage added by the fighter's level, the health and damage
+// formulas, the cooldowns, the clip names and the coin value by stage.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace game::player_tables {
@@ -10,25 +12,55 @@ namespace game::player_tables {
 inline constexpr int kWeapons = 10;
 inline constexpr int kUpgradeLevels = 6;
 
-/// Reach of the common combo hit, world units, by weapon.
-inline constexpr std::array<float, kWeapons> kDistanceAtkAll{1.3f, 2.2f, 2.0f, 2.2f, 2.2f, 2.5f, 5.0f, 2.7f, 2.0f, 2.0f};
-/// Health the weapon adds to the fighter.
-inline constexpr std::array<int, kWeapons> kHpWeaponAll{0, 3000, 8000, 14000, 25000, 40000, 60000, 90000, 140000, 200000};
+/// What sets a weapon's routines apart, beyond its numbers.
+enum WeaponTrait : unsigned {
+  kPlain = 0,
+  kTrailsCloud = 1u << 0,     // its body trails a cloud while walking (the cloud sword)
+  kFiresBolts = 1u << 1,      // its blows are shots from the body's shot point (the crossbow)
+  kSummonsClone = 1u << 2,    // its second skill summons the shadow clone, which mirrors the fighter
+  kHoldsFourthStep = 1u << 3  // no tap cuts its fourth combo step short (the axe)
+};
+
+/// One weapon: its reach, the health it adds and its damage per hit by upgrade level.
+struct WeaponRow {
+  float reach;  // the common combo hit's, world units
+  int health;
+  std::array<int, kUpgradeLevels> damage;
+  unsigned traits;
+
+  constexpr bool trailsCloud() const { return traits & kTrailsCloud; }
+  constexpr bool firesBolts() const { return traits & kFiresBolts; }
+  constexpr bool hasClone() const { return traits & kSummonsClone; }
+  constexpr bool holdsFourthStep() const { return traits & kHoldsFourthStep; }
+};
 
 // clang-format off
-/// Damage per hit by weapon and upgrade level 0..5.
-inline constexpr std::array<std::array<int, kUpgradeLevels>, kWeapons> kDamageVukhi{{
-    {   25,    50,    75,   110,    150,    200},
-    {  150,   300,   450,   600,    850,   1050},
-    {  650,   800,  1000,  1400,   1700,   2100},
-    { 1500,  1900,  2500,  3300,   4300,   5500},
-    { 4000,  5000,  6500,  8000,   9500,  11500},
-    { 7500,  9000, 12500, 14000,  17000,  20000},
-    { 5000,  6000,  7000,  8000,   9000,  10000},  // the crossbow's shots carry its real damage
-    {24000, 32000, 42000, 52000,  62000,  75000},
-    {33000, 45000, 58000, 72000,  85000, 100000},
-    {45000, 60000, 75000, 95000, 115000, 140000},
+inline constexpr std::array<WeaponRow, kWeapons> kWeaponRows{{
+    // reach  health    damage by upgrade level 0..5                  traits
+    {1.3f,        0, {   25,    50,    75,   110,    150,    200}, kPlain},
+    {2.2f,     3000, {  150,   300,   450,   600,    850,   1050}, kPlain},
+    {2.0f,     8000, {  650,   800,  1000,  1400,   1700,   2100}, kPlain},
+    {2.2f,    14000, { 1500,  1900,  2500,  3300,   4300,   5500}, kPlain},
+    {2.2f,    25000, { 4000,  5000,  6500,  8000,   9500,  11500}, kPlain},
+    {2.5f,    40000, { 7500,  9000, 12500, 14000,  17000,  20000}, kTrailsCloud},
+    {5.0f,    60000, { 5000,  6000,  7000,  8000,   9000,  10000}, kFiresBolts},  // its shots carry its real damage
+    {2.7f,    90000, {24000, 32000, 42000, 52000,  62000,  75000}, kPlain},
+    {2.0f,   140000, {33000, 45000, 58000, 72000,  85000, 100000}, kHoldsFourthStep},
+    {2.0f,   200000, {45000, 60000, 75000, 95000, 115000, 140000}, kSummonsClone},
 }};
+// clang-format on
+
+constexpr const WeaponRow& Weapon(int weapon) { return kWeaponRows[static_cast<std::size_t>(weapon)]; }
+
+/// A column of the weapon rows, as the fighter's per-weapon arrays hold it.
+template <typename T>
+constexpr std::array<T, kWeapons> Column(T WeaponRow::*field) {
+  std::array<T, kWeapons> column{};
+  for (int w = 0; w < kWeapons; ++w) column[static_cast<std::size_t>(w)] = Weapon(w).*field;
+  return column;
+}
+inline constexpr std::array<float, kWeapons> kDistanceAtkAll = Column(&WeaponRow::reach);
+inline constexpr std::array<int, kWeapons> kHpWeaponAll = Column(&WeaponRow::health);
 
 /// Upgrade bonus in percent, by an upgrade level.
 inline constexpr std::array<int, kUpgradeLevels> kTangdamePlayer{0, 10, 25, 45, 70, 100};
@@ -65,15 +97,29 @@ constexpr int CoinValueForStage(int stage) {
   return value;
 }
 
-/// Maximum health without the fairy: weapon bonus plus 500 a level.
-constexpr int BaseHealth(int weapon, int levelPlayer) { return kHpWeaponAll[weapon] + levelPlayer * 500; }
+/// The fairy's health bonus in percent, and the bonus every level-up grants, fairy or not.
+inline constexpr int kFairyHealthPercent = 15;
+inline constexpr int kLevelUpHealthPercent = 15;
+
+/// Maximum health before any bonus: weapon bonus plus 500 a level.
+constexpr int BaseHealth(int weapon, int levelPlayer) { return Weapon(weapon).health + levelPlayer * 500; }
+
+/// A health bonus of `percent` on `base`, in the fighter's float arithmetic.
+constexpr float HealthBonus(float base, float percent) { return base * percent / 100.0f; }
 
 /// Damage per hit: weapon damage at its upgrade level plus the level bonus, raised by the upgrade
 /// bonus of weapon 0's level (whichever weapon is equipped), truncating.
+constexpr int DamageBeforeBonus(int weapon, int weaponLevel, int levelPlayer) {
+  return Weapon(weapon).damage[static_cast<std::size_t>(weaponLevel)] + kDamageNormal[levelPlayer - 1];
+}
 constexpr int DamageFor(int weapon, int weaponLevel, int levelPlayer, int weapon0Level) {
-  const int total = kDamageVukhi[weapon][weaponLevel] + kDamageNormal[levelPlayer - 1];
+  const int total = DamageBeforeBonus(weapon, weaponLevel, levelPlayer);
   return total + total * kTangdamePlayer[weapon0Level] / 100;
 }
+
+/// The skill and slide buttons' waits, seconds; each countdown label starts at its whole seconds.
+inline constexpr float kSkill1Cooldown = 20, kSkill2Cooldown = 40, kSlideCooldown = 5;
+constexpr int LabelStart(float cooldown) { return static_cast<int>(cooldown); }
 
 static_assert(CoinValueForStage(20) == 20 && CoinValueForStage(21) == 30 && CoinValueForStage(61) == 70);
 static_assert(DamageFor(0, 0, 1, 0) == 50);

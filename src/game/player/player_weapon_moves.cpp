@@ -73,7 +73,7 @@ void PlayerController::ActiveSkill(const eng::TrackEntry& entry, const eng::Anim
   const DamageLedger::Source source(DamageLedger::MoveOf(entry.name()));
   const BattleFeel::BlowScope weight(BattleFeel::WeightOfClip(entry.name()));
   if (name == "attack") {
-    if (idWp == 6) Cue(&AudioController::SoundPlayerPlayerCross);
+    if (Weapon().firesBolts()) Cue(&AudioController::SoundPlayerPlayerCross);
     if (entry.name().starts_with("skill")) BattleFeel::HeavyBlow.Raise();
     RunMove(AttackMoveFor(idWp, entry.name()));
   } else if (name == "attack 1") {
@@ -83,7 +83,7 @@ void PlayerController::ActiveSkill(const eng::TrackEntry& entry, const eng::Anim
       fx->transform().setLocalScale({isright ? -1.0f : 1.0f, 1});
     }
   } else if (name == "attack1") {
-    MeleeSweep({Side::Facing, 2.0f, damagePlayer, true, 0, false});
+    MeleeSweep({.reach = 2.0f, .damage = damagePlayer, .knockDown = true});
   } else if (name == "chuyen") {
     chuyen = true;
     checkSound = false;
@@ -152,32 +152,50 @@ void PlayerController::ChangeSoundVuKhi() {
 // Reaches are the weapon's own (R) plus a step for the heavier hits.
 void PlayerController::attack123none() {
   SwingSoundOncePerStep();
-  MeleeSweep({Side::Facing, distanceFollowStick, damagePlayer, false, 1, true});
+  MeleeSweep({.reach = distanceFollowStick, .damage = damagePlayer, .wayDeath = kSoftFling, .bombs = true});
 }
 void PlayerController::attack4none() {
   SwingSoundOncePerStep();
-  MeleeSweep({Side::Facing, distanceFollowStick + 0.4f, damagePlayer, true, 0, true});
+  MeleeSweep({.reach = distanceFollowStick + 0.4f, .damage = damagePlayer, .knockDown = true, .bombs = true});
 }
-void PlayerController::attack4gay() { MeleeSweep({Side::Facing, distanceFollowStick + 0.5f, damagePlayer, false, 0, true}); }
-void PlayerController::attack34Dao() { MeleeSweep({Side::Facing, distanceFollowStick + 0.7f, damagePlayer, false, 0, true}); }
-void PlayerController::attack5Dao() { MeleeSweep({Side::Facing, distanceFollowStick + 1.5f, damagePlayer, true, 0, true}); }
+void PlayerController::attack4gay() {
+  MeleeSweep({.reach = distanceFollowStick + 0.5f, .damage = damagePlayer, .bombs = true});
+}
+void PlayerController::attack34Dao() {
+  MeleeSweep({.reach = distanceFollowStick + 0.7f, .damage = damagePlayer, .bombs = true});
+}
+void PlayerController::attack5Dao() {
+  MeleeSweep({.reach = distanceFollowStick + 1.5f, .damage = damagePlayer, .knockDown = true, .bombs = true});
+}
 void PlayerController::attack3katana() {
   Cue(&AudioController::SoundPlayerPlayerKatana);
-  MeleeSweep({Side::Facing, distanceFollowStick + 1.9f, damagePlayer, false, 0, true});
+  MeleeSweep({.reach = distanceFollowStick + 1.9f, .damage = damagePlayer, .bombs = true});
 }
-void PlayerController::attack5Cloud() { MeleeSweep({Side::Facing, distanceFollowStick + 1.5f, damagePlayer, true, 0, true}); }
+void PlayerController::attack5Cloud() {
+  MeleeSweep({.reach = distanceFollowStick + 1.5f, .damage = damagePlayer, .knockDown = true, .bombs = true});
+}
 void PlayerController::attack3Zed() {
   Cue(&AudioController::SoundPlayerPlayerClaw);
-  MeleeSweep({Side::Both, 2.4f, damagePlayer, true, 0, false});
+  MeleeSweep({.reach = 2.4f, .damage = damagePlayer, .side = Side::Both, .knockDown = true});
 }
-void PlayerController::skill1none() { MeleeSweep({Side::Both, 2.4f, 2 * damagePlayer, true, 2, false}); }
-void PlayerController::skill2none() { MeleeSweep({Side::Facing, 2.8f, 3 * damagePlayer / 2, false, 2, false}); }
-void PlayerController::skill1gay() { MeleeSweep({Side::Facing, 5.0f, 4 * damagePlayer, true, 2, false}); }
+void PlayerController::skill1none() {
+  MeleeSweep(
+      {.reach = 2.4f, .damage = 2 * damagePlayer, .side = Side::Both, .knockDown = true, .wayDeath = kExplosion});
+}
+void PlayerController::skill2none() {
+  MeleeSweep({.reach = 2.8f, .damage = 3 * damagePlayer / 2, .wayDeath = kExplosion});
+}
+void PlayerController::skill1gay() {
+  MeleeSweep({.reach = 5.0f, .damage = 4 * damagePlayer, .knockDown = true, .wayDeath = kExplosion});
+}
 void PlayerController::skill2gay() {
   Cue(&AudioController::SoundPlayerSkillGay2);
-  MeleeSweep({Side::Both, 4.2f, 3 * damagePlayer, true, 2, false});
+  MeleeSweep(
+      {.reach = 4.2f, .damage = 3 * damagePlayer, .side = Side::Both, .knockDown = true, .wayDeath = kExplosion});
 }
-void PlayerController::skill2Claw() { MeleeSweep({Side::Facing, 7.2f, 5 * damagePlayer, true, 2, false}); }
+void PlayerController::skill2Claw() {
+  MeleeSweep({.reach = 7.2f, .damage = 5 * damagePlayer, .knockDown = true, .wayDeath = kExplosion});
+}
 void PlayerController::skill1Dao() {
   Cue(&AudioController::SoundPlayerSkillDao1);
   const float x = transform().position().x;
@@ -187,28 +205,33 @@ void PlayerController::skill1Dao() {
     distance = std::fabs(x - ex);
     if (distance >= 3.5f) continue;
     ports::AddForce(*enemy, {ex < x ? -kDaoShove : kDaoShove, 0});
-    if (auto* controller = enemy->GetComponent<EnemyController>()) controller->Hit_Player(damagePlayer / 2, true, 2);
+    if (auto* controller = enemy->GetComponent<EnemyController>()) controller->Hit_Player(damagePlayer / 2, true, kExplosion);
   }
 }
 void PlayerController::skill2Dao() {
   Cue(&AudioController::SoundPlayerSkillDao2);
-  MeleeSweep({Side::Both, 6.6f, 5 * damagePlayer, true, 2, false});
+  MeleeSweep(
+      {.reach = 6.6f, .damage = 5 * damagePlayer, .side = Side::Both, .knockDown = true, .wayDeath = kExplosion});
 }
 void PlayerController::skill1katana() {
-  MeleeSweep({Side::Facing, 6.6f, 4 * damagePlayer, true, 2, false});
+  MeleeSweep({.reach = 6.6f, .damage = 4 * damagePlayer, .knockDown = true, .wayDeath = kExplosion});
   TutorialSkill1Hit();
 }
 void PlayerController::skill2katana() {
   StartRoutine("aaKatana", aaKatana());
   TutorialSkill2Rain();
 }
-void PlayerController::skill1Pike() { MeleeSweep({Side::Facing, 3.5f, damagePlayer, true, 2, false}); }
+void PlayerController::skill1Pike() {
+  MeleeSweep({.reach = 3.5f, .damage = damagePlayer, .knockDown = true, .wayDeath = kExplosion});
+}
 void PlayerController::skill1Axe() {
   if (atkSkAxe % 2 == 0) ports::AddForce(gameObject(), {kAxeSkillLunge * Facing(), 0});
   ++atkSkAxe;
-  MeleeSweep({Side::Facing, 2.5f, damagePlayer / 2, true, 2, false});
+  MeleeSweep({.reach = 2.5f, .damage = damagePlayer / 2, .knockDown = true, .wayDeath = kExplosion});
 }
-void PlayerController::skill2Axe() { MeleeSweep({Side::Facing, 7.5f, 5 * damagePlayer, true, 2, false}); }
+void PlayerController::skill2Axe() {
+  MeleeSweep({.reach = 7.5f, .damage = 5 * damagePlayer, .knockDown = true, .wayDeath = kExplosion});
+}
 
 // [SECTION] Shots and effects ------------------------------------------------------------------
 

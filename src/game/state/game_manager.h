@@ -28,48 +28,86 @@ class GameManager {
   static constexpr int kStagesPerRegion = 10;
   static constexpr int kMaxLevel = 90;
 
-  // --- Settings (saved) ---------------------------------------------------------------------
-  static inline int key_sound = 1;  // sound effects on (1) or off (0)
-  static inline int key_music = 1;  // music on (1) or off (0)
+  /// Every field a battle, a save or the menus change, with its value at process start. The
+  /// fields below are names for the live copy's members, so a reset is one assignment.
+  struct State {
+    // --- Settings (saved) -------------------------------------------------------------------
+    int key_sound = 1;  // sound effects on (1) or off (0)
+    int key_music = 1;  // music on (1) or off (0)
 
-  // --- Progress (saved) ---------------------------------------------------------------------
-  static inline int indexVukhi = 0;  // equipped weapon 0..9
-  /// Per weapon: -1 not owned, 0..5 owned at that upgrade level.
-  static inline std::vector<int> levelUpgrade{0, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-  static inline int levelPlayer = 1;  // 1..90, saved as "LevelPlayer"
-  static inline int ExpEnemyDie = 0;  // experience inside the current level
-  static inline int key_stage = 1;      // highest unlocked normal stage
-  static inline int key_stageHard = 1;  // highest unlocked hard stage
-  /// First-clear marks: -1 the full reward is still to pay for this slot, 0 paid.
-  static inline std::vector<int> BonusStage = std::vector<int>(kStageCount, -1);
-  static inline std::vector<int> BonusStageHard = std::vector<int>(kStageCount, -1);
-  static inline int Tutorial = 0;  // tutorial phase 0..5
-  static inline int TotalCoin = 22000;
-  static inline int numberHealth = 3;     // small potions
-  static inline int numberBigHealth = 1;  // big potions
-  static inline int Dog = 0;              // dog companion owned when > 0
-  static inline int Tinker = 1;           // fairy companion active when > 0
-  static inline int rate = 0;             // 1 once the player went to rate the game
-  static inline int numberRate = 0;       // pacing of the rate prompt and interstitials
-  static inline int Key_numberkill = 0;   // lifetime kills
+    // --- Progress (saved) -------------------------------------------------------------------
+    int indexVukhi = 0;  // equipped weapon 0..9
+    /// Per weapon: -1 not owned, 0..5 owned at that upgrade level.
+    std::vector<int> levelUpgrade{0, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int levelPlayer = 1;  // 1..90, saved as "LevelPlayer"
+    int ExpEnemyDie = 0;  // experience inside the current level
+    int key_stage = 1;      // highest unlocked normal stage
+    int key_stageHard = 1;  // highest unlocked hard stage
+    /// First-clear marks: -1 the full reward is still to pay for this slot, 0 paid.
+    std::vector<int> BonusStage = std::vector<int>(kStageCount, -1);
+    std::vector<int> BonusStageHard = std::vector<int>(kStageCount, -1);
+    int Tutorial = 0;  // tutorial phase 0..5
+    int TotalCoin = 22000;
+    int numberHealth = 3;     // small potions
+    int numberBigHealth = 1;  // big potions
+    int Dog = 0;              // dog companion owned when > 0
+    int Tinker = 1;           // fairy companion active when > 0
+    int rate = 0;             // 1 once the player went to rate the game
+    int numberRate = 0;       // pacing of the rate prompt and interstitials
+    int Key_numberkill = 0;   // lifetime kills
 
-  // --- Current battle and selection (not saved) ----------------------------------------------
-  static inline int stage = 1;      // 1..60 campaign, 61 endless
-  static inline bool isHard = false;
-  static inline int map = 0;        // map region 1..6 last opened
+    // --- Current battle and selection (not saved) --------------------------------------------
+    int stage = 1;  // 1..60 campaign, 61 endless
+    bool isHard = false;
+    int map = 0;  // map region 1..6 last opened
+    int numberKill = 0;
+    int TotalgoldStage = 0;
+    int hesotangdame = 1;  // damage factor enemies take: 2 under the attack buff
+    bool isBossDeath = false;
+    bool isWin = false;
+    int number_tutorial = 2;  // step of the first-battle tutorial; never saved
+    int BonusGift = 0;        // gift offered: 0 coins, 1 potions
+
+    bool operator==(const State&) const = default;
+  };
+  static State current;  // defined below the class: State must be complete first
+
+  static inline int& key_sound = current.key_sound;
+  static inline int& key_music = current.key_music;
+  static inline int& indexVukhi = current.indexVukhi;
+  static inline std::vector<int>& levelUpgrade = current.levelUpgrade;
+  static inline int& levelPlayer = current.levelPlayer;
+  static inline int& ExpEnemyDie = current.ExpEnemyDie;
+  static inline int& key_stage = current.key_stage;
+  static inline int& key_stageHard = current.key_stageHard;
+  static inline std::vector<int>& BonusStage = current.BonusStage;
+  static inline std::vector<int>& BonusStageHard = current.BonusStageHard;
+  static inline int& Tutorial = current.Tutorial;
+  static inline int& TotalCoin = current.TotalCoin;
+  static inline int& numberHealth = current.numberHealth;
+  static inline int& numberBigHealth = current.numberBigHealth;
+  static inline int& Dog = current.Dog;
+  static inline int& Tinker = current.Tinker;
+  static inline int& rate = current.rate;
+  static inline int& numberRate = current.numberRate;
+  static inline int& Key_numberkill = current.Key_numberkill;
+  static inline int& stage = current.stage;
+  static inline bool& isHard = current.isHard;
+  static inline int& map = current.map;
+  static inline int& numberKill = current.numberKill;
+  static inline int& TotalgoldStage = current.TotalgoldStage;
+  static inline int& hesotangdame = current.hesotangdame;
+  static inline bool& isBossDeath = current.isBossDeath;
+  static inline bool& isWin = current.isWin;
+  static inline int& number_tutorial = current.number_tutorial;
+  static inline int& BonusGift = current.BonusGift;
+
   /// The map region a player opens to play `stage`; endless is entered from the region of the
   /// furthest stage open in the campaign.
   static int RegionOfStage(int stage, bool hard) {
     if (stage == kEndlessStage) stage = hard ? key_stageHard : key_stage;
     return std::clamp((stage - 1) / kStagesPerRegion + 1, 1, kRegionCount);
   }
-  static inline int numberKill = 0;
-  static inline int TotalgoldStage = 0;
-  static inline int hesotangdame = 1;  // damage factor enemies take: 2 under the attack buff
-  static inline bool isBossDeath = false;
-  static inline bool isWin = false;
-  static inline int number_tutorial = 2;  // step of the first-battle tutorial; never saved
-  static inline int BonusGift = 0;        // gift offered: 0 coins, 1 potions
 
   // --- Constant tables -----------------------------------------------------------------------
   /// Experience needed to leave level L is entry L - 1 (levels 1..89; 90 is the cap).
@@ -89,10 +127,17 @@ class GameManager {
   static inline std::vector<eng::Handle<eng::GameObject>> AllEnemy;  // enemies in the battle
   static inline std::vector<eng::Handle<eng::GameObject>> AllBoom;   // bombs in flight
 
-  /// Puts every field back to its initial value, as at process start (tests, a fresh save).
-  static void ResetToInitialValues();
+  /// Puts every field back to its initial value, as at process start (tests, a fresh save), and
+  /// empties the live-object lists.
+  static void ResetToInitialValues() {
+    current = State{};
+    AllEnemy.clear();
+    AllBoom.clear();
+  }
 
   GameManager() = delete;
 };
+
+inline GameManager::State GameManager::current{};
 
 }  // namespace game

@@ -100,22 +100,16 @@ constexpr std::array<IndexRange, 6> kIndexRanges{{
     {"indexVukhi", &GM::indexVukhi, 0, GM::kWeaponCount - 1},  // the weapon table
 }};
 
-/// The initial entry i of an array field (as GameManager starts it).
-using InitialEntry = int (*)(std::size_t);
-constexpr int InitialUpgrade(std::size_t i) { return i == 0 ? 0 : kNotOwned; }
-constexpr int InitialBonus(std::size_t) { return -1; }
-
+/// An array field: a stored one of another length is cut or filled to its initial value's.
 struct ArrayShape {
   std::string_view key;
-  std::vector<int>* field;
-  std::size_t length;
-  InitialEntry initial;
+  std::vector<int> GM::State::*field;
 };
 
 constexpr std::array<ArrayShape, 3> kArrayShapes{{
-    {"levelUpgrade", &GM::levelUpgrade, GM::kWeaponCount, InitialUpgrade},
-    {"BonusStage", &GM::BonusStage, GM::kStageCount, InitialBonus},
-    {"BonusStageHard", &GM::BonusStageHard, GM::kStageCount, InitialBonus},
+    {"levelUpgrade", &GM::State::levelUpgrade},
+    {"BonusStage", &GM::State::BonusStage},
+    {"BonusStageHard", &GM::State::BonusStageHard},
 }};
 
 /// Collects what was repaired, so each field gets one log line however many rules touched it.
@@ -138,13 +132,15 @@ class RepairNotes {
 };
 
 void RepairLength(const ArrayShape& shape, RepairNotes& notes) {
-  std::vector<int>& a = *shape.field;
-  if (a.size() == shape.length) return;
+  std::vector<int>& a = GM::current.*shape.field;
+  const GM::State defaults;
+  const std::vector<int>& initial = defaults.*shape.field;
+  if (a.size() == initial.size()) return;
   const std::size_t had = a.size();
-  for (std::size_t i = had; i < shape.length; ++i) a.push_back(shape.initial(i));
-  a.resize(shape.length);
-  notes.Add(shape.key, eng::log::Concat("had ", had, " entries instead of ", shape.length,
-                                        had < shape.length ? ": the missing ones take their initial value"
+  a.resize(std::min(had, initial.size()));
+  a.insert(a.end(), initial.begin() + static_cast<std::ptrdiff_t>(a.size()), initial.end());
+  notes.Add(shape.key, eng::log::Concat("had ", had, " entries instead of ", initial.size(),
+                                        had < initial.size() ? ": the missing ones take their initial value"
                                                            : ": kept the first ones"));
 }
 
