@@ -217,7 +217,6 @@ class Engine {
   void MarkDestroying(GameObject& root);
   /// Takes `c` out of the list of components that get callbacks (its slot goes null).
   void ForgetBehaviour(Component& c);
-  void DestroyTree(GameObject& object);
   void ApplySceneLoad();
   void SweepComponents();
   // Components in creation order, less those whose step of this kind is the empty one; beside

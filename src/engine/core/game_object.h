@@ -98,7 +98,6 @@ class GameObject final : public Object {
   friend class Component;
 
   void Attach(std::unique_ptr<Component> component);
-  void RefreshActiveInHierarchy(bool parentActive);
 
   Engine& engine_;
   Transform transform_;

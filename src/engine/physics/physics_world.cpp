@@ -876,35 +876,14 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_un
   engine_.AddSystem(this);
 }
 
-namespace {
-// The world last found, by its engine: every body and collider call finds the world, and the
-// service table hashes a type name per look-up. A world forgets itself as it goes.
-struct LastWorld {
-  const Engine* engine = nullptr;
-  PhysicsWorld* world = nullptr;
-};
-LastWorld g_lastWorld;
-}  // namespace
-
-PhysicsWorld::~PhysicsWorld() {
-  if (g_lastWorld.world == this) g_lastWorld = {};
-  engine_.RemoveSystem(this);
-}
+PhysicsWorld::~PhysicsWorld() { engine_.RemoveSystem(this); }
 
 PhysicsWorld& PhysicsWorld::Get(Engine& engine) {
-  if (g_lastWorld.engine == &engine) return *g_lastWorld.world;
-  PhysicsWorld* w = engine.Service<PhysicsWorld>();
-  if (!w) w = &engine.Provide(std::make_unique<PhysicsWorld>(engine));
-  g_lastWorld = {&engine, w};
-  return *w;
+  if (PhysicsWorld* w = engine.Service<PhysicsWorld>()) return *w;
+  return engine.Provide(std::make_unique<PhysicsWorld>(engine));
 }
 
-PhysicsWorld* PhysicsWorld::Find(const Engine& engine) {
-  if (g_lastWorld.engine == &engine) return g_lastWorld.world;
-  PhysicsWorld* w = engine.Service<PhysicsWorld>();
-  if (w) g_lastWorld = {&engine, w};
-  return w;
-}
+PhysicsWorld* PhysicsWorld::Find(const Engine& engine) { return engine.Service<PhysicsWorld>(); }
 
 Vec2 PhysicsWorld::gravity() const { return FromB2(impl_->world.GetGravity()); }
 void PhysicsWorld::setGravity(Vec2 gravity) {

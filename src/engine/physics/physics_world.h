@@ -21,7 +21,7 @@
 //   anything. An object marked for destruction stops touching things at the next step and its
 //   bodies are gone by the end of the frame.
 // - Enters are reported once per overlap start of two objects, one for trigger contacts and one
-//   for solid ones, whatever number of colliders (and Box2D fixtures: a capsule has three) make up
+//   for solid ones, whatever number of colliders (and Box2D fixtures) make up
 //   each side. Colliders count for the object of the Rigidbody2D they belong to; a collider on a
 //   child also tells its own object, and `other` is the object of the other side's collider.
 // - Box2D makes no contact between two bodies that are both static or kinematic.

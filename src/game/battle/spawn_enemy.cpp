@@ -11,7 +11,7 @@
 #include "game/battle/game_play_controller.h"
 #include "game/audio/audio_controller.h"
 #include "game/enemies/boom_controller.h"
-#include "game/enemies/effect_pool.h"
+#include "game/battle/effect_pool.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/enemies/enemy_spares.h"
 #include "game/player/player_controller.h"

@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "game/audio/audio_controller.h"
-#include "game/enemies/effect_pool.h"
+#include "game/battle/effect_pool.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/enemies/fighter_link.h"
 #include "game/state/game_manager.h"

@@ -8,7 +8,7 @@
 #include "game/audio/audio_controller.h"
 #include "game/battle/battle_feel.h"
 #include "game/battle/damage_ledger.h"
-#include "game/enemies/effect_pool.h"
+#include "game/battle/effect_pool.h"
 #include "game/enemies/enemy_physics.h"
 #include "game/enemies/fighter_link.h"
 #include "game/enemies/projectile.h"

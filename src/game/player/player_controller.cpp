@@ -6,7 +6,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
 #include "game/audio/audio_controller.h"
-#include "game/enemies/effect_pool.h"
+#include "game/battle/effect_pool.h"
 #include "game/enemies/projectile.h"
 #include "game/player/player_zed_controller.h"
 #include "game/player/scene_ports.h"

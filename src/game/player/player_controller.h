@@ -21,7 +21,7 @@
 #include "engine/core/math.h"
 #include "engine/core/resources.h"
 #include "engine/core/routine.h"
-#include "game/enemies/effect_pool.h"
+#include "game/battle/effect_pool.h"
 #include "game/player/player_tables.h"
 #include "game/player/weapon_dispatch.h"
 

@@ -7,7 +7,7 @@
 #include "engine/tween/tween_manager.h"
 #include "game/battle/battle_feel.h"
 #include "game/battle/damage_ledger.h"
-#include "game/enemies/effect_pool.h"
+#include "game/battle/effect_pool.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/enemies/projectile.h"
 #include "game/player/player_controller.h"

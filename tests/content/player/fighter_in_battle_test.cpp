@@ -24,7 +24,7 @@
 #include "engine/ui/clickable.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/text_label.h"
-#include "game/enemies/effect_pool.h"
+#include "game/battle/effect_pool.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_zed_controller.h"
 #include "game/state/game_manager.h"

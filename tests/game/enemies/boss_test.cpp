@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "enemy_fixture.h"
-#include "game/enemies/effect_pool.h"
+#include "game/battle/effect_pool.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "enemy_fixture.h"
-#include "game/enemies/effect_pool.h"
+#include "game/battle/effect_pool.h"
 #include "game/enemies/enemy_health_bar.h"
 
 namespace {

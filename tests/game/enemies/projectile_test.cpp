@@ -6,7 +6,7 @@
 
 #include "enemy_fixture.h"
 #include "game/enemies/boom_controller.h"
-#include "game/enemies/effect_pool.h"
+#include "game/battle/effect_pool.h"
 #include "game/enemies/projectile.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"

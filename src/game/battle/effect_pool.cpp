@@ -1,4 +1,4 @@
-#include "game/enemies/effect_pool.h"
+#include "game/battle/effect_pool.h"
 
 #include <algorithm>
 #include <memory>
