@@ -2,19 +2,25 @@
 // at the centre of its own box through the platform's input path: the press must reach that
 // element's own handler, or the element must be locked and drawn dimmed. A press that lands on
 // another element names both.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/game_content.h"
+#include "content/scenes/locked_look.h"
+#include "engine/core/draw.h"
 #include "engine/core/engine.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/clickable.h"
 #include "engine/ui/clickable_layout.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/sprite_renderer.h"
+#include "engine/ui/text_label.h"
 #include "game/battle/spawn_enemy.h"
 #include "game/player/player_controller.h"
 #include "game/state/game_manager.h"
@@ -23,7 +29,8 @@
 namespace {
 
 using GM = game::GameManager;
-constexpr float kDimmest = 0.5f;  // a locked picture's alpha is at most this
+constexpr float kDimmest = 0.5f;    // a locked picture's alpha is at most this
+constexpr float kLeastVeil = 0.3f;  // a locked button's veil is at least this opaque
 
 class EveryClickable : public ::testing::Test {
  public:
@@ -56,29 +63,65 @@ class EveryClickable : public ::testing::Test {
       if (b.object.get() == o) return b.path;
     return o->name();
   }
-  static const eng::GameObject& Root(const eng::GameObject& o) {
-    const eng::GameObject* r = &o;
-    while (r->parent()) r = r->parent();
-    return *r;
+  static bool IsBlocker(const eng::GameObject& o) {
+    const auto* click = o.GetComponent<eng::Clickable>();
+    return click && !click->onClick && !click->onRelease && !IsAttackButton(o);
   }
-  /// The element is under another panel, window or dialog drawn over it (another tree of the
-  /// scene, or a blocker with no handler that does not hold it): out of reach, as it should be.
-  /// Within one panel, whatever takes an element's press is a fault (a list's frame over its
-  /// own rows).
-  static bool CoveredByAnotherPanel(const eng::GameObject& element, const eng::GameObject* top) {
-    if (!top) return false;
-    if (&Root(*top) != &Root(element)) return true;
-    const auto* click = top->GetComponent<eng::Clickable>();
-    if (!click || click->onClick) return false;
+  static bool Holds(const eng::GameObject& outer, const eng::GameObject& element) {
     for (const eng::GameObject* up = element.parent(); up; up = up->parent())
-      if (up == top) return false;
-    return true;
+      if (up == &outer) return true;
+    return false;
   }
-  /// A locked button's picture is dimmed. A button drawn by its children (a shop row, its texts
-  /// kept readable) has no picture of its own to dim: it passes.
+  /// What ranks above `element` at `at`, topmost first: each is picked, then lifted out of the
+  /// way for the next pick, until the element itself (or nothing) is picked.
+  static std::vector<eng::GameObject*> Above(eng::PointerInput& input, const eng::GameObject& element, eng::Vec2 at) {
+    std::vector<eng::GameObject*> above;
+    std::vector<eng::Clickable*> lifted;
+    for (eng::GameObject* top = input.Pick(at); top && top != &element; top = input.Pick(at)) {
+      auto* click = top->GetComponent<eng::Clickable>();
+      if (!click || !click->colliderEnabled) break;
+      above.push_back(top);
+      click->colliderEnabled = false;
+      lifted.push_back(click);
+    }
+    for (eng::Clickable* click : lifted) click->colliderEnabled = true;
+    return above;
+  }
+  static const eng::ClickableBox* BoxOf(const std::vector<eng::ClickableBox>& boxes, const eng::GameObject& o) {
+    for (const eng::ClickableBox& b : boxes)
+      if (b.object.get() == &o) return &b;
+    return nullptr;
+  }
+  static bool Within(const eng::Rect& in, const eng::Rect& out) {
+    return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
+  }
+  /// Out of the player's reach, as it should be: under a panel, window or dialog drawn over it
+  /// (among what takes its press, a blocker with no handler that does not hold it: a veil, a
+  /// dialog's shield), or hidden whole under the button drawn over it (the menu's settings
+  /// column folded under its button). A button of any tree over part of it with no blocker
+  /// between is a fault, and so is an element's own frame over it (a list's frame over its rows).
+  static bool OutOfReach(const std::vector<eng::ClickableBox>& boxes, const std::vector<eng::GameObject*>& above,
+                         const eng::ClickableBox& element) {
+    for (const eng::GameObject* o : above)
+      if (IsBlocker(*o) && !Holds(*o, *element.object.get())) return true;
+    const eng::ClickableBox* top = BoxOf(boxes, *above.front());
+    return top && !IsBlocker(*above.front()) && Within(element.pixels, top->pixels);
+  }
+  /// A locked button is drawn dimmed: its picture faded, or, for a button drawn by its children
+  /// (a shop row, a tab), a veil shown over all of them.
   static bool Dimmed(const eng::GameObject& o) {
-    const auto* sprite = o.GetComponent<eng::SpriteRenderer>();
-    return !sprite || sprite->tint.a <= kDimmest;
+    if (const auto* sprite = o.GetComponent<eng::SpriteRenderer>()) return sprite->tint.a <= kDimmest;
+    std::vector<eng::Drawable*> drawn;
+    o.GetComponentsInChildren(drawn);
+    const auto rank = [](const eng::Drawable& d) { return std::make_tuple(d.space, d.sortingLayer, d.orderInLayer); };
+    for (const eng::Drawable* d : drawn) {
+      const auto* veil = dynamic_cast<const content::LockedVeil*>(d);
+      if (!veil || veil->color.a < kLeastVeil) continue;
+      const bool overAll = std::all_of(drawn.begin(), drawn.end(),
+                                       [&](const eng::Drawable* other) { return other == d || rank(*other) < rank(*d); });
+      if (overAll) return true;
+    }
+    return false;
   }
 
   /// Presses every clickable of the scene as it stands; the handlers are held back while the
@@ -100,10 +143,11 @@ class EveryClickable : public ::testing::Test {
         EXPECT_TRUE(Dimmed(*object)) << state << ": " << box.path << " is locked but looks live";
         continue;
       }
-      eng::GameObject* picked = input.Pick(at);
-      if (picked != object && CoveredByAnotherPanel(*object, picked)) continue;
-      if (picked != object) {
-        ADD_FAILURE() << state << ": a press at the centre of " << box.path << " lands on " << PathOf(boxes, picked);
+      const std::vector<eng::GameObject*> above = Above(input, *object, at);
+      if (!above.empty()) {
+        if (!OutOfReach(boxes, above, box))
+          ADD_FAILURE() << state << ": a press at the centre of " << box.path << " lands on "
+                        << PathOf(boxes, above.front());
         continue;
       }
       eng::Clickable::Handler held = std::move(click->onClick), heldRelease = std::move(click->onRelease);
@@ -226,6 +270,41 @@ TEST_F(EveryClickable, EveryPressReachesItsOwnHandlerOrIsLockedAndDimmed) {
     state.open(*this);
     SweepEveryClickable(state.name, std::string_view(state.name) != "splash");
   }
+}
+
+// The sweep itself, on a scene made to fail it: a button of one tree drawn over half of a button
+// of another, and a locked button drawn by its children with nothing dimming them.
+TEST_F(EveryClickable, NamesBothButtonsOfAnOverlapAndALockedButtonThatLooksLive) {
+  engine.scenes().Register("Faults", [](eng::Engine& e) {
+    e.CreateObject("Main Camera").AddComponent<eng::Camera>();
+    const auto button = [&e](const char* name, eng::Vec2 at) -> eng::Clickable& {
+      eng::GameObject& o = e.CreateObject(name);
+      o.transform().setLocalPosition(at);
+      auto& click = o.AddComponent<eng::Clickable>();
+      click.SetBox({2, 2});
+      click.onClick = [](eng::GameObject&) {};
+      e.CreateObject("caption", &o).AddComponent<eng::TextLabel>(name);
+      return click;
+    };
+    button("Under", {-4, 0});
+    button("Over", {-3.2f, 0});  // made later: it ranks above
+    button("Bare", {4, 0}).colliderEnabled = false;
+  });
+  Open("Faults", 0.1f);
+  ::testing::TestPartResultArray failures;
+  {
+    const ::testing::ScopedFakeTestPartResultReporter reporter(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    SweepEveryClickable("faults", true);
+  }
+  std::vector<std::string> said;
+  for (int i = 0; i < failures.size(); ++i) said.emplace_back(failures.GetTestPartResult(i).message());
+  const auto says = [&said](const std::string& what) {
+    return std::any_of(said.begin(), said.end(), [&](const std::string& m) { return m.find(what) != std::string::npos; });
+  };
+  EXPECT_TRUE(says("a press at the centre of Under lands on Over")) << ::testing::PrintToString(said);
+  EXPECT_TRUE(says("Bare is locked but looks live")) << ::testing::PrintToString(said);
+  EXPECT_EQ(said.size(), 2u) << ::testing::PrintToString(said);
 }
 
 }  // namespace

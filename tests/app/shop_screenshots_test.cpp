@@ -72,6 +72,10 @@ TEST(ShopScreenshots, BothTabsAndBothDialogs) {
   });
   Shoot("buy_lesson", [] { GM::Tutorial = 3; GM::TotalCoin = 9000; },
         [](game::ShopController& shop) { shop.onClickWeaponList(*shop.WeaponUp[1]->parent()); });
+  Shoot("equip_lesson", [] { GM::Tutorial = 3; GM::TotalCoin = 9000; }, [](game::ShopController& shop) {
+    shop.onClickWeaponList(*shop.WeaponUp[1]->parent());
+    shop.OnClickBuy();
+  });
   Shoot("not_enough_coins", [] { SomeWeaponsOwned(); GM::TotalCoin = 8000; },
         [](game::ShopController& shop) {
           shop.onClickWeaponList(*shop.WeaponUp[5]->parent());

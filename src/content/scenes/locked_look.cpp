@@ -1,7 +1,11 @@
 #include "content/scenes/locked_look.h"
 
+#include <tuple>
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/painter.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/clickable.h"
 #include "engine/ui/pointer_input.h"
@@ -9,6 +13,28 @@
 #include "game/audio/audio_controller.h"
 
 namespace content {
+
+namespace {
+
+constexpr float kVeilCorner = 0.12f;
+
+/// Puts `veil` just over whatever `root` and its children draw.
+void PlaceOver(LockedVeil& veil, const eng::GameObject& root) {
+  std::vector<eng::Drawable*> drawn;
+  root.GetComponentsInChildren(drawn);
+  const eng::Drawable* top = nullptr;
+  const auto rank = [](const eng::Drawable& d) { return std::make_tuple(d.space, d.sortingLayer, d.orderInLayer); };
+  for (const eng::Drawable* d : drawn)
+    if (d != &veil && (!top || rank(*top) < rank(*d))) top = d;
+  if (!top) return;
+  veil.space = top->space;
+  veil.sortingLayer = top->sortingLayer;
+  veil.orderInLayer = top->orderInLayer + 1;
+}
+
+}  // namespace
+
+void LockedVeil::Draw(eng::Painter& painter) { painter.FillRoundedRect(area, kVeilCorner, color); }
 
 void LockedLook::OnEnable() {
   refusedSubscription_ = eng::PointerInput::Get(engine()).refused().Subscribe(
@@ -41,16 +67,36 @@ void LockedLook::Start() {
 
 void LockedLook::LateUpdate() {
   const eng::Clickable* click = click_.get();
-  eng::SpriteRenderer* sprite = sprite_.get();
-  if (!click || !sprite) return;
+  if (!click) return;
   const bool locked = !click->colliderEnabled;
   // Only a change of the lock sets the look, so whoever locked the button may dim it its own way.
   if (seen_ && locked == locked_) return;
   seen_ = true;
   locked_ = locked;
-  eng::Color tint = sprite->tint;
-  tint.a = locked ? kLockedAlpha : 1.0f;
-  sprite->setColor(tint);
+  if (eng::SpriteRenderer* sprite = sprite_.get()) {
+    eng::Color tint = sprite->tint;
+    tint.a = locked ? kLockedAlpha : 1.0f;
+    sprite->setColor(tint);
+  } else {
+    ShowVeil(locked && (click->onClick || click->onRelease));  // a shield with no handler is no button
+  }
+}
+
+void LockedLook::ShowVeil(bool shown) {
+  LockedVeil* veil = veil_.get();
+  if (!veil && !shown) return;
+  if (!veil) {
+    eng::GameObject& o = engine().CreateObject("locked veil", &gameObject());
+    veil = &o.AddComponent<LockedVeil>();
+    veil_ = *veil;
+    const eng::Clickable& click = *click_.get();
+    const eng::Vec2 size = click.shape == eng::Clickable::Shape::Box ? click.size : eng::Vec2{2, 2} * click.radius;
+    veil->area = {click.offset.x - size.x / 2, click.offset.y - size.y / 2, size.x, size.y};
+    veil->space = click.EffectiveSpace();
+  }
+  veil->color = veilColor;
+  if (shown) PlaceOver(*veil, gameObject());  // over what the children draw now (a preview figure comes and goes)
+  veil->gameObject().SetActive(shown);
 }
 
 }  // namespace content

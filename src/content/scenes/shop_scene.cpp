@@ -65,6 +65,7 @@ const eng::Color kInk = eng::Color::Hex(0x1c1f26);
 const eng::Color kCream = eng::Color::Hex(0xfff4dc);
 const eng::Color kDamage = eng::Color::Hex(0x9a4300);
 const eng::Color kMuted = eng::Color::Hex(0x4a5060);
+const eng::Color kPanelCream = eng::Color::Hex(0xfff8ea);  // the preview side's panel
 
 struct Layer {
   int sorting = sorting::kHud;
@@ -117,7 +118,7 @@ eng::Clickable& Button(eng::GameObject& object, eng::Vec2 size, std::function<vo
   clickable.space = eng::DrawSpace::World;
   clickable.sortingLayer = sorting::kHud;
   clickable.onClick = std::move(onClick);
-  object.AddComponent<LockedLook>();  // a lesson's locked buttons dim (those with a picture)
+  object.AddComponent<LockedLook>();  // a lesson's locked buttons dim, a row or tab under a veil
   return clickable;
 }
 
@@ -309,8 +310,10 @@ void BuildWeaponTab(eng::Engine& e, ShopController& shop, eng::Handle<ShopContro
   shop.DemoTable = stand;
   Sprite(e, "stand", &stand, shop::kPreviewOffset + eng::Vec2{0, -0.4f}, "shop_demo_stand", {4.2f, 1.3f},
          {sorting::kHud, 1});
-  Button(stand, {4.2f, 4.4f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.onClickDemoTable(); }))
-      .offset = shop::kPreviewOffset + eng::Vec2{0, 1.6f};
+  // Its box stops under the panel's rim, so its veil, when locked, stays on the panel.
+  Button(stand, {4.2f, 4.1f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.onClickDemoTable(); }))
+      .offset = shop::kPreviewOffset + eng::Vec2{0, 1.45f};
+  stand.GetComponent<LockedLook>()->veilColor = kPanelCream.WithAlpha(0.6f);  // fades into the cream panel
   Label(e, "tap", &side, {kStandAt.x + 0.65f, -1.62f}, "TAP TO SEE A SKILL", 0.28f, {sorting::kHud, 2}, kMuted, true);
 
   auto& buy = Sprite(e, "btnBuyWeapon", &side, kBuyAt, "btn_buy", {1.15f, 1.15f}, {sorting::kHud, 2});

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/scenes/locked_look.h"
 #include "engine/core/canvas.h"
 #include "engine/core/draw.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/sdl_canvas.h"
+#include "engine/ui/clickable.h"
 #include "engine/ui/renderer.h"
 
 namespace legibility {
@@ -43,6 +45,17 @@ bool Redrawn(std::uint32_t a, std::uint32_t b) {
 
 std::string PathOf(const eng::GameObject& o) {
   return o.parent() ? PathOf(*o.parent()) + "/" + o.name() : o.name();
+}
+
+// Part of a locked button that lays its veil over its children.
+bool UnderItsLockedVeil(const eng::GameObject& o) {
+  for (const eng::GameObject* up = o.parent(); up; up = up->parent()) {
+    const auto* click = up->GetComponent<eng::Clickable>();
+    if (!click || click->colliderEnabled || (!click->onClick && !click->onRelease)) continue;
+    for (const eng::GameObject* child : up->children())
+      if (child->activeInHierarchy() && child->GetComponent<content::LockedVeil>()) return true;
+  }
+  return false;
 }
 
 struct Shape {
@@ -215,6 +228,7 @@ SeenText Judge(const DrawnText& t, const ProbeCanvas& c, std::size_t lastVeil, b
   seen.where = PathOf(d.gameObject());
   seen.text = t.text;
   seen.foreground = !anyVeil || t.shape >= lastVeil;  // a screen's own texts are in front
+  seen.underLockedVeil = UnderItsLockedVeil(d.gameObject());
   seen.ink = t.x1 > t.x0 ? eng::Rect{t.x0, t.y0, t.x1 - t.x0, t.y1 - t.y0} : eng::Rect{};
   const Vec2 s = c.size();
   seen.owner = {0, 0, s.x, s.y};
@@ -246,6 +260,8 @@ SeenText Judge(const DrawnText& t, const ProbeCanvas& c, std::size_t lastVeil, b
     const Shape& o = c.shapes[owner];
     for (std::size_t i = t.shape + 1; i < c.shapes.size(); ++i) {
       const Shape& b = c.shapes[i];
+      // A locked button's veil dims its texts; it does not stand in for them.
+      if (dynamic_cast<const content::LockedVeil*>(b.drawable)) continue;
       if (b.drew() && std::abs(b.x0 - o.x0) <= 3 && std::abs(b.x1 - o.x1) <= 3 && std::abs(b.y0 - o.y0) <= 3 &&
           std::abs(b.y1 - o.y1) <= 3)
         seen.replaced = true;

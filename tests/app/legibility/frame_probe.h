@@ -36,6 +36,8 @@ struct SeenText {
   /// False behind a veil or a screen drawn over the whole view: a window or a video is open
   /// over it and it is not meant to be read.
   bool foreground = true;
+  /// Part of a locked button (its collider off, its handler set) dimmed by a veil laid over it.
+  bool underLockedVeil = false;
 };
 
 /// The WCAG contrast ratio of two opaque colours, 1..21.
