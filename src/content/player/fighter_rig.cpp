@@ -226,7 +226,7 @@ json Slots(int weapon, const WeaponBody& body) {
                    {"color", Hex(accent) + "00"},
                    {"attachments",
                     {{"glow", {{"type", "circle"}, {"x", body.gripOffset}, {"y", 0}, {"radius", 0.2},
-                               {"color", "ffffff70"}, {"outline", 0.05}, {"outlineColor", "ffffffc0"}}}}}});
+                               {"color", "ffffff80"}}}}}});
   if (body.twoHanded) slots.push_back(Piece(kWeaponSlotBack, "weapon_back", weapon, body));
   slots.push_back(Limb("forearm_back", "forearm_back", 0.27f, kInkBack));
   slots.push_back(Limb("upper_arm_back", "upper_arm_back", 0.3f, kInkBack));

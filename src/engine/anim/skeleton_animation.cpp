@@ -283,6 +283,7 @@ void SkeletonAnimation::DrawGrownPose(Painter& painter, const Affine* bones, Col
   for (int s = 0; s < skeleton_->slotCount(); ++s) {
     const Attachment* att = skeleton_->slotAttachment(s);
     if (!att || att->kind == AttachmentKind::Point || att->kind == AttachmentKind::Region) continue;
+    if (!(att->outline > 0)) continue;  // a glow or a blow's blur stays soft
     Color c = color;
     c.a *= color_.a * skeleton_->slotColor(s).a * att->color.a;
     if (c.a <= 0) continue;

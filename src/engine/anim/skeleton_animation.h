@@ -112,7 +112,8 @@ class SkeletonAnimation : public Drawable {
   /// can be recoloured, which a multiplying `color` cannot do to black.
   Color wash = Color::Clear();
 
-  /// A rim drawn round the figure's shapes (not its atlas pictures), under them: `inner` next
+  /// A rim drawn round the figure's outlined shapes (not its atlas pictures, nor the glows, blurs
+  /// and markings drawn without an outline, which stay soft), under them: `inner` next
   /// to the body, `outer` outside it, each `width` world units wide. A dark and a light band
   /// together stand off any background, light or dark. Off while `width` is 0.
   struct Rim {
