@@ -223,8 +223,8 @@ TEST_F(OptionsPanelTest, EscSavesTheFileWhichTheNextStartReadsAndAHandEditWins) 
   std::string text = ReadAll(path);
   text.replace(text.find("music_volume = 90"), 17, "music_volume = 30");
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text << "key_slide = V\n";
-  eng::Engine next;
-  eng::Settings& s = eng::Settings::Get(next);
+  // Only one Engine may exist at a time; a load replaces the whole config, as the next start's does.
+  eng::Settings& s = eng::Settings::Get(engine);
   EXPECT_TRUE(s.Load(path).empty());
   EXPECT_EQ(s.config().musicVolume, 30);
   EXPECT_EQ(s.config().bindings.keys[static_cast<std::size_t>(InputAction::Slide)], std::vector<std::string>{"V"});
