@@ -3,6 +3,7 @@
 // larger in amber, each with its dark outline.
 #include <gtest/gtest.h>
 
+#include "support/battle_window.h"
 #include "support/screenshot_run.h"
 
 #include <filesystem>
@@ -27,22 +28,13 @@ const std::filesystem::path kDir = std::filesystem::path(WB_TEST_OUTPUT_DIR) / "
 
 TEST(FeelScreenshot, DamageNumbersFloatOverEnemiesInTheBattle) {
   std::filesystem::create_directories(kDir);
-  GM::ResetToInitialValues();
-  GM::Tutorial = 5;
-  GM::stage = 5;
-  eng::MemoryStore store;
-  eng::KeyValueStore::SetDefault(&store);
-  eng::Random::Seed(7);
-  eng::Engine engine;
-  content::RegisterContent(engine);
-
-  eng::AppOptions options;
-  options.scene = std::string(content::kGamePlaySceneName);
+  test_support::BattleWindowRun run(5, 7);
+  eng::Engine& engine = run.engine;
+  eng::AppOptions& options = run.options;
   options.frames = 2;
   options.beforeFrame = [&engine](std::uint64_t framesSoFar) {
     if (framesSoFar != 0) return;
-    if (auto* c = engine.Find("GamePlayController")->GetComponent<game::GamePlayController>(); c && c->_spawn)
-      c->_spawn->CancelInvoke();
+    test_support::SilenceWaves(engine);
     engine.RunFor(0.5f);
     const eng::Vec2 at = engine.FindWithTag("Player")->transform().position();
     struct Blow {
@@ -53,9 +45,7 @@ TEST(FeelScreenshot, DamageNumbersFloatOverEnemiesInTheBattle) {
     const Blow blows[] = {{3, 2.2f, {12, 15, 0}}, {5, -2.4f, {9, 0, 0}}, {1, 4.4f, {14, 420, 11}}};
     game::EnemyController* enemies[3]{};
     for (int i = 0; i < 3; ++i) {
-      eng::GameObject& o =
-          engine.Instantiate(*engine.resources().Load(content::EnemyPath(blows[i].id)), at + eng::Vec2{blows[i].dx, 0.5f});
-      GM::AllEnemy.emplace_back(o);
+      eng::GameObject& o = test_support::PlaceEnemy(engine, blows[i].id, at + eng::Vec2{blows[i].dx, 0.5f});
       enemies[i] = o.GetComponent<game::EnemyController>();
     }
     engine.RunFor(0.3f);
@@ -70,8 +60,6 @@ TEST(FeelScreenshot, DamageNumbersFloatOverEnemiesInTheBattle) {
   options.width = 960;
   options.height = 540;
   test_support::RunToScreenshot(engine, options, kDir, "damage_numbers");
-  eng::KeyValueStore::SetDefault(nullptr);
-  GM::ResetToInitialValues();
 }
 
 }  // namespace

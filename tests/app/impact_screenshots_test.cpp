@@ -4,6 +4,7 @@
 // and a skill through the crowd. The crowd walks out of step and its bars stack.
 #include <gtest/gtest.h>
 
+#include "support/battle_window.h"
 #include "support/screenshot_run.h"
 
 #include <filesystem>
@@ -48,35 +49,26 @@ float ToFirstBlow(const eng::SkeletonAnimation& body, std::string_view clip) {
 }
 
 void Take(const Shot& shot) {
-  GM::ResetToInitialValues();
-  GM::Tutorial = 5;
-  GM::stage = 5;
+  test_support::BattleWindowRun run(5, 7);
   GM::indexVukhi = shot.weapon;
   GM::levelUpgrade[static_cast<std::size_t>(shot.weapon)] = 5;
-  eng::MemoryStore store;
-  eng::KeyValueStore::SetDefault(&store);
-  eng::Random::Seed(7);
-  eng::Engine engine;
-  content::RegisterContent(engine);
+  eng::Engine& engine = run.engine;
   int landed = 0, heavy = 0;
-  eng::AppOptions options;
-  options.scene = std::string(content::kGamePlaySceneName);
+  eng::AppOptions& options = run.options;
   options.frames = 2;
   options.width = 1280;
   options.height = 720;
   options.beforeFrame = [&](std::uint64_t framesSoFar) {
     if (framesSoFar != 0) return;
-    if (auto* c = engine.Find("GamePlayController")->GetComponent<game::GamePlayController>(); c && c->_spawn)
-      c->_spawn->CancelInvoke();
+    test_support::SilenceWaves(engine);
     engine.RunFor(2.2f);  // the fighter's entrance has played
     eng::GameObject* fighter = engine.FindWithTag("Player");
     auto* player = fighter->GetComponent<game::PlayerController>();
     ASSERT_NE(player, nullptr);
     const eng::Vec2 at = fighter->transform().position();
     for (int i = 0; i < 6; ++i) {
-      eng::GameObject& o = engine.Instantiate(*engine.resources().Load(content::EnemyPath(shot.enemy)),
-                                              at + eng::Vec2{1.1f + 0.3f * static_cast<float>(i), 0.5f});
-      GM::AllEnemy.emplace_back(o);
+      eng::GameObject& o =
+          test_support::PlaceEnemy(engine, shot.enemy, at + eng::Vec2{1.1f + 0.3f * static_cast<float>(i), 0.5f});
       auto* enemy = o.GetComponent<game::EnemyController>();
       enemy->HealthMaxEnemy = enemy->localHealthEnemy = 1e7f;  // they stand and take it
     }
@@ -114,8 +106,6 @@ void Take(const Shot& shot) {
   test_support::RunToScreenshot(engine, options, kDir, shot.name);
   EXPECT_GT(landed, 0) << shot.name;
   if (shot.move != Move::Step) EXPECT_GT(heavy, 0) << shot.name;
-  eng::KeyValueStore::SetDefault(nullptr);
-  GM::ResetToInitialValues();
 }
 
 TEST(ImpactScreenshots, ALandedBlowAComboFinisherAndASkillOnACrowd) {
@@ -138,32 +128,20 @@ namespace {
 TEST(ImpactScreenshots, BossesMakeAnEntrance) {
   std::filesystem::create_directories(kDir);
   for (int boss : {25, 30}) {
-    GM::ResetToInitialValues();
-    GM::Tutorial = 5;
-    GM::stage = 10;
-    eng::MemoryStore store;
-    eng::KeyValueStore::SetDefault(&store);
-    eng::Random::Seed(7);
-    eng::Engine engine;
-    content::RegisterContent(engine);
-    eng::AppOptions options;
-    options.scene = std::string(content::kGamePlaySceneName);
+    test_support::BattleWindowRun run(10, 7);
+    eng::Engine& engine = run.engine;
+    eng::AppOptions& options = run.options;
     options.frames = 2;
     options.width = 1280;
     options.height = 720;
     options.beforeFrame = [&](std::uint64_t framesSoFar) {
       if (framesSoFar != 0) return;
-      if (auto* c = engine.Find("GamePlayController")->GetComponent<game::GamePlayController>(); c && c->_spawn)
-        c->_spawn->CancelInvoke();
+      test_support::SilenceWaves(engine);
       engine.RunFor(2.2f);
-      const eng::Vec2 at = engine.FindWithTag("Player")->transform().position();
-      eng::GameObject& o = engine.Instantiate(*engine.resources().Load(content::EnemyPath(boss)), at + eng::Vec2{3.5f, 0.5f});
-      GM::AllEnemy.emplace_back(o);
+      test_support::PlaceEnemy(engine, boss, engine.FindWithTag("Player")->transform().position() + eng::Vec2{3.5f, 0.5f});
       engine.RunFor(0.3f);
     };
     test_support::RunToScreenshot(engine, options, kDir, "boss_entrance_" + std::to_string(boss - 24));
-    eng::KeyValueStore::SetDefault(nullptr);
-    GM::ResetToInitialValues();
   }
 }
 

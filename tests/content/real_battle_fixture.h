@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/battle_window.h"
+
 #include "content/enemies/register_enemies.h"
 #include "content/game_content.h"
 #include "content/scenes/gameplay_scene.h"
@@ -33,9 +35,7 @@ class RealBattleTest : public ::testing::Test {
     content::RegisterContent(engine);
     ASSERT_TRUE(engine.LoadSceneNow(content::kGamePlaySceneName));
     engine.Step(1 / 60.0f);
-    if (quietSpawner)
-      if (auto* c = engine.Find("GamePlayController")->GetComponent<game::GamePlayController>(); c && c->_spawn)
-        c->_spawn->CancelInvoke();
+    if (quietSpawner) test_support::SilenceWaves(engine);
     eng::GameObject* fighter = engine.FindWithTag("Player");
     ASSERT_NE(fighter, nullptr);
     player = fighter->GetComponent<game::PlayerController>();
@@ -49,9 +49,7 @@ class RealBattleTest : public ::testing::Test {
 
   /// Enemy kind `id` placed `dx` world units beside the fighter, counted among the live ones.
   game::EnemyController& Spawn(int id, float dx) {
-    const eng::Vec2 at = player->transform().position() + eng::Vec2{dx, 0.5f};
-    eng::GameObject& o = engine.Instantiate(*engine.resources().Load(content::EnemyPath(id)), at);
-    GM::AllEnemy.emplace_back(o);
+    eng::GameObject& o = test_support::PlaceEnemy(engine, id, player->transform().position() + eng::Vec2{dx, 0.5f});
     return *o.GetComponent<game::EnemyController>();
   }
 

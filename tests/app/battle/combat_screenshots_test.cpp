@@ -4,6 +4,7 @@
 // crowd's damage numbers.
 #include <gtest/gtest.h>
 
+#include "support/battle_window.h"
 #include "support/screenshot_run.h"
 
 #include <filesystem>
@@ -34,9 +35,7 @@ struct Scene {
   game::PlayerController& player;
   /// Enemy kind `id` `dx` beside the fighter, standing still and harmless.
   game::EnemyController& Enemy(int id, float dx, float health = 1e9f) {
-    const eng::Vec2 at = player.transform().position() + eng::Vec2{dx, 0.5f};
-    eng::GameObject& o = engine.Instantiate(*engine.resources().Load(content::EnemyPath(id)), at);
-    GM::AllEnemy.emplace_back(o);
+    eng::GameObject& o = test_support::PlaceEnemy(engine, id, player.transform().position() + eng::Vec2{dx, 0.5f});
     auto& e = *o.GetComponent<game::EnemyController>();
     e.speed = 0;
     e.damageEnemy = 0;
@@ -48,23 +47,15 @@ struct Scene {
 /// The battle with weapon `weapon` (upgrade `level`); `play` sets the moment up (it may run the
 /// engine) and the frame after it is written as `name`.png.
 void Shoot(int weapon, int level, const std::string& name, const std::function<void(Scene&)>& play) {
-  GM::ResetToInitialValues();
-  GM::Tutorial = 5;
-  GM::stage = 30;
+  test_support::BattleWindowRun run(30, 5);
   GM::indexVukhi = weapon;
   GM::levelUpgrade[static_cast<std::size_t>(weapon)] = level;
-  eng::MemoryStore store;
-  eng::KeyValueStore::SetDefault(&store);
-  eng::Random::Seed(5);
-  eng::Engine engine;
-  content::RegisterContent(engine);
-  eng::AppOptions options;
-  options.scene = std::string(content::kGamePlaySceneName);
+  eng::Engine& engine = run.engine;
+  eng::AppOptions& options = run.options;
   options.frames = 3;
   options.beforeFrame = [&](std::uint64_t framesSoFar) {
     if (framesSoFar != 1) return;
-    if (auto* c = engine.Find("GamePlayController")->GetComponent<game::GamePlayController>(); c && c->_spawn)
-      c->_spawn->CancelInvoke();
+    test_support::SilenceWaves(engine);
     auto* player = engine.FindWithTag("Player")->GetComponent<game::PlayerController>();
     ASSERT_NE(player, nullptr);
     player->HealthMaxPlayer = player->healthLocal = 1e12f;
@@ -73,8 +64,6 @@ void Shoot(int weapon, int level, const std::string& name, const std::function<v
     play(scene);
   };
   test_support::RunToScreenshot(engine, options, kDir, name);
-  eng::KeyValueStore::SetDefault(nullptr);
-  GM::ResetToInitialValues();
 }
 
 /// Steps until `done` holds (at most `seconds`).

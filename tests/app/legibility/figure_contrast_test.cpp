@@ -11,6 +11,8 @@
 // fighter on the volcano and the tinted enemies on the forest fell to 2..50 %.
 #include <gtest/gtest.h>
 
+#include "support/battle_window.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -129,8 +131,7 @@ TEST(FigureContrast, EveryFigureStandsOffEveryBackground) {
         content::CreatePersistentObjects(engine);
         ASSERT_TRUE(engine.LoadSceneNow("GamePlay"));
         engine.Step(1 / 60.0f);
-        auto* battle = engine.Find("GamePlayController")->GetComponent<game::GamePlayController>();
-        if (battle->_spawn) battle->_spawn->CancelInvoke();  // only the figures placed here
+        test_support::SilenceWaves(engine);  // only the figures placed here
         eng::GameObject* fighter = engine.FindWithTag("Player");
         ASSERT_NE(fighter, nullptr);
         fighter->transform().setPosition({place, content::kGroundTop});

@@ -11,6 +11,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/ui/button_input.h"
 #include "engine/ui/pointer_input.h"
+#include "support/battle_window.h"
 #include "support/press_at.h"
 
 namespace {
@@ -36,8 +37,7 @@ class FighterInput : public content_test::RealBattleTest {
     GM::stage = 3;
     ASSERT_TRUE(engine.LoadSceneNow(content::kGamePlaySceneName));
     engine.Step(kFrame);
-    if (auto* c = engine.Find("GamePlayController")->GetComponent<game::GamePlayController>(); c && c->_spawn)
-      c->_spawn->CancelInvoke();
+    test_support::SilenceWaves(engine);
     player = engine.FindWithTag("Player")->GetComponent<game::PlayerController>();
     ASSERT_NE(player, nullptr);
   }
