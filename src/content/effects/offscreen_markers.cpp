@@ -5,6 +5,7 @@
 #include "content/sorting_layers.h"
 #include "engine/core/engine.h"
 #include "engine/core/painter.h"
+#include "engine/ui/view.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/enemies/enemy_tables.h"
 #include "game/state/game_manager.h"
@@ -31,8 +32,7 @@ void OffscreenMarkers::Awake() {
 
 void OffscreenMarkers::Refresh() {
   markers_.clear();
-  eng::GameObject* cam = engine().Find("Main Camera");
-  const auto* camera = cam ? cam->GetComponent<eng::Camera>() : nullptr;
+  const eng::Camera* camera = eng::FindCamera(engine(), eng::DrawSpace::World);
   if (!camera) return;
   const eng::Rect view = camera->viewRect();
   for (const auto& handle : game::GameManager::AllEnemy) {

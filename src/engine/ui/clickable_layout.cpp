@@ -48,12 +48,12 @@ Rect PixelBounds(const Clickable& c, const Affine& toCanvas) {
 
 }  // namespace
 
-std::vector<ClickableBox> LayoutClickables(Engine& engine, Vec2 canvasSize) {
+std::vector<ClickableBox> LayoutClickables(Engine& engine, Vec2 canvasSize, const GameObject* only) {
   const Affine world = ComputeView(engine, DrawSpace::World, canvasSize).toCanvas;
   const Affine hud = ComputeView(engine, DrawSpace::Hud, canvasSize).toCanvas;
   std::vector<ClickableBox> boxes;
   for (Clickable* c : PointerInput::Get(engine).clickables()) {
-    if (!c->isActiveAndEnabled() || c->gameObject().isDestroying()) continue;
+    if ((only && &c->gameObject() != only) || !c->isActiveAndEnabled() || c->gameObject().isDestroying()) continue;
     GameObject& object = c->gameObject();
     boxes.push_back({object.name(), PathOf(object),
                      PixelBounds(*c, c->EffectiveSpace() == DrawSpace::Hud ? hud : world), !c->colliderEnabled,

@@ -25,8 +25,9 @@ struct ClickableBox {
   Vec2 centre() const { return {pixels.x + pixels.w / 2, pixels.y + pixels.h / 2}; }
 };
 
-/// Every clickable whose object is active, for a canvas of `canvasSize` pixels.
-std::vector<ClickableBox> LayoutClickables(Engine& engine, Vec2 canvasSize);
+/// Every clickable whose object is active, for a canvas of `canvasSize` pixels; with `only`, just
+/// that object's (none when it is not shown).
+std::vector<ClickableBox> LayoutClickables(Engine& engine, Vec2 canvasSize, const GameObject* only = nullptr);
 
 /// {"scene", "canvas": {"w", "h"}, "clickables": [{"name", "path", "x", "y", "w", "h", "locked"}]},
 /// in pixels.

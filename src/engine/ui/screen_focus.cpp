@@ -30,17 +30,19 @@ ScreenFocus::ScreenFocus() {
 void ScreenFocus::OnEnable() { FocusNavigator::Get(engine()).Push(*this); }
 void ScreenFocus::OnDisable() { FocusNavigator::Get(engine()).Remove(*this); }
 
-std::vector<ClickableBox> ScreenFocus::Candidates() const {
+bool ScreenFocus::InReach(const ClickableBox& b) const {
   const PointerInput& pointer = PointerInput::Get(engine());
   const Vec2 canvas = pointer.canvasSize();
-  std::vector<ClickableBox> boxes = LayoutClickables(engine(), canvas);
-  std::erase_if(boxes, [&](const ClickableBox& b) {
-    if (b.locked || !b.object) return true;
-    if (b.pixels.w > canvas.x * kMaxButtonWidth || b.pixels.h > canvas.y * kMaxButtonHeight) return true;
-    const Vec2 c = b.centre();
-    if (c.x < 0 || c.y < 0 || c.x > canvas.x || c.y > canvas.y) return true;  // parked off screen
-    return pointer.Pick(c) != b.object.get();  // covered
-  });
+  if (b.locked || !b.object) return false;
+  if (b.pixels.w > canvas.x * kMaxButtonWidth || b.pixels.h > canvas.y * kMaxButtonHeight) return false;
+  const Vec2 c = b.centre();
+  if (c.x < 0 || c.y < 0 || c.x > canvas.x || c.y > canvas.y) return false;  // parked off screen
+  return pointer.Pick(c) == b.object.get();  // not covered
+}
+
+std::vector<ClickableBox> ScreenFocus::Candidates() const {
+  std::vector<ClickableBox> boxes = LayoutClickables(engine(), PointerInput::Get(engine()).canvasSize());
+  std::erase_if(boxes, [&](const ClickableBox& b) { return !InReach(b); });
   std::stable_sort(boxes.begin(), boxes.end(), [](const ClickableBox& a, const ClickableBox& b) {
     const float rowA = std::round(a.centre().y / 24), rowB = std::round(b.centre().y / 24);
     return rowA != rowB ? rowA < rowB : a.centre().x < b.centre().x;
@@ -110,8 +112,9 @@ bool ScreenFocus::PressNow(GameObject& object) {
 void ScreenFocus::Draw(Painter& painter) {
   if (!focus_ || !FocusNavigator::Get(engine()).focusShown() || FocusNavigator::Get(engine()).top() != this) return;
   const Vec2 canvas = PointerInput::Get(engine()).canvasSize();
-  for (const ClickableBox& b : Candidates()) {
-    if (b.object.get() != focus_.get()) continue;
+  // Only the focused button is laid out: this runs every frame the focus shows.
+  for (const ClickableBox& b : LayoutClickables(engine(), canvas, focus_.get())) {
+    if (!InReach(b)) continue;
     // The painter draws in this object's space; the box is in canvas pixels.
     const Affine toUnits = (ComputeView(engine(), DrawSpace::Hud, canvas).toCanvas * WorldTransform(gameObject())).Inverse();
     const Vec2 a = toUnits.Apply({b.pixels.x - kRingMargin, b.pixels.y - kRingMargin});

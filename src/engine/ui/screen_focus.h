@@ -28,6 +28,8 @@ class ScreenFocus : public Drawable, public FocusLayer {
 
   /// The buttons that can take the focus now, in reading order (top to bottom, left to right).
   std::vector<ClickableBox> Candidates() const;
+  /// Whether `box` can take the focus: shown, unlocked, button-sized, on screen and uncovered.
+  bool InReach(const ClickableBox& box) const;
   GameObject* focused() const { return focus_.get(); }
 
   bool OnMenuKey(MenuKey key) override;

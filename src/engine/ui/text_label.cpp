@@ -8,8 +8,13 @@ void TextLabel::Draw(Painter& painter) {
   if (text.empty()) return;
   float height = size;
   if (maxWidth > 0) {
-    const float width = painter.MeasureText(text, size, bold).x;
-    if (width > maxWidth) height = size * maxWidth / width;
+    if (text != measuredText_ || size != measuredSize_ || bold != measuredBold_) {
+      measuredWidth_ = painter.MeasureText(text, size, bold).x;
+      measuredText_ = text;
+      measuredSize_ = size;
+      measuredBold_ = bold;
+    }
+    if (measuredWidth_ > maxWidth) height = size * maxWidth / measuredWidth_;
   }
   painter.Text(text, {0, 0}, height, color, align, bold);
 }

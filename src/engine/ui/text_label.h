@@ -27,6 +27,13 @@ class TextLabel : public Drawable {
   void Draw(Painter& painter) override;
   /// A generous box (one em per code point), so a visible label is never culled.
   bool LocalBounds(Rect& out) const override;
+
+ private:
+  // The last measure, so a counter that does not change is not laid out twice a frame.
+  std::string measuredText_;
+  float measuredSize_ = -1;
+  bool measuredBold_ = false;
+  float measuredWidth_ = 0;
 };
 
 }  // namespace eng

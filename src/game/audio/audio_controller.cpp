@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/ui/view.h"
 #include "game/state/game_manager.h"
 
 namespace game {
@@ -36,12 +37,10 @@ AudioController& AudioController::At(eng::Vec2 where) {
 }
 
 float AudioController::PanOf(eng::Vec2 where) {
-  for (const eng::Camera* camera : engine().cameras()) {
-    if (camera->space != eng::DrawSpace::World || !camera->isActiveAndEnabled()) continue;
-    const float halfWidth = 0.5f * camera->viewHeight * eng::Camera::kAspect;
-    return kPanAtEdge * std::clamp((where.x - camera->center().x) / halfWidth, -1.0f, 1.0f);
-  }
-  return 0;
+  const eng::Camera* camera = eng::FindCamera(engine(), eng::DrawSpace::World);
+  if (!camera) return 0;
+  const float halfWidth = 0.5f * camera->viewHeight * eng::Camera::kAspect;
+  return kPanAtEdge * std::clamp((where.x - camera->center().x) / halfWidth, -1.0f, 1.0f);
 }
 
 void AudioController::Hurt() {

@@ -186,9 +186,11 @@ void GamePlayController::Lose() {
 }
 
 void GamePlayController::OnApplicationPause(bool paused) {
-  // The player looked away: the fight waits behind the pause panel until they press Continue.
-  // A result panel, or the pause panel already open, has nothing left to stop.
-  if (!paused || lost_ || GM::isWin || (systemPause && systemPause->activeSelf())) return;
+  if (paused) PauseIfFighting();  // only the player's Continue resumes
+}
+
+void GamePlayController::PauseIfFighting() {
+  if (lost_ || GM::isWin || (systemPause && systemPause->activeSelf())) return;
   OnclickPause();
 }
 

@@ -97,6 +97,9 @@ class GamePlayController : public eng::Component {
   /// The fighter died: the loss panel "systemLose" under pointMid.
   void Lose();
   void OnclickPause();
+  /// The fight waits behind the pause panel (the player looked away, or the pad went); a result
+  /// panel, or the pause panel already open, has nothing left to stop.
+  void PauseIfFighting();
   void OnclickContinue();
   void OnclickMap();
   void OnclickNext();
@@ -123,8 +126,8 @@ class GamePlayController : public eng::Component {
   static void ShowNumber(const eng::Handle<eng::TextLabel>& label, int value, int& shown);
 
   int rateSubscription_ = 0;
-  bool fast_ = false;
-  bool lost_ = false;  // the loss panel is up  // the speed button shows "x2": a pause resumes at 1.3
+  bool fast_ = false;   // the speed button shows "x2": a pause resumes at 1.3
+  bool lost_ = false;   // the loss panel is up
   // What the HUD labels last showed, so a frame with no change touches no string.
   int shownLevel_ = INT_MIN, shownCoin_ = INT_MIN, shownHealth_ = INT_MIN, shownBigHealth_ = INT_MIN;
 };

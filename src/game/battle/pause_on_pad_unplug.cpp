@@ -3,7 +3,6 @@
 #include "engine/core/engine.h"
 #include "engine/ui/button_input.h"
 #include "game/battle/game_play_controller.h"
-#include "game/state/game_manager.h"
 
 namespace game {
 
@@ -17,11 +16,7 @@ void PauseOnPadUnplug::OnDisable() {
 }
 
 void PauseOnPadUnplug::PadUnplugged() {
-  GamePlayController* c = battle.get();
-  if (!c || GameManager::isWin) return;
-  const auto shown = [](const eng::Handle<eng::GameObject>& panel) { return panel && panel->activeSelf(); };
-  if (shown(c->systemPause) || shown(c->systemWin) || engine().Find("systemLose")) return;
-  c->OnclickPause();
+  if (GamePlayController* c = battle.get()) c->PauseIfFighting();
 }
 
 }  // namespace game
