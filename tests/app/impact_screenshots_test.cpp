@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/battle_window.h"
+#include "support/menu_keys.h"
 #include "support/screenshot_run.h"
 
 #include <filesystem>
@@ -82,21 +83,21 @@ void Take(const Shot& shot) {
     eng::SkeletonAnimation& body = *player->skeletonAnimationHead;
     switch (shot.move) {
       case Move::Step:
-        player->OnclickAttack();
+        test_support::TapKey(engine, "J");
         engine.RunFor(1 / 60.0f);
         engine.RunFor(ToFirstBlow(body, body.animationName()) - 1 / 60.0f);
         break;
       case Move::Finisher:
         // Tap on through the chain until the fifth step starts, then to its blow.
         for (int f = 0; f < 600 && body.animationName() != "attack5"; ++f) {
-          player->OnclickAttack();
+          test_support::TapKey(engine, "J");
           engine.RunFor(1 / 60.0f);
         }
         ASSERT_EQ(body.animationName(), "attack5");
         engine.RunFor(ToFirstBlow(body, "attack5") - body.animationTime());
         break;
       case Move::Skill:
-        player->OnclickSkill1();
+        test_support::TapKey(engine, "K");
         engine.RunFor(1 / 60.0f);
         engine.RunFor(ToFirstBlow(body, body.animationName()) - 1 / 60.0f);
         break;

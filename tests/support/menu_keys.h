@@ -13,9 +13,14 @@
 
 namespace test_support {
 
-inline void PressKey(eng::Engine& engine, const char* name) {
+/// Pressed and let go; the press acts in the next frame the engine runs.
+inline void TapKey(eng::Engine& engine, const char* name) {
   eng::ButtonInput::Get(engine).KeyDown(name);
   eng::ButtonInput::Get(engine).KeyUp(name);
+}
+
+inline void PressKey(eng::Engine& engine, const char* name) {
+  TapKey(engine, name);
   engine.Step(1 / 60.f);
 }
 

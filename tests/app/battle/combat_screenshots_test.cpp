@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/battle_window.h"
+#include "support/menu_keys.h"
 #include "support/screenshot_run.h"
 
 #include <filesystem>
@@ -76,7 +77,7 @@ TEST(CombatScreenshots, WhatTheFaultsShowed) {
   Shoot(4, 3, "rain_of_blades", [](Scene& s) {
     s.Enemy(3, 2.0f);
     s.Enemy(3, 4.5f);
-    s.player.OnclickSkill2();
+    test_support::TapKey(s.engine, "L");
     s.engine.RunFor(1.2f);
   });
   Shoot(0, 0, "boss3_laser", [](Scene& s) {
@@ -91,15 +92,15 @@ TEST(CombatScreenshots, WhatTheFaultsShowed) {
     s.engine.RunFor(0.5f);
   });
   Shoot(9, 2, "clone_beside_fighter", [](Scene& s) {
-    s.player.OnclickSkill2();
+    test_support::TapKey(s.engine, "L");
     s.engine.RunFor(1.5f);
-    s.player.OnclickAttack();
+    test_support::TapKey(s.engine, "J");
     s.engine.RunFor(0.15f);
   });
   Shoot(3, 5, "crowd_damage_numbers", [](Scene& s) {
     for (int k = 0; k < 6; ++k) s.Enemy(3, 1.5f + 0.35f * static_cast<float>(k));
     s.engine.RunFor(0.3f);
-    s.player.OnclickSkill2();
+    test_support::TapKey(s.engine, "L");
     s.engine.RunFor(0.75f);
   });
 }

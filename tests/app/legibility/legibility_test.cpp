@@ -11,6 +11,7 @@
 #include <regex>
 #include <string>
 
+#include "support/press_at.h"
 #include "content/game_content.h"
 #include "content/scenes/shop_scene.h"
 #include "engine/core/engine.h"
@@ -65,9 +66,7 @@ void Veteran(int coins) {
 void Press(eng::Engine& e, const char* name) {
   eng::GameObject* o = e.Find(name);
   ASSERT_NE(o, nullptr) << name;
-  auto* click = o->GetComponent<eng::Clickable>();
-  ASSERT_NE(click, nullptr) << name;
-  click->onClick(*o);
+  ASSERT_EQ(test_support::PressAt(e, *o), o) << name << ": a finger on it lands elsewhere";
 }
 
 std::function<void(eng::Engine&)> Wait(float seconds) {
@@ -405,7 +404,7 @@ game::GamePlayController& Battle(eng::Engine& e) {
 std::function<void(eng::Engine&)> Pause() {
   return [](eng::Engine& e) {
     e.RunFor(0.5f);
-    Battle(e).OnclickPause();
+    Press(e, "Pause");
     e.RunFor(1.0f);
   };
 }
@@ -436,7 +435,8 @@ TEST(Legibility, BattleHudAndPanels) {
 TEST(Legibility, ThePanelsSayWhatTheyShow) {
   using ::testing::IsSupersetOf;
   eng::Rect screen;
-  EXPECT_THAT(Readable(Observe({"words_pause", "GamePlay", Stage3, Pause()}, screen)),
+  // Past the lessons: in the first lesson battle the pause button is locked.
+  EXPECT_THAT(Readable(Observe({"words_pause", "GamePlay", [] { Stage3(); GM::Tutorial = 5; }, Pause()}, screen)),
               IsSupersetOf({"PAUSED", "SOUND", "MUSIC"}));
   EXPECT_THAT(Readable(Observe({"words_win", "GamePlay", Stage3, End(true)}, screen)),
               IsSupersetOf({"STAGE CLEARED", "KILLS", "COINS", "REWARD"}));

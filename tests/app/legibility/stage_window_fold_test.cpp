@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/press_at.h"
 #include "content/game_content.h"
 #include "engine/core/engine.h"
 #include "engine/store/key_value_store.h"
@@ -47,7 +48,7 @@ TEST(StageWindowFold, TheOpeningStripShowsItsFolds) {
       engine.RunFor(0.3f);
       eng::GameObject* region = engine.Find(hard ? "btn-select-map-hard-1" : "btn-select-map-1");
       ASSERT_NE(region, nullptr);
-      region->GetComponent<eng::Clickable>()->onClick(*region);
+      ASSERT_EQ(test_support::PressAt(engine, *region), region);
       engine.RunFor(0.6f);  // slid in, still folded
       legibility::FrameProbe probe;
       ASSERT_EQ(probe.error(), "");
