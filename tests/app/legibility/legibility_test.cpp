@@ -73,12 +73,32 @@ std::function<void(eng::Engine&)> Wait(float seconds) {
   return [seconds](eng::Engine& e) { e.RunFor(seconds); };
 }
 
-std::function<void(eng::Engine&)> Shop(std::function<void(game::ShopController&)> act) {
-  return [act](eng::Engine& e) {
+/// What a finger goes for in the shop: a named button, a weapon row or an item row.
+using ShopTarget = std::function<eng::GameObject*(eng::Engine&, game::ShopController&)>;
+ShopTarget Button(const char* name) {
+  return [name](eng::Engine& e, game::ShopController&) { return e.Find(name); };
+}
+ShopTarget WeaponRow(int i) {
+  return [i](eng::Engine&, game::ShopController& s) { return s.WeaponUp[static_cast<std::size_t>(i)]->parent(); };
+}
+ShopTarget ItemRow(int i) {
+  return [i](eng::Engine&, game::ShopController& s) { return s.ItemUp[static_cast<std::size_t>(i)]->parent(); };
+}
+
+/// The shop's buttons tapped at their pixels in turn, each once the last press has played out.
+std::function<void(eng::Engine&)> Taps(std::vector<ShopTarget> targets) {
+  return [targets](eng::Engine& e) {
     e.RunFor(0.1f);
-    if (eng::GameObject* o = e.Find("ShopController"))
-      if (auto* shop = o->GetComponent<game::ShopController>()) act(*shop);
-    e.RunFor(0.8f);
+    eng::GameObject* o = e.Find("ShopController");
+    auto* shop = o ? o->GetComponent<game::ShopController>() : nullptr;
+    ASSERT_NE(shop, nullptr);
+    for (const ShopTarget& target : targets) {
+      eng::GameObject* button = target(e, *shop);
+      ASSERT_NE(button, nullptr);
+      ASSERT_EQ(test_support::PressAt(e, *button), button) << button->name() << ": a finger on it lands elsewhere";
+      e.RunFor(0.6f);
+    }
+    e.RunFor(0.2f);
   };
 }
 
@@ -247,39 +267,22 @@ const char* const kShop = content::kShopScene.data();
 
 TEST(Legibility, ShopTabsAndDialogs) {
   LookRich({"shop_weapons", kShop, {}, Wait(0.3f)});
-  LookRich({"shop_items", kShop, [] { GM::Dog = 1; }, Shop([](game::ShopController& shop) {
-              shop.OnclickbtnItem();
-              shop.onClickItemList(*shop.ItemUp[1]->parent());
-            })});
-  LookRich({"shop_upgrade_dialog", kShop, {}, Shop([](game::ShopController& shop) { shop.OnClickUpgrade(); })});
-  LookRich({"shop_item_dialog", kShop, {}, Shop([](game::ShopController& shop) {
-              shop.OnclickbtnItem();
-              shop.onClickItemList(*shop.ItemUp[2]->parent());
-              shop.OnclickBuyItem();
-            })});
+  LookRich({"shop_items", kShop, [] { GM::Dog = 1; }, Taps({Button("downitem"), ItemRow(1)})});
+  LookRich({"shop_upgrade_dialog", kShop, {}, Taps({Button("Upgradebtn")})});
+  LookRich({"shop_item_dialog", kShop, {}, Taps({Button("downitem"), ItemRow(2), Button("content-item3")})});
 }
 
 TEST(Legibility, ShopLessons) {
   Look({"shop_lesson_upgrade", kShop, [] { GM::Tutorial = 1; }, Wait(0.6f)});
   Look({"shop_lesson_upgrade_dialog", kShop, [] { GM::Tutorial = 1; },
-        Shop([](game::ShopController& shop) { shop.OnClickUpgrade(); })});
+        Taps({Button("Upgradebtn")})});
   Look({"shop_lesson_buy", kShop, [] { GM::Tutorial = 3; GM::TotalCoin = 9000; }, Wait(0.6f)});
   Look({"shop_lesson_buy_row", kShop, [] { GM::Tutorial = 3; GM::TotalCoin = 9000; },
-        Shop([](game::ShopController& shop) { shop.onClickWeaponList(*shop.WeaponUp[1]->parent()); })});
-  Look({"shop_lesson_close", kShop, [] { GM::Tutorial = 1; }, Shop([](game::ShopController& shop) {
-          shop.OnClickUpgrade();
-          shop.OnclickUpgradeInDialog();
-        })});
-  Look({"shop_lesson_back", kShop, [] { GM::Tutorial = 1; }, Shop([](game::ShopController& shop) {
-          shop.OnClickUpgrade();
-          shop.OnclickUpgradeInDialog();
-          shop.OnclickbtnClose();
-        })});
+        Taps({WeaponRow(1)})});
+  Look({"shop_lesson_close", kShop, [] { GM::Tutorial = 1; }, Taps({Button("Upgradebtn"), Button("btnUpgrade")})});
+  Look({"shop_lesson_back", kShop, [] { GM::Tutorial = 1; }, Taps({Button("Upgradebtn"), Button("btnUpgrade"), Button("btnClose")})});
   Look({"shop_lesson_equip", kShop, [] { GM::Tutorial = 3; GM::TotalCoin = 9000; },
-        Shop([](game::ShopController& shop) {
-          shop.onClickWeaponList(*shop.WeaponUp[1]->parent());
-          shop.OnClickBuy();
-        })});
+        Taps({WeaponRow(1), Button("btnBuyWeapon")})});
 }
 
 // [SECTION] The lessons' hands ------------------------------------------------------------------
@@ -356,26 +359,16 @@ TEST(Legibility, HandsPointFromBeside) {
   const auto buyLesson = [] { GM::Tutorial = 3; GM::TotalCoin = 9000; };
   const Lesson lessons[] = {
       {{"shop_upgrade", kShop, upgradeLesson, Wait(0.3f)}, "Upgradebtn"},
-      {{"shop_dialog_upgrade", kShop, upgradeLesson, Shop([](game::ShopController& s) { s.OnClickUpgrade(); })},
+      {{"shop_dialog_upgrade", kShop, upgradeLesson, Taps({Button("Upgradebtn")})},
        "btnUpgrade"},
-      {{"shop_close", kShop, upgradeLesson, Shop([](game::ShopController& s) {
-          s.OnClickUpgrade();
-          s.OnclickUpgradeInDialog();
-        })},
+      {{"shop_close", kShop, upgradeLesson, Taps({Button("Upgradebtn"), Button("btnUpgrade")})},
        "SystemUpgrade/btnClose"},
-      {{"shop_back", kShop, upgradeLesson, Shop([](game::ShopController& s) {
-          s.OnClickUpgrade();
-          s.OnclickUpgradeInDialog();
-          s.OnclickbtnClose();
-        })},
+      {{"shop_back", kShop, upgradeLesson, Taps({Button("Upgradebtn"), Button("btnUpgrade"), Button("btnClose")})},
        "btn-back"},
       {{"shop_staff_row", kShop, buyLesson, Wait(0.3f)}, "content-item2[1]"},
-      {{"shop_buy", kShop, buyLesson, Shop([](game::ShopController& s) { s.onClickWeaponList(*s.WeaponUp[1]->parent()); })},
+      {{"shop_buy", kShop, buyLesson, Taps({WeaponRow(1)})},
        "btnBuyWeapon"},
-      {{"shop_equip", kShop, buyLesson, Shop([](game::ShopController& s) {
-          s.onClickWeaponList(*s.WeaponUp[1]->parent());
-          s.OnClickBuy();
-        })},
+      {{"shop_equip", kShop, buyLesson, Taps({WeaponRow(1), Button("btnBuyWeapon")})},
        "btnQuipWeapon"},
       {{"map_region", "SelectMap", [] { GM::Tutorial = 0; }, Wait(0.5f)}, "btn-select-map-1"},
       {{"map_stage1", "SelectMap", [] { GM::Tutorial = 0; }, [](eng::Engine& e) {
