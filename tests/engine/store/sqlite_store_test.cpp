@@ -232,11 +232,17 @@ TEST_F(SqliteStoreTest, NoPlaceForAFileFailsWithoutTouchingAnythingAndTheGameGet
 // nothing is renamed, moved or created: a device or FIFO renamed away would be replaced by a
 // save, a link to a drive not mounted yet would split the save in two.
 TEST_F(SqliteStoreTest, WhatIsNotARegularFileIsRefusedAndLeftUntouched) {
-  const fs::path fifo = dir / "fifo", socketPath = dir / "socket", folder = dir / "folder";
+  const fs::path fifo = dir / "fifo", folder = dir / "folder";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // A socket's address holds barely more than 100 bytes and a build tree may sit deeper than
+  // that, so the socket gets a short folder of its own.
+  char socketFolder[] = "/tmp/wb-socket-XXXXXX";
+  ASSERT_NE(mkdtemp(socketFolder), nullptr);
+  const fs::path socketPath = fs::path(socketFolder) / "socket";
   const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
+  ASSERT_LT(socketPath.string().size(), sizeof address.sun_path);
   std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
   ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   fs::create_directories(folder);
@@ -255,7 +261,8 @@ TEST_F(SqliteStoreTest, WhatIsNotARegularFileIsRefusedAndLeftUntouched) {
   };
   const auto listing = [&] {
     std::string names;
-    for (const auto& e : fs::directory_iterator(dir)) names += e.path().filename().string() + "\n";
+    for (const fs::path& where : {dir, fs::path(socketFolder)})
+      for (const auto& e : fs::directory_iterator(where)) names += e.path().string() + "\n";
     return names;
   };
   const std::string before = listing();
@@ -270,6 +277,8 @@ TEST_F(SqliteStoreTest, WhatIsNotARegularFileIsRefusedAndLeftUntouched) {
     EXPECT_EQ(listing(), before);
   }
   close(sock);
+  EXPECT_TRUE(fs::is_socket(socketPath)) << "the socket is left where it was";
+  fs::remove_all(socketFolder);
   struct stat null {};
   ASSERT_EQ(stat("/dev/null", &null), 0);
   EXPECT_TRUE(S_ISCHR(null.st_mode)) << "/dev/null is still the device";
