@@ -21,7 +21,6 @@
 #include "engine/ui/button_input.h"
 #include "engine/ui/pointer_input.h"
 #include "engine/ui/renderer.h"
-#include "engine/ui/screen_shake.h"
 #include "engine/ui/settings.h"
 
 namespace eng {
@@ -287,7 +286,6 @@ int SdlApp::Run() {
   settings.Load(configPath);
   if (options_.fullscreen) settings.edit().fullscreen = true;  // for this run; saved only by the panel
   config_ = settings.config();
-  ScreenShake::settingsFile = configPath;  // the menu's shake switch writes its line itself
   settings.Apply();  // no window yet: it opens in the mode asked
 
   if (!options_.scene.empty() && !engine_.scenes().Has(options_.scene)) {
