@@ -2,8 +2,8 @@
 
 #include "engine/audio/audio_service.h"
 #include "engine/core/log.h"
-#include "engine/ui/button_input.h"
 #include "engine/core/user_files.h"
+#include "engine/ui/button_input.h"
 #include "engine/ui/config_writer.h"
 
 namespace eng {
