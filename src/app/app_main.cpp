@@ -32,6 +32,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/user_files.h"
 #include "engine/physics/physics_world.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/platform/headless_app.h"
@@ -160,12 +161,6 @@ BattleSummary RunHeadless(eng::Engine& engine, RunPlan& run, const std::string& 
   if (tape) tape->end = TapeEnd{frames, s.kills, s.coins, s.health, s.fighterX, s.result};
   engine.NotifyApplicationQuit();
   return s;
-}
-
-bool WriteFile(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  return static_cast<bool>(out.flush());
 }
 
 /// Draws the desktop icon with the game's own renderer, off any save or settings.
@@ -342,8 +337,9 @@ int RunInEngine(RunPlan& run) {
   } else {
     code = RunWindow(engine, run, scene, tape);
   }
-  if (tape && tape->end && !WriteFile(o.recordPath, WriteTape(*tape))) {
-    std::fprintf(stderr, "wavebreaker: cannot write the replay %s\n", o.recordPath.c_str());
+  // A replay that cannot be written whole leaves the one it would have replaced.
+  if (std::string error; tape && tape->end && !eng::WriteFileAtomically(o.recordPath, WriteTape(*tape), error)) {
+    std::fprintf(stderr, "wavebreaker: cannot write the replay %s (%s)\n", o.recordPath.c_str(), error.c_str());
     code = 1;
   }
   return code;

@@ -1,9 +1,10 @@
 #include "app/layout_dump.h"
 
 #include <cstdio>
-#include <fstream>
+#include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/user_files.h"
 #include "engine/ui/clickable_layout.h"
 #include "engine/ui/pointer_input.h"
 
@@ -22,18 +23,8 @@ bool LayoutDump::Write() {
   std::string json =
       eng::LayoutJson(eng::LayoutClickables(engine_, canvas), engine_.scenes().activeSceneName(), canvas);
   if (json == written_) return !failed_;
-  const std::string aside = path_ + ".part";
-  {
-    std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-    out << json << '\n';
-    if (!out.flush()) {
-      if (!failed_) std::fprintf(stderr, "wavebreaker: cannot write the layout %s\n", path_.c_str());
-      failed_ = true;
-      return false;
-    }
-  }
-  if (std::rename(aside.c_str(), path_.c_str()) != 0) {
-    if (!failed_) std::fprintf(stderr, "wavebreaker: cannot write the layout %s\n", path_.c_str());
+  if (std::string error; !eng::WriteFileAtomically(path_, json + '\n', error)) {
+    if (!failed_) std::fprintf(stderr, "wavebreaker: cannot write the layout %s (%s)\n", path_.c_str(), error.c_str());
     failed_ = true;
     return false;
   }

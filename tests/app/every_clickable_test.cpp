@@ -162,7 +162,9 @@ class EveryClickable : public ::testing::Test {
       click->onRelease = std::move(heldRelease);
       ++pressed;
     }
-    if (expectButtons) EXPECT_GT(pressed, 0) << state << ": nothing on screen to press";
+    if (expectButtons) {
+      EXPECT_GT(pressed, 0) << state << ": nothing on screen to press";
+    }
   }
   // The attack button answers through the touch-gesture report rather than a click handler.
   static bool IsAttackButton(const eng::GameObject& o) { return o.name() == "Attack"; }

@@ -107,7 +107,9 @@ void Take(const Shot& shot) {
   };
   test_support::RunToScreenshot(engine, options, kDir, shot.name);
   EXPECT_GT(landed, 0) << shot.name;
-  if (shot.move != Move::Step) EXPECT_GT(heavy, 0) << shot.name;
+  if (shot.move != Move::Step) {
+    EXPECT_GT(heavy, 0) << shot.name;
+  }
 }
 
 TEST(ImpactScreenshots, ALandedBlowAComboFinisherAndASkillOnACrowd) {

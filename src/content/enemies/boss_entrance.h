@@ -12,7 +12,7 @@ class BossEntrance : public eng::Drawable {
  public:
   static constexpr float kLife = 1.4f;  // seconds
 
-  BossEntrance(eng::Color accent, float height) : accent(accent), height(height) {}
+  BossEntrance(eng::Color bossAccent, float bossHeight) : accent(bossAccent), height(bossHeight) {}
 
   eng::Color accent;
   float height;  // of the boss, world units

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -72,6 +73,30 @@ SettingsFileText ReadSettingsFile(const std::string& path) {
   }
   close(fd);
   return out;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view text, std::string& error) {
+  // The temporary name is the process's own, so two games never write the same one.
+  const std::string temporary = path + ".tmp-" + std::to_string(::getpid());
+  std::FILE* f = std::fopen(temporary.c_str(), "wb");
+  if (!f) {
+    error = "cannot write " + temporary + ": " + std::strerror(errno);
+    return false;
+  }
+  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
+  const int writeErrno = errno;
+  ok = std::fclose(f) == 0 && ok;
+  if (!ok) {
+    error = "cannot write " + temporary + ": " + std::strerror(writeErrno);
+    std::remove(temporary.c_str());
+    return false;
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    error = "cannot replace " + path + ": " + std::strerror(errno);
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
-// Where the player's own files live, and reading a small settings file safely.
+// Where the player's own files live, reading a small settings file safely, and writing a file
+// so that a crash or a full disk leaves the old one whole.
 
 #include <cstddef>
 #include <string>
@@ -24,5 +25,10 @@ inline constexpr std::size_t kMostSettingsFileBytes = 64 * 1024;
 /// Reads the settings file at `path`. Only a regular file of at most kMostSettingsFileBytes is
 /// read: a FIFO would block the start and a device such as /dev/zero never end.
 SettingsFileText ReadSettingsFile(const std::string& path);
+
+/// Writes `text` to `path` through a temporary file beside it, synced, then renamed over it: a
+/// crash or a failed write leaves the old file or the new one, never half of either. False with
+/// `error` set ("cannot write <file>: why") when it cannot; no temporary is left behind.
+bool WriteFileAtomically(const std::string& path, std::string_view text, std::string& error);
 
 }  // namespace eng

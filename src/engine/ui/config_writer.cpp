@@ -1,12 +1,9 @@
 #include "engine/ui/config_writer.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
-#include <unistd.h>
+#include "engine/core/user_files.h"
 
 namespace eng {
 namespace {
@@ -47,28 +44,7 @@ bool WriteConfigFile(const Config& config, const std::string& path, std::string&
   const fs::path target(path);
   std::error_code ec;
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  // The temporary name is the process's own, so two games never write the same one.
-  const std::string temporary = path + ".tmp-" + std::to_string(::getpid());
-  std::FILE* f = std::fopen(temporary.c_str(), "wb");
-  if (!f) {
-    error = "cannot write " + temporary + ": " + std::strerror(errno);
-    return false;
-  }
-  const std::string text = ConfigText(config);
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
-  const int writeErrno = errno;
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) {
-    error = "cannot write " + temporary + ": " + std::strerror(writeErrno);
-    std::remove(temporary.c_str());
-    return false;
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    error = "cannot replace " + path + ": " + std::strerror(errno);
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  return WriteFileAtomically(path, ConfigText(config), error);
 }
 
 }  // namespace eng

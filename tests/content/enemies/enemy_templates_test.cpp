@@ -154,7 +154,9 @@ TEST_F(EnemyTemplates, SizesFollowTheArtDirection) {
   const float heaviest = content::kGroupRows['E' - 'A'].height;
   for (int id = 0; id < t::kOrdinaryKinds; ++id) {
     const float height = content::KindOf(id).height;
-    if (t::Kind(id).isArcher()) EXPECT_LT(height, content::KindOf(0).height) << "archers the slightest";
+    if (t::Kind(id).isArcher()) {
+      EXPECT_LT(height, content::KindOf(0).height) << "archers the slightest";
+    }
     EXPECT_LE(height, heaviest) << "E the heaviest";
   }
 }

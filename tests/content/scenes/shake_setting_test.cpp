@@ -3,11 +3,8 @@
 // asked for), and a write that cannot finish leaves the old file whole.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
-
-#include <sys/resource.h>
 
 #include "content/scenes/menu_scene_fixture.h"
 #include "content/scenes/options_scene.h"
@@ -17,34 +14,14 @@
 #include "engine/ui/settings.h"
 #include "game/menus/shake_switch.h"
 #include "support/press_at.h"
+#include "support/file_size_limit.h"
 #include "support/file_text.h"
 
 namespace menus_test {
 namespace {
 
+using test_support::FileSizeLimit;
 using test_support::ReadAll;
-
-// Files this process writes stop at `bytes` (the write fails, EFBIG) until it goes out of scope.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = old_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldSignal_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  void (*oldSignal_)(int) = nullptr;
-};
 
 class ShakeSettingTest : public MenuSceneTest {
  protected:
