@@ -45,9 +45,11 @@ class LockedLook final : public eng::Component {
   /// rows and tabs sit on, unless the button sits on something else.
   eng::Color veilColor = eng::Color(0.05f, 0.04f, 0.09f, 0.55f);
 
+  /// Answers a press the button's collider refused: the refusal cue, and a shake.
+  void Refuse();
+
  protected:
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
   void LateUpdate() override;
 
@@ -60,7 +62,6 @@ class LockedLook final : public eng::Component {
   eng::Handle<LockedVeil> veil_;  // made the first time a picture-less button locks
   bool seen_ = false;
   bool locked_ = false;
-  int refusedSubscription_ = 0;
   double shakeEnds_ = 0;  // real time
 };
 
