@@ -1,33 +1,38 @@
 // The shop drawn by the real SDL renderer (dummy video driver, software rendering): both tabs,
-// the upgrade dialog with a tutorial hand and the item dialog, written to test-output/shop/ to
-// be looked at.
+// the upgrade dialog with a tutorial hand and the item dialog, each reached by tapping the shop
+// as a player does, written to test-output/shop/ to be looked at.
 #include <gtest/gtest.h>
 
 #include "support/screenshot_run.h"
+#include "support/shop_fingers.h"
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "content/game_content.h"
 #include "content/scenes/shop_scene.h"
 #include "engine/core/engine.h"
 #include "engine/platform/sdl_app.h"
 #include "engine/store/key_value_store.h"
-#include "game/shop/shop_controller.h"
 #include "game/state/game_manager.h"
 
 namespace {
 
 using game::GameManager;
 using GM = GameManager;
+using test_support::ItemRow;
+using test_support::ShopButton;
+using test_support::ShopTarget;
+using test_support::WeaponRow;
 
 const std::filesystem::path kDir = std::filesystem::path(WB_TEST_OUTPUT_DIR) / "shop";
 
-// Opens the shop with the state `setUp` leaves, runs `act` on the controller after its first
-// frames, and writes frame `frame`.
-void Shoot(const std::string& name, const std::function<void()>& setUp,
-           const std::function<void(game::ShopController&)>& act, std::uint64_t frame = 5) {
+// Opens the shop with the state `setUp` leaves, taps `taps` at their pixels in turn after its
+// first frames, and writes frame `frame`.
+void Shoot(const std::string& name, const std::function<void()>& setUp, const std::vector<ShopTarget>& taps,
+           std::uint64_t frame = 5) {
   GM::ResetToInitialValues();
   eng::MemoryStore store;
   eng::KeyValueStore::SetDefault(&store);
@@ -37,10 +42,9 @@ void Shoot(const std::string& name, const std::function<void()>& setUp,
   eng::AppOptions options;
   options.scene = std::string(content::kShopScene);
   options.frames = frame;
-  options.beforeFrame = [&engine, &act](std::uint64_t framesSoFar) {
+  options.beforeFrame = [&engine, &taps, &name](std::uint64_t framesSoFar) {
     if (framesSoFar != 2) return;
-    if (eng::GameObject* o = engine.Find("ShopController"))
-      if (auto* shop = o->GetComponent<game::ShopController>()) act(*shop);
+    for (const ShopTarget& target : taps) EXPECT_TRUE(test_support::TapShop(engine, target)) << name;
   };
   test_support::RunToScreenshot(engine, options, kDir, name);
   eng::KeyValueStore::SetDefault(nullptr);
@@ -58,33 +62,18 @@ void SomeWeaponsOwned() {
 
 TEST(ShopScreenshots, BothTabsAndBothDialogs) {
   std::filesystem::create_directories(kDir);
-  Shoot("weapon_tab", SomeWeaponsOwned, [](game::ShopController&) {});
-  Shoot("item_tab", [] { SomeWeaponsOwned(); GM::Dog = 1; },
-        [](game::ShopController& shop) {
-          shop.OnclickbtnItem();
-          shop.onClickItemList(*shop.ItemUp[1]->parent());
-        });
-  Shoot("upgrade_dialog", [] { GM::Tutorial = 1; }, [](game::ShopController& shop) { shop.OnClickUpgrade(); });
-  Shoot("item_dialog", SomeWeaponsOwned, [](game::ShopController& shop) {
-    shop.OnclickbtnItem();
-    shop.onClickItemList(*shop.ItemUp[2]->parent());
-    shop.OnclickBuyItem();
-  });
-  Shoot("buy_lesson", [] { GM::Tutorial = 3; GM::TotalCoin = 9000; },
-        [](game::ShopController& shop) { shop.onClickWeaponList(*shop.WeaponUp[1]->parent()); });
-  Shoot("equip_lesson", [] { GM::Tutorial = 3; GM::TotalCoin = 9000; }, [](game::ShopController& shop) {
-    shop.onClickWeaponList(*shop.WeaponUp[1]->parent());
-    shop.OnClickBuy();
-  });
+  Shoot("weapon_tab", SomeWeaponsOwned, {});
+  Shoot("item_tab", [] { SomeWeaponsOwned(); GM::Dog = 1; }, {ShopButton("downitem"), ItemRow(1)});
+  Shoot("upgrade_dialog", [] { GM::Tutorial = 1; }, {ShopButton("Upgradebtn")});
+  Shoot("item_dialog", SomeWeaponsOwned, {ShopButton("downitem"), ItemRow(2), ShopButton("content-item3")});
+  Shoot("buy_lesson", [] { GM::Tutorial = 3; GM::TotalCoin = 9000; }, {WeaponRow(1)});
+  Shoot("equip_lesson", [] { GM::Tutorial = 3; GM::TotalCoin = 9000; }, {WeaponRow(1), ShopButton("btnBuyWeapon")});
   Shoot("not_enough_coins", [] { SomeWeaponsOwned(); GM::TotalCoin = 8000; },
-        [](game::ShopController& shop) {
-          shop.onClickWeaponList(*shop.WeaponUp[5]->parent());
-          shop.OnClickBuy();
-        });
-  Shoot("item_tab_opened", SomeWeaponsOwned, [](game::ShopController& shop) { shop.OnclickbtnItem(); });
+        {WeaponRow(5), ShopButton("btnBuyWeapon")});
+  Shoot("item_tab_opened", SomeWeaponsOwned, {ShopButton("downitem")});
   // The sword's body half a second into a skill on the stand.
   Shoot("preview_skill", [] { SomeWeaponsOwned(); GM::levelUpgrade[4] = 4; GM::indexVukhi = 4; },
-        [](game::ShopController& shop) { shop.onClickDemoTable(); }, 32);
+        {ShopButton("content-item4")}, 32);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // A finger on a clickable's own pixels: the centre of its collider as the screen shows it,
 // pressed through the platform's input path, so whatever is topmost there takes the press.
 
+#include <gtest/gtest.h>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/clickable_layout.h"
@@ -25,6 +27,15 @@ inline eng::GameObject* PressAt(eng::Engine& engine, const eng::GameObject& obje
   input.Press(pointer, pixel);
   input.Release(pointer);
   return picked;
+}
+
+/// Presses `object` at its pixels; fails, naming what the finger landed on, unless it is `object`.
+inline ::testing::AssertionResult Pressed(eng::Engine& engine, eng::GameObject* object, int pointer = 1) {
+  if (!object) return ::testing::AssertionFailure() << "nothing to press";
+  if (eng::GameObject* landed = PressAt(engine, *object, pointer); landed != object)
+    return ::testing::AssertionFailure() << object->name() << ": a finger on it lands on "
+                                         << (landed ? landed->name() : "nothing");
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace test_support

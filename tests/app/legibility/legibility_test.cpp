@@ -12,6 +12,7 @@
 #include <string>
 
 #include "support/press_at.h"
+#include "support/shop_fingers.h"
 #include "content/game_content.h"
 #include "content/scenes/shop_scene.h"
 #include "engine/core/engine.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/clickable_layout.h"
 #include "game/battle/game_play_controller.h"
 #include "game/battle/spawn_enemy.h"
-#include "game/shop/shop_controller.h"
 #include "game/state/game_manager.h"
 #include "app/legibility/frame_probe.h"
 
@@ -63,39 +63,23 @@ void Veteran(int coins) {
   Rich(coins);
 }
 
-void Press(eng::Engine& e, const char* name) {
-  eng::GameObject* o = e.Find(name);
-  ASSERT_NE(o, nullptr) << name;
-  ASSERT_EQ(test_support::PressAt(e, *o), o) << name << ": a finger on it lands elsewhere";
-}
+void Press(eng::Engine& e, const char* name) { ASSERT_TRUE(test_support::Pressed(e, e.Find(name))) << name; }
 
 std::function<void(eng::Engine&)> Wait(float seconds) {
   return [seconds](eng::Engine& e) { e.RunFor(seconds); };
 }
 
-/// What a finger goes for in the shop: a named button, a weapon row or an item row.
-using ShopTarget = std::function<eng::GameObject*(eng::Engine&, game::ShopController&)>;
-ShopTarget Button(const char* name) {
-  return [name](eng::Engine& e, game::ShopController&) { return e.Find(name); };
-}
-ShopTarget WeaponRow(int i) {
-  return [i](eng::Engine&, game::ShopController& s) { return s.WeaponUp[static_cast<std::size_t>(i)]->parent(); };
-}
-ShopTarget ItemRow(int i) {
-  return [i](eng::Engine&, game::ShopController& s) { return s.ItemUp[static_cast<std::size_t>(i)]->parent(); };
-}
+using test_support::ItemRow;
+using test_support::ShopButton;
+using test_support::ShopTarget;
+using test_support::WeaponRow;
 
 /// The shop's buttons tapped at their pixels in turn, each once the last press has played out.
 std::function<void(eng::Engine&)> Taps(std::vector<ShopTarget> targets) {
   return [targets](eng::Engine& e) {
     e.RunFor(0.1f);
-    eng::GameObject* o = e.Find("ShopController");
-    auto* shop = o ? o->GetComponent<game::ShopController>() : nullptr;
-    ASSERT_NE(shop, nullptr);
     for (const ShopTarget& target : targets) {
-      eng::GameObject* button = target(e, *shop);
-      ASSERT_NE(button, nullptr);
-      ASSERT_EQ(test_support::PressAt(e, *button), button) << button->name() << ": a finger on it lands elsewhere";
+      ASSERT_TRUE(test_support::TapShop(e, target));
       e.RunFor(0.6f);
     }
     e.RunFor(0.2f);
@@ -267,22 +251,24 @@ const char* const kShop = content::kShopScene.data();
 
 TEST(Legibility, ShopTabsAndDialogs) {
   LookRich({"shop_weapons", kShop, {}, Wait(0.3f)});
-  LookRich({"shop_items", kShop, [] { GM::Dog = 1; }, Taps({Button("downitem"), ItemRow(1)})});
-  LookRich({"shop_upgrade_dialog", kShop, {}, Taps({Button("Upgradebtn")})});
-  LookRich({"shop_item_dialog", kShop, {}, Taps({Button("downitem"), ItemRow(2), Button("content-item3")})});
+  LookRich({"shop_items", kShop, [] { GM::Dog = 1; }, Taps({ShopButton("downitem"), ItemRow(1)})});
+  LookRich({"shop_upgrade_dialog", kShop, {}, Taps({ShopButton("Upgradebtn")})});
+  LookRich({"shop_item_dialog", kShop, {}, Taps({ShopButton("downitem"), ItemRow(2), ShopButton("content-item3")})});
 }
 
 TEST(Legibility, ShopLessons) {
   Look({"shop_lesson_upgrade", kShop, [] { GM::Tutorial = 1; }, Wait(0.6f)});
   Look({"shop_lesson_upgrade_dialog", kShop, [] { GM::Tutorial = 1; },
-        Taps({Button("Upgradebtn")})});
+        Taps({ShopButton("Upgradebtn")})});
   Look({"shop_lesson_buy", kShop, [] { GM::Tutorial = 3; GM::TotalCoin = 9000; }, Wait(0.6f)});
   Look({"shop_lesson_buy_row", kShop, [] { GM::Tutorial = 3; GM::TotalCoin = 9000; },
         Taps({WeaponRow(1)})});
-  Look({"shop_lesson_close", kShop, [] { GM::Tutorial = 1; }, Taps({Button("Upgradebtn"), Button("btnUpgrade")})});
-  Look({"shop_lesson_back", kShop, [] { GM::Tutorial = 1; }, Taps({Button("Upgradebtn"), Button("btnUpgrade"), Button("btnClose")})});
+  Look({"shop_lesson_close", kShop, [] { GM::Tutorial = 1; },
+        Taps({ShopButton("Upgradebtn"), ShopButton("btnUpgrade")})});
+  Look({"shop_lesson_back", kShop, [] { GM::Tutorial = 1; },
+        Taps({ShopButton("Upgradebtn"), ShopButton("btnUpgrade"), ShopButton("btnClose")})});
   Look({"shop_lesson_equip", kShop, [] { GM::Tutorial = 3; GM::TotalCoin = 9000; },
-        Taps({WeaponRow(1), Button("btnBuyWeapon")})});
+        Taps({WeaponRow(1), ShopButton("btnBuyWeapon")})});
 }
 
 // [SECTION] The lessons' hands ------------------------------------------------------------------
@@ -359,16 +345,17 @@ TEST(Legibility, HandsPointFromBeside) {
   const auto buyLesson = [] { GM::Tutorial = 3; GM::TotalCoin = 9000; };
   const Lesson lessons[] = {
       {{"shop_upgrade", kShop, upgradeLesson, Wait(0.3f)}, "Upgradebtn"},
-      {{"shop_dialog_upgrade", kShop, upgradeLesson, Taps({Button("Upgradebtn")})},
+      {{"shop_dialog_upgrade", kShop, upgradeLesson, Taps({ShopButton("Upgradebtn")})},
        "btnUpgrade"},
-      {{"shop_close", kShop, upgradeLesson, Taps({Button("Upgradebtn"), Button("btnUpgrade")})},
+      {{"shop_close", kShop, upgradeLesson, Taps({ShopButton("Upgradebtn"), ShopButton("btnUpgrade")})},
        "SystemUpgrade/btnClose"},
-      {{"shop_back", kShop, upgradeLesson, Taps({Button("Upgradebtn"), Button("btnUpgrade"), Button("btnClose")})},
+      {{"shop_back", kShop, upgradeLesson,
+        Taps({ShopButton("Upgradebtn"), ShopButton("btnUpgrade"), ShopButton("btnClose")})},
        "btn-back"},
       {{"shop_staff_row", kShop, buyLesson, Wait(0.3f)}, "content-item2[1]"},
       {{"shop_buy", kShop, buyLesson, Taps({WeaponRow(1)})},
        "btnBuyWeapon"},
-      {{"shop_equip", kShop, buyLesson, Taps({WeaponRow(1), Button("btnBuyWeapon")})},
+      {{"shop_equip", kShop, buyLesson, Taps({WeaponRow(1), ShopButton("btnBuyWeapon")})},
        "btnQuipWeapon"},
       {{"map_region", "SelectMap", [] { GM::Tutorial = 0; }, Wait(0.5f)}, "btn-select-map-1"},
       {{"map_stage1", "SelectMap", [] { GM::Tutorial = 0; }, [](eng::Engine& e) {

@@ -1,8 +1,10 @@
 // The battle scene loaded headless: its objects, tags and anchors, the HUD wiring, the tutorial's
-// locked buttons, the panels' buttons and keys, and the loss panel.
+// locked buttons, the panels' buttons and keys, the pause panel's switches, and the loss panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,12 +26,15 @@
 #include "content/scenes/locked_look.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/view.h"
+#include "game/audio/audio_controller.h"
+#include "game/battle/effect_ofsystem_pause.h"
 #include "game/battle/game_play_controller.h"
 #include "game/battle/spawn_enemy.h"
 #include "game/battle/system_lose.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/player/player_controller.h"
 #include "game/state/game_manager.h"
+#include "support/press_at.h"
 
 namespace {
 
@@ -372,6 +377,125 @@ TEST_F(GamePlaySceneTest, APadPulledOutMidFightPausesTheBattleButNotAPanelOrAnEn
   engine.RunFor(0.2f, kFrame);
   buttons.PadUnplugged();
   EXPECT_EQ(engine.Find("systemPause"), nullptr) << "no pause over the loss panel";
+}
+
+// --- The pause panel, pressed where it is drawn ----------------------------------------------------
+
+class PausePanelTest : public GamePlaySceneTest {
+ protected:
+  ::testing::AssertionResult Press(std::string_view name) { return test_support::Pressed(engine, engine.Find(name)); }
+  /// Pauses with the button and waits for the panel to open, as its buttons are only where they
+  /// are drawn once it has.
+  ::testing::AssertionResult OpenPause() {
+    if (auto pressed = Press("Pause"); !pressed) return pressed;
+    engine.RunFor(0.8f, kFrame);
+    if (!engine.Find("systemPause")) return ::testing::AssertionFailure() << "no pause panel";
+    return ::testing::AssertionSuccess();
+  }
+  game::EffectOfsystemPause& Panel() {
+    return *engine.Find("systemPause")->GetComponent<game::EffectOfsystemPause>();
+  }
+  /// Which of SoundOn, SoundOff, MusicOn, MusicOff the panel shows.
+  std::array<bool, 4> Shown() {
+    std::array<bool, 4> shown{};
+    for (std::size_t i = 0; i < shown.size(); ++i) shown[i] = Panel().sound_music[i]->activeSelf();
+    return shown;
+  }
+  /// Button clicks sounding now (a click's voice waits hidden once it is done).
+  int Clicks() const {
+    int n = 0;
+    for (const eng::GameObject* o : engine.objects())
+      if (o->name() == "Audio: ButtonAllGame" && !o->isDestroying() && o->activeInHierarchy()) ++n;
+    return n;
+  }
+  std::string SpeedShown() const { return engine.Find("Speed")->GetComponent<eng::SpriteRenderer>()->sprite; }
+};
+
+TEST_F(PausePanelTest, PauseStopsTimeAndContinueResumesAtTheSpeedTheButtonShows) {
+  Load(2);
+  ASSERT_TRUE(Press("Speed"));
+  ASSERT_EQ(engine.time().timeScale(), 1.3f);
+  ASSERT_TRUE(OpenPause());
+  EXPECT_EQ(engine.time().timeScale(), 0);
+  EXPECT_FALSE(Press("Speed")) << "the panel's veil lies over the speed button";
+  EXPECT_EQ(engine.time().timeScale(), 0);
+  EXPECT_EQ(SpeedShown(), "x2");
+  ASSERT_TRUE(Press("Continue"));
+  EXPECT_EQ(engine.Find("systemPause"), nullptr);
+  EXPECT_EQ(engine.time().timeScale(), 1.3f);
+  EXPECT_EQ(SpeedShown(), "x2");
+  // Back to normal, a pause and continue stay at normal.
+  ASSERT_TRUE(Press("Speed"));
+  EXPECT_EQ(engine.time().timeScale(), 1);
+  EXPECT_EQ(SpeedShown(), "x1");
+  ASSERT_TRUE(OpenPause());
+  ASSERT_TRUE(Press("Continue"));
+  EXPECT_EQ(engine.time().timeScale(), 1);
+}
+
+TEST_F(PausePanelTest, ThePanelShowsTheIconsOfTheCurrentSettings) {
+  struct Case {
+    int sound, music;
+    std::array<bool, 4> shown;
+  };
+  const Case cases[] = {
+      {1, 1, {true, false, true, false}},
+      {0, 1, {false, true, true, false}},
+      {1, 0, {true, false, false, true}},
+      {0, 0, {false, true, false, true}},
+  };
+  Load(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("sound " + std::to_string(c.sound) + " music " + std::to_string(c.music));
+    // Changed elsewhere (the main menu) while the panel was closed.
+    GM::key_sound = c.sound;
+    GM::key_music = c.music;
+    ASSERT_TRUE(OpenPause());
+    EXPECT_EQ(Shown(), c.shown);
+    EXPECT_EQ(Panel().AudioC.get(), engine.FindWithTag("Audio"));
+    ASSERT_TRUE(Press("Continue"));
+  }
+}
+
+TEST_F(PausePanelTest, TurningSoundOffClicksAndTurningItOnIsSilent) {
+  Load(2);
+  ASSERT_TRUE(OpenPause());
+  const int before = Clicks();
+  ASSERT_TRUE(Press("SoundOn"));
+  EXPECT_EQ(GM::key_sound, 0);
+  EXPECT_EQ(Shown(), (std::array<bool, 4>{false, true, true, false}));
+  EXPECT_EQ(Clicks(), before + 1) << "the click sounds: key_sound was still 1";
+
+  engine.RunFor(0.1f, kFrame);
+  ASSERT_TRUE(Press("SoundOff"));  // drawn where SoundOn was
+  EXPECT_EQ(GM::key_sound, 1);
+  EXPECT_EQ(Shown(), (std::array<bool, 4>{true, false, true, false}));
+  EXPECT_EQ(Clicks(), before + 1) << "no click: key_sound was still 0";
+}
+
+TEST_F(PausePanelTest, TheMusicSwitchMutesAndUnmutesTheMusicSource) {
+  Load(2);
+  ASSERT_TRUE(OpenPause());
+  auto* music = engine.FindWithTag("Audio")->GetComponent<game::AudioController>()->MusicBackground.get();
+  ASSERT_NE(music, nullptr);
+  const int before = Clicks();
+  const std::optional<int> saved = store.GetInt("key_music");
+
+  ASSERT_TRUE(Press("MusicOn"));
+  EXPECT_EQ(GM::key_music, 0);
+  EXPECT_TRUE(music->mute());
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_EQ(Shown(), (std::array<bool, 4>{true, false, false, true}));
+  EXPECT_EQ(Clicks(), before + 1);
+  EXPECT_EQ(store.GetInt("key_music"), saved) << "saved with the next SaveGame, not before";
+
+  engine.RunFor(0.1f, kFrame);  // taps a moment apart: one click sounds once however fast they come
+  ASSERT_TRUE(Press("MusicOff"));
+  EXPECT_EQ(GM::key_music, 1);
+  EXPECT_FALSE(music->mute());
+  EXPECT_EQ(Shown(), (std::array<bool, 4>{true, false, true, false}));
+  EXPECT_EQ(Clicks(), before + 2);
+  EXPECT_EQ(store.GetInt("key_music"), saved);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "content/scenes/menu_scene_fixture.h"
+#include "support/press_at.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/ui/config.h"
 #include "engine/ui/screen_shake.h"
@@ -208,8 +209,9 @@ TEST_F(MenuSceneTest, ALikePageThatCannotOpenIsSaidOnScreen) {
   opener->accept = false;
   eng::Services& outside = eng::Services::Of(engine);
   outside.SetLinkOpener(std::move(opener));
-  game::MenuServices real(engine);
-  real.OpenSocialPage();
+  services->openRealSocialPage = true;
+  Load("Menu");
+  ASSERT_TRUE(test_support::Pressed(engine, engine.Find("btnFacebook")));
   auto& popup = static_cast<eng::GamePopupDialog&>(outside.popup());
   ASSERT_NE(popup.current(), nullptr);
   EXPECT_EQ(popup.current()->message, "could not open the page");

@@ -32,9 +32,13 @@ class RecordingMenuServices final : public game::MenuServices {
   void ShowAds() override { ++shows; }
   bool IsRewardBasedVideoLoaded() override { return videoLoaded; }
   void OpenRatingPage() override { ++ratingPages; }
-  void OpenSocialPage() override { ++socialPages; }
+  void OpenSocialPage() override {
+    ++socialPages;
+    if (openRealSocialPage) MenuServices::OpenSocialPage();
+  }
 
   bool videoLoaded = false;
+  bool openRealSocialPage = false;  // on to the engine's link opener, as the game does
   int requests = 0, shows = 0, ratingPages = 0, socialPages = 0;
 };
 

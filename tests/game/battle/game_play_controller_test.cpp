@@ -1,5 +1,6 @@
 // The battle controller: set-up by stage and tutorial, rewards and first-clear slots, the win
-// sequence's timing, the rate prompt and the interstitial, loss, pause, speed, next and restart.
+// sequence's timing, the rate prompt and the interstitial, loss, speed, next and restart. Pause
+// and continue are pressed in the battle scene's own test, where their buttons are laid out.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -323,7 +324,7 @@ TEST_F(BattleControllerTest, TheLossPanelGoesToTheMap) {
   EXPECT_EQ(engine.scenes().activeSceneName(), "SelectMap");
 }
 
-// --- Pause, speed, next, restart -----------------------------------------------------------------
+// --- Speed, next, restart -----------------------------------------------------------------------
 
 struct SpeedCase {
   const char* what;
@@ -350,28 +351,6 @@ TEST_F(BattleControllerTest, TheSpeedSwitchTogglesOnlyBetweenOneAndOnePointThree
     EXPECT_EQ(sprite->sprite, sc.sprite);
     EXPECT_EQ(battle.controller->localTimeScale, 1);
   }
-}
-
-TEST_F(BattleControllerTest, PauseStopsTimeAndContinueResumesAtTheSpeedTheButtonShows) {
-  StartBattle(2);
-  battle.controller->MyTimeScale(*battle.speed);
-  ASSERT_EQ(engine.time().timeScale(), 1.3f);
-  battle.controller->OnclickPause();
-  EXPECT_TRUE(battle.systemPause->activeSelf());
-  EXPECT_EQ(engine.time().timeScale(), 0);
-  battle.controller->MyTimeScale(*battle.speed);  // does nothing while paused
-  EXPECT_EQ(engine.time().timeScale(), 0);
-  battle.controller->OnclickContinue();
-  EXPECT_FALSE(battle.systemPause->activeSelf());
-  EXPECT_EQ(engine.time().timeScale(), 1.3f);
-  EXPECT_EQ(battle.speed->GetComponent<eng::SpriteRenderer>()->sprite, "x2");
-  // Back to normal, a pause and continue stay at normal.
-  battle.controller->MyTimeScale(*battle.speed);
-  EXPECT_EQ(engine.time().timeScale(), 1);
-  EXPECT_EQ(battle.speed->GetComponent<eng::SpriteRenderer>()->sprite, "x1");
-  battle.controller->OnclickPause();
-  battle.controller->OnclickContinue();
-  EXPECT_EQ(engine.time().timeScale(), 1);
 }
 
 TEST_F(BattleControllerTest, NextAfterStageSixtyStartsEndlessAndRestartReplaysTheStage) {

@@ -1,111 +1,16 @@
-// The pause panel's switches, the opening of the win and loss panels, and the gift window.
+// The opening of the win and loss panels, and the gift window. The pause panel's switches are
+// pressed in the battle scene's own test, where they are laid out.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "battle_fixture.h"
 #include "engine/tween/tween_manager.h"
-#include "game/battle/effect_ofsystem_pause.h"
 #include "game/battle/effect_ofsystem_win_lose.h"
 #include "game/battle/gift_controller.h"
 
 namespace battle_test {
 namespace {
-
-using game::EffectOfsystemPause;
-
-std::size_t CueObjects(const eng::Engine& engine) {
-  std::size_t n = 0;
-  for (const eng::GameObject* o : engine.objects())
-    if (o->name() == "Audio: ButtonAllGame" && !o->isDestroying() && o->activeInHierarchy()) ++n;  // idle voices wait hidden
-  return n;
-}
-
-class PauseSwitchTest : public BattleTest {
- protected:
-  /// The pause panel with its four icons, hidden as the scene holds it.
-  EffectOfsystemPause& BuildPanel() {
-    eng::GameObject& panel = engine.CreateObject("systemPause");
-    auto& effect = panel.AddComponent<EffectOfsystemPause>();
-    const char* names[] = {"SoundOn", "SoundOff", "MusicOn", "MusicOff"};
-    for (std::size_t i = 0; i < 4; ++i) {
-      icons[i] = &engine.CreateObject(names[i], &panel);
-      icons[i]->AddComponent<eng::Clickable>();
-      effect.sound_music[i] = icons[i];
-    }
-    panel.SetActive(false);
-    return effect;
-  }
-  std::array<bool, 4> Shown() const {
-    return {icons[0]->activeSelf(), icons[1]->activeSelf(), icons[2]->activeSelf(), icons[3]->activeSelf()};
-  }
-  std::array<eng::GameObject*, 4> icons{};
-};
-
-TEST_F(PauseSwitchTest, ThePanelShowsTheIconsOfTheCurrentSettings) {
-  StartBattle(2);
-  EffectOfsystemPause& effect = BuildPanel();
-  struct Case {
-    int sound, music;
-    std::array<bool, 4> shown;
-  };
-  const Case cases[] = {
-      {1, 1, {true, false, true, false}},
-      {0, 1, {false, true, true, false}},
-      {1, 0, {true, false, false, true}},
-      {0, 0, {false, true, false, true}},
-  };
-  for (const Case& c : cases) {
-    // Changed elsewhere (the main menu) while the panel was hidden.
-    GM::key_sound = c.sound;
-    GM::key_music = c.music;
-    effect.gameObject().SetActive(true);
-    EXPECT_EQ(Shown(), c.shown) << "sound " << c.sound << " music " << c.music;
-    EXPECT_EQ(effect.AudioC.get(), engine.FindWithTag("Audio"));
-    effect.gameObject().SetActive(false);
-  }
-}
-
-TEST_F(PauseSwitchTest, TurningSoundOffClicksAndTurningItOnIsSilent) {
-  StartBattle(2);
-  EffectOfsystemPause& effect = BuildPanel();
-  effect.gameObject().SetActive(true);
-  battle.controller->OnclickPause();
-
-  effect.OnclickSoundOn();
-  EXPECT_EQ(GM::key_sound, 0);
-  EXPECT_EQ(Shown(), (std::array<bool, 4>{false, true, true, false}));
-  EXPECT_EQ(CueObjects(engine), 1u) << "the click sounds: key_sound was still 1";
-
-  effect.OnclickSoundOff();
-  EXPECT_EQ(GM::key_sound, 1);
-  EXPECT_EQ(Shown(), (std::array<bool, 4>{true, false, true, false}));
-  EXPECT_EQ(CueObjects(engine), 1u) << "no click: key_sound was still 0";
-}
-
-TEST_F(PauseSwitchTest, TheMusicSwitchMutesAndUnmutesTheMusicSource) {
-  StartBattle(2);
-  EffectOfsystemPause& effect = BuildPanel();
-  effect.gameObject().SetActive(true);
-  auto* music = engine.FindWithTag("Audio")->GetComponent<game::AudioController>()->MusicBackground.get();
-  ASSERT_NE(music, nullptr);
-
-  effect.OnclickMusicOn();
-  EXPECT_EQ(GM::key_music, 0);
-  EXPECT_TRUE(music->mute());
-  EXPECT_TRUE(music->isPlaying());
-  EXPECT_EQ(Shown(), (std::array<bool, 4>{true, false, false, true}));
-  EXPECT_EQ(CueObjects(engine), 1u);
-
-  engine.RunFor(0.1f);  // taps a moment apart: one click sounds once however fast they come
-  effect.OnclickMusicOff();
-  EXPECT_EQ(GM::key_music, 1);
-  EXPECT_FALSE(music->mute());
-  EXPECT_EQ(Shown(), (std::array<bool, 4>{true, false, true, false}));
-  EXPECT_EQ(CueObjects(engine), 2u);
-  // Saved with the next SaveGame, not before.
-  EXPECT_FALSE(store.HasKey("key_music"));
-}
 
 TEST_F(BattleTest, WinAndLossPanelsOpenOnRealTimeAtAnyTimeScale) {
   for (float scale : {0.0f, 0.5f, 1.0f}) {
