@@ -9,6 +9,7 @@
 // translucent veil is laid over the whole button instead. Its texts stay readable under it, as
 // an inactive control's need not meet the contrast floor of live ones.
 
+#include "content/art/palette.h"
 #include "engine/core/component.h"
 #include "engine/core/draw.h"
 #include "engine/core/handle.h"
@@ -43,7 +44,7 @@ class LockedLook final : public eng::Component {
 
   /// What the veil of a button with no picture of its own fades it toward: the dark the shop's
   /// rows and tabs sit on, unless the button sits on something else.
-  eng::Color veilColor = eng::Color(0.05f, 0.04f, 0.09f, 0.55f);
+  eng::Color veilColor = palette::kLockedShade;
 
   /// Answers a press the button's collider refused: the refusal cue, and a shake.
   void Refuse();

@@ -38,7 +38,8 @@ class RatingPromptView final : public Drawable {
     popup_look::Panel(p, PopupView::kPanel, false);
     p.Text("ENJOYING WAVEBREAKER?", {0, 1.45f}, 0.56f, popup_look::kTitle, TextAlign::Center, true);
     p.Text("A FEW STARS IN THE STORE HELP A LOT.", {0, 0.35f}, 0.34f, popup_look::kText, TextAlign::Center, false);
-    for (int i = 0; i < 3; ++i) popup_look::Button(p, ButtonBox(i), kAnswers[i].fill, nullptr, kAnswers[i].caption, 0.4f);
+    for (int i = 0; i < 3; ++i)
+      popup_look::Button(p, ButtonBox(i), kAnswers[i].fill, nullptr, kAnswers[i].caption, 0.4f);
   }
 };
 
