@@ -1,6 +1,5 @@
 #include "game/player/player_controller.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "engine/anim/skeleton_animation.h"
@@ -71,22 +70,24 @@ void PlayerController::Start() {
 
 namespace {
 
-// The effects warmed at the start of a battle: the weapon that shows each (-1: the pickups', any
-// weapon) and the most copies out at once (a copy past these is built when needed).
+using PC = PlayerController;
+using player_tables::Shot;
+using TemplateField = const eng::Template* PlayerController::*;
+
+// The pickups' effects, whatever the weapon, and the most copies of each out at once (a copy
+// past these is built when needed).
 struct WarmedEffect {
-  const eng::Template* PlayerController::*tmpl;
-  int weapon;
+  TemplateField tmpl;
   int copies;
 };
-using PC = PlayerController;
-constexpr WarmedEffect kWarmedEffects[] = {
-    {&PC::EffOfBuffHealth, -1, 2}, {&PC::EffOfLevelUp, -1, 1},   {&PC::tangAttack, -1, 1},
-    {&PC::tangDefense, -1, 1},     {&PC::Effskill2Claw, 2, 2},   {&PC::Effskill2Katana, 4, 12},
-    {&PC::Effskill1Cloud, 5, 4},   {&PC::Effskill2Cloud, 5, 4},  {&PC::Bullet1Cross, 6, 5},
-    {&PC::Bullet2Cross, 6, 2},     {&PC::Effskill1Cross, 6, 2},  {&PC::Effskill2Cross, 6, 2},
-    {&PC::Effskill22Cross, 6, 2},  {&PC::Effskill2Pike, 7, 3},   {&PC::Effatk5Zed, 9, 4},
-    {&PC::Effskill1Zed, 9, 3},
-};
+constexpr WarmedEffect kPickupEffects[] = {
+    {&PC::EffOfBuffHealth, 2}, {&PC::EffOfLevelUp, 1}, {&PC::tangAttack, 1}, {&PC::tangDefense, 1}};
+
+// The template each shot of the weapon rows names, in the order of Shot.
+constexpr std::array<TemplateField, static_cast<std::size_t>(Shot::Count)> kShotTemplates{
+    nullptr,           &PC::Effskill2Claw,  &PC::Effskill2Katana, &PC::Effskill1Cloud, &PC::Effskill2Cloud,
+    &PC::Bullet1Cross, &PC::Bullet2Cross,   &PC::Effskill1Cross,  &PC::Effskill2Cross, &PC::Effskill22Cross,
+    &PC::Effskill2Pike, &PC::Effatk5Zed,    &PC::Effskill1Zed};
 // The cross fire arrows' blasts where they land.
 constexpr int kCrossBlastCopies = 4;
 
@@ -94,10 +95,11 @@ constexpr int kCrossBlastCopies = 4;
 
 void PlayerController::WarmEffects() {
   EffectPool& pool = EffectPool::Get(engine());
-  for (const WarmedEffect& w : kWarmedEffects) {
-    const eng::Template* tmpl = this->*w.tmpl;
-    if (!tmpl || (w.weapon >= 0 && w.weapon != idWp)) continue;
-    pool.Warm(*tmpl, w.copies);
+  for (const WarmedEffect& w : kPickupEffects)
+    if (const eng::Template* tmpl = this->*w.tmpl) pool.Warm(*tmpl, w.copies);
+  for (const player_tables::ShotUse& use : Weapon().shots) {
+    if (use.shot == Shot::None) continue;
+    if (const eng::Template* tmpl = this->*kShotTemplates[static_cast<std::size_t>(use.shot)]) pool.Warm(*tmpl, use.copies);
   }
   // The fire arrows' blast is named on the arrow: read from a copy just warmed.
   if (eng::GameObject* arrow = Weapon().firesBolts() && Effskill2Cross ? pool.AnyCopy(*Effskill2Cross) : nullptr)
@@ -118,28 +120,6 @@ void PlayerController::Update() {
   if (skeletonAnimationHead && ghostShown_ != isGhost) {
     skeletonAnimationHead->setGhosting(isGhost);
     ghostShown_ = isGhost;
-  }
-}
-
-void PlayerController::TrackTargets() {
-  const float x = transform().position().x;
-  if (!_target) {
-    for (const auto& enemy : GM::AllEnemy) {
-      if (!enemy) continue;
-      distance = std::fabs(x - enemy->transform().position().x);
-      if (distance < kEnemyTrackRange) _target = enemy;
-    }
-  } else {
-    distance = std::fabs(x - _target->transform().position().x);
-  }
-  if (!_target1) {
-    for (const auto& bomb : GM::AllBoom) {
-      if (!bomb) continue;
-      distance1 = std::fabs(x - bomb->transform().position().x);
-      if (distance1 < kBombTrackRange) _target1 = bomb;
-    }
-  } else {
-    distance1 = std::fabs(x - _target1->transform().position().x);
   }
 }
 
@@ -167,17 +147,7 @@ void PlayerController::WalkLeft() {
 
 void PlayerController::StepCombo() {
   if (!attack || skill1 || skill2 || isSlide || isBanra) return;
-  static constexpr std::array<std::string_view, 5> kSteps{"attack1", "attack2", "attack3", "attack4", "attack5"};
-  if (a == 0 && !chuyen) {
-    SetAnim(kSteps[0], false);
-    isComplete = true;
-  } else if (a >= 1 && a <= 4 && chuyen && !isComplete) {
-    if (a == 4 && Weapon().holdsFourthStep()) isAtk4 = true;
-    SetAnim(kSteps[a], false);
-    isComplete = true;
-  } else if (!isComplete) {
-    SetAnim(kSteps[0], false);
-  }
+  if (StepComboClip() == 4 && Weapon().holdsFourthStep()) isAtk4 = true;
 }
 
 void PlayerController::StepSlideAndSkills() {
@@ -202,11 +172,6 @@ bool PlayerController::OneShotPlaying() const {
   if (!skeletonAnimationHead) return false;
   const std::string_view name = skeletonAnimationHead->animationName();
   return !name.empty() && name != "idle" && name != "walk";
-}
-
-void PlayerController::SetAnim(std::string_view nameAnim, bool loop) {
-  if (!skeletonAnimationHead) return;
-  if (skeletonAnimationHead->animationName() != nameAnim) skeletonAnimationHead->SetAnimation(0, nameAnim, loop);
 }
 
 void PlayerController::Idle() {
@@ -238,11 +203,7 @@ void PlayerController::OnclickAttack() {
     ports::SetVelocity(gameObject(), {});
     isComplete = false;
     if (Weapon().trailsCloud()) Show(EffDragCloud, false);
-    if (Weapon().hasClone())
-      if (auto* clone = Clone()) {
-        clone->isComplete = false;
-        clone->attack = true;
-      }
+    if (auto* clone = HearingClone()) clone->OnclickAttack();
   }
   TutorialAttack();
 }
@@ -251,8 +212,7 @@ void PlayerController::OnclickSkill1() {
   if (!skill2 && !isSlide && !attack && !isGhost) {
     skill1 = true;
     StartRoutine("countDownSkill1", countDownSkill1());
-    if (Weapon().hasClone())
-      if (auto* clone = Clone()) clone->skill1 = true;
+    if (auto* clone = HearingClone()) clone->OnclickSkill1();
   }
   TutorialSkill1();
 }
@@ -261,8 +221,7 @@ void PlayerController::OnclickSkill2() {
   if (!skill1 && !isSlide && !attack && !isGhost) {
     skill2 = true;
     StartRoutine("countDownSkill2", countDownSkill2());
-    if (Weapon().hasClone())
-      if (auto* clone = Clone()) clone->skill2 = true;
+    if (auto* clone = HearingClone()) clone->OnclickSkill2();
   }
   TutorialSkill2();
 }
@@ -285,30 +244,23 @@ void PlayerController::OnclickSlide() {
 
 void PlayerController::Playergoleft() {
   go = 0;
-  if (Weapon().hasClone())
-    if (auto* clone = Clone()) {
-      clone->isright = false;
-      clone->go = 0;
-    }
+  if (auto* clone = HearingClone()) clone->Playergoleft();
   if (Weapon().trailsCloud()) Show(EffDragCloud, true);
   TutorialGoLeft();
 }
 
 void PlayerController::Playergoright() {
   go = 1;
-  if (Weapon().hasClone())
-    if (auto* clone = Clone()) {
-      clone->isright = true;
-      clone->go = 1;
-    }
+  if (auto* clone = HearingClone()) clone->Playergoright();
   if (Weapon().trailsCloud()) Show(EffDragCloud, true);
   TutorialGoRight();
 }
 
 void PlayerController::PlayerIdle() {
   go = -1;
+  // Asks the equipped weapon, not the one this fighter started with.
   if (player_tables::Weapon(GM::indexVukhi).hasClone())
-    if (auto* clone = Clone()) clone->go = -1;
+    if (auto* clone = Clone()) clone->PlayerIdle();
 }
 
 void PlayerController::MoveChar(eng::Vec2 _move) {
@@ -446,11 +398,6 @@ void PlayerController::countDownBlood() {
 
 // [SECTION] Helpers ---------------------------------------------------------------------------
 
-eng::GameObject* PlayerController::Spawn(const eng::Template* tmpl, eng::Vec2 position, float rotation, float life) {
-  if (!tmpl) return nullptr;
-  return &EffectPool::Get(engine()).SpawnKept(*tmpl, position, rotation, life);
-}
-
 void PlayerController::Cue(void (AudioController::*cue)()) {
   if (AudioController* audio = AudioController::Instance()) (audio->At(transform().position()).*cue)();
 }
@@ -458,5 +405,7 @@ void PlayerController::Cue(void (AudioController::*cue)()) {
 PlayerZedController* PlayerController::Clone() const {
   return PlayerPhanThan ? PlayerPhanThan->GetComponent<PlayerZedController>() : nullptr;
 }
+
+PlayerZedController* PlayerController::HearingClone() const { return Weapon().hasClone() ? Clone() : nullptr; }
 
 }  // namespace game

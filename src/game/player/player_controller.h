@@ -7,6 +7,7 @@
 //   player_controller.cpp   start-up, frame update, buttons, cooldowns, damage, healing
 //   player_weapon_moves.cpp event dispatch, sweeps, shots, rains, the clone summon
 //   player_pickups.cpp      coins, buffs, potions, the battle tutorial
+// Targeting, the combo's clips and the sweeps themselves are the Striker's, shared with the clone.
 //
 // Glossary of the designers' names: chuyen = hand over (to the next combo step), tang = raise,
 // thu = defence, heso = factor, Vukhi = weapon, PhanThan = shadow clone, HoiMau = heal,
@@ -15,14 +16,13 @@
 #include <array>
 #include <string_view>
 
-#include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/resources.h"
 #include "engine/core/routine.h"
-#include "game/battle/effect_pool.h"
 #include "game/player/player_tables.h"
+#include "game/player/striker.h"
 #include "game/player/weapon_dispatch.h"
 
 namespace eng {
@@ -35,8 +35,10 @@ namespace game {
 
 class AudioController;
 
-class PlayerController : public eng::Component {
+class PlayerController : public Striker {
  public:
+  PlayerController() : Striker(true) {}
+
   // --- Tuning -------------------------------------------------------------------------------
   static constexpr float kMinX = -5.0f;   // walking bounds, world units
   static constexpr float kMaxX = 18.5f;
@@ -46,8 +48,6 @@ class PlayerController : public eng::Component {
   static constexpr float kSlideCooldown = player_tables::kSlideCooldown;
   static constexpr float kSlideGhost = 0.5f;  // the slide's first half second dodges every blow
   static constexpr float kLockedAlpha = 0.3f;
-  static constexpr float kEnemyTrackRange = 10, kBombTrackRange = 2;
-  static constexpr eng::Vec2 kBombBatTarget{18.8f, 0.8f};
 
   // --- Scene-wired ---------------------------------------------------------------------------
   /// Cooldown seconds on the skill 1, skill 2 and slide buttons.
@@ -65,8 +65,6 @@ class PlayerController : public eng::Component {
   const eng::Template* Effskill2Katana = nullptr;
   const eng::Template* Effskill2Claw = nullptr;
   const eng::Template* Effskill2Pike = nullptr;
-  const eng::Template* Effatk5Zed = nullptr;
-  const eng::Template* Effskill1Zed = nullptr;
   const eng::Template* EffOfBuffHealth = nullptr;
   const eng::Template* EffOfLevelUp = nullptr;
   const eng::Template* tangAttack = nullptr;
@@ -78,18 +76,14 @@ class PlayerController : public eng::Component {
   eng::Handle<eng::GameObject> Tinker;          // the fairy, hidden unless owned
   eng::Handle<eng::GameObject> EffStart;        // the appearance effect
 
-  // --- From the weapon body at start -----------------------------------------------------------
-  eng::Handle<eng::SkeletonAnimation> skeletonAnimationHead;
-  eng::Handle<eng::GameObject> EffDragCloud;   // weapon 5
-  eng::Handle<eng::GameObject> AttackZed;      // weapon 9's shot point
-  eng::Handle<eng::GameObject> attackOfCross;  // weapon 6's shot point
-  eng::Handle<eng::GameObject> _target, _target1;  // tracked enemy and bomb
+  // --- From the weapon body at start (the zed's shot point, AttackZed, is the Striker's) ------
+  eng::Handle<eng::GameObject> EffDragCloud;   // the cloud sword's trail
+  eng::Handle<eng::GameObject> attackOfCross;  // the crossbow's shot point
 
   // --- Numbers -------------------------------------------------------------------------------
   float speed = 3.2f;  // world units per second
   float HealthMaxPlayer = 0;  // the CURRENT health (named so by the designers)
   float healthLocal = 0;      // the MAXIMUM health
-  float distance = 0, distance1 = 0;
   float healthOfWeapon = 0;
   float distanceFollowStick = 0;  // the weapon's reach
   float HealthTinkerIncrease = 0, HealthPlayerNotTinker = 0, HealthTinkerBellperSecond = 0;
@@ -98,20 +92,14 @@ class PlayerController : public eng::Component {
   float bloodClipX = 0;
 
   // --- Flags ---------------------------------------------------------------------------------
-  bool attack = false, skill1 = false, skill2 = false;
-  bool isComplete = true;
   bool PlayerisDeath = false;
-  bool chuyen = false;
   bool checkSound = false;
   bool istangdame = false, istangthu = false;
   bool isBanra = false;
-  bool isright = true;
   bool isSlide = false, isGhost = false, isAtk4 = false;
 
   // --- Integers ------------------------------------------------------------------------------
   int idWp = 0;
-  int go = -1;  // walking input: 1 right, 0 left, -1 none
-  int a = 0;    // combo steps handed over so far
   int countskill1countdown = player_tables::LabelStart(kSkill1Cooldown);
   int countskill2countdown = player_tables::LabelStart(kSkill2Cooldown);
   int countslidecountdown = player_tables::LabelStart(kSlideCooldown);
@@ -119,8 +107,7 @@ class PlayerController : public eng::Component {
   int atkSkAxe = 0;
   int increaseCoin = 0;
   int countskillCross = 0;
-  int damagePlayer = 0, totaldamageWeapon = 0;
-  std::array<std::string_view, 12> AnimationName = player_tables::kAnimationName;
+  int totaldamageWeapon = 0;
 
   // --- Buttons (scene) -----------------------------------------------------------------------
   virtual void OnclickAttack();
@@ -142,8 +129,6 @@ class PlayerController : public eng::Component {
   virtual void countDownBlood();
 
   // --- Internal, public for the clone and tests ------------------------------------------------
-  /// Plays `nameAnim` on track 0 unless it is already the current clip.
-  void SetAnim(std::string_view nameAnim, bool loop);
   void Idle();
   /// True while a clip that ends in a completion plays (not idle or walk).
   bool OneShotPlaying() const;
@@ -210,33 +195,12 @@ class PlayerController : public eng::Component {
   void Update() override;
 
  private:
-  enum class Side : bool { Facing, Both };
-  /// How a struck enemy dies, should the blow kill it.
-  enum WayOfDeath : int { kHardFling = 0, kSoftFling = 1, kExplosion = 2 };
-  /// One melee blow on every enemy within `reach` (world units); a sweep names what differs from
-  /// a plain one: facing side only, a flinch, a hard fling, no bombs batted.
-  struct Sweep {
-    float reach;
-    int damage;
-    Side side = Side::Facing;
-    bool knockDown = false;
-    int wayDeath = kHardFling;
-    bool bombs = false;  // also bats away the bombs in reach
-  };
-  void MeleeSweep(const Sweep& s);
-  void BatBombs(float reach);
-  bool OnFacingSide(float x) const;
-  float Facing() const { return isright ? 1.0f : -1.0f; }
   const player_tables::WeaponRow& Weapon() const { return player_tables::Weapon(idWp); }
-  /// A copy of `tmpl` from the battle's effect pool at `position` (world units) and `rotation`
-  /// (degrees), back in the pool after `life` seconds (a shot also by its own lifetime); null
-  /// without a template.
-  eng::GameObject* Spawn(const eng::Template* tmpl, eng::Vec2 position, float rotation = 0,
-                         float life = EffectPool::kHeld);
+  /// The routine's sweep, measured with this weapon's reach.
+  void Strike(WeaponMove move) { MeleeSweep(player_tables::SweepOf(move), distanceFollowStick); }
   void SwingSoundOncePerStep();
   void Cue(void (AudioController::*cue)());
 
-  void TrackTargets();
   /// Builds, hidden in the battle's effect pool, the copies of the effects this weapon and the
   /// pickups show, as many as are ever out at once: no move then builds one or reads a rig.
   void WarmEffects();
@@ -267,6 +231,8 @@ class PlayerController : public eng::Component {
   bool TutorialOn() const;
 
   class PlayerZedController* Clone() const;
+  /// The clone while this weapon has one: it hears the fighter's inputs, also while hidden.
+  class PlayerZedController* HearingClone() const;
   bool ghostShown_ = false;
   char labelText_[16] = {};
 };

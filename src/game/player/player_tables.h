@@ -1,11 +1,16 @@
 #pragma once
 // The fighter's tuning: one row per weapon (reach, health bonus, damage by upgrade level, what its
-// routines do apart), the upgrade bonus, damage added by the fighter's level, the health and damage
-// formulas, the cooldowns, the clip names and the coin value by stage.
+// routines do apart, the shots it spawns), the shape of each melee routine's sweep, the upgrade
+// bonus, damage added by the fighter's level, the health and damage formulas, the cooldowns, the
+// clip names and the coin value by stage. The fighter and its shadow clone both read it.
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <string_view>
+
+#include "game/player/weapon_move.h"
 
 namespace game::player_tables {
 
@@ -21,12 +26,31 @@ enum WeaponTrait : unsigned {
   kHoldsFourthStep = 1u << 3  // no tap cuts its fourth combo step short (the axe)
 };
 
-/// One weapon: its reach, the health it adds and its damage per hit by upgrade level.
+/// The swing heard once per combo step; the crossbow sounds through its dispatch instead.
+enum class Swing : std::uint8_t { None, Fists, Staff, Claw, Blade, Axe, Count };
+
+/// The effects and shots the weapon routines spawn, by their templates' names.
+enum class Shot : std::uint8_t {
+  None, Effskill2Claw, Effskill2Katana, Effskill1Cloud, Effskill2Cloud, Bullet1Cross, Bullet2Cross,
+  Effskill1Cross, Effskill2Cross, Effskill22Cross, Effskill2Pike, Effatk5Zed, Effskill1Zed, Count
+};
+/// A shot a weapon spawns and the most copies of it ever out at once, all built when a battle
+/// starts so that no blow builds one.
+struct ShotUse {
+  Shot shot = Shot::None;
+  int copies = 0;
+};
+inline constexpr int kMostShotsOfAWeapon = 5;
+
+/// One weapon: its reach, the health it adds, its damage per hit by upgrade level, its traits, its
+/// swing and the shots it spawns.
 struct WeaponRow {
   float reach;  // the common combo hit's, world units
   int health;
   std::array<int, kUpgradeLevels> damage;
   unsigned traits;
+  Swing swing;
+  std::array<ShotUse, kMostShotsOfAWeapon> shots;
 
   constexpr bool trailsCloud() const { return traits & kTrailsCloud; }
   constexpr bool firesBolts() const { return traits & kFiresBolts; }
@@ -36,17 +60,24 @@ struct WeaponRow {
 
 // clang-format off
 inline constexpr std::array<WeaponRow, kWeapons> kWeaponRows{{
-    // reach  health    damage by upgrade level 0..5                  traits
-    {1.3f,        0, {   25,    50,    75,   110,    150,    200}, kPlain},
-    {2.2f,     3000, {  150,   300,   450,   600,    850,   1050}, kPlain},
-    {2.0f,     8000, {  650,   800,  1000,  1400,   1700,   2100}, kPlain},
-    {2.2f,    14000, { 1500,  1900,  2500,  3300,   4300,   5500}, kPlain},
-    {2.2f,    25000, { 4000,  5000,  6500,  8000,   9500,  11500}, kPlain},
-    {2.5f,    40000, { 7500,  9000, 12500, 14000,  17000,  20000}, kTrailsCloud},
-    {5.0f,    60000, { 5000,  6000,  7000,  8000,   9000,  10000}, kFiresBolts},  // its shots carry its real damage
-    {2.7f,    90000, {24000, 32000, 42000, 52000,  62000,  75000}, kPlain},
-    {2.0f,   140000, {33000, 45000, 58000, 72000,  85000, 100000}, kHoldsFourthStep},
-    {2.0f,   200000, {45000, 60000, 75000, 95000, 115000, 140000}, kSummonsClone},
+    // reach  health    damage by upgrade level 0..5                  traits, swing, shots (most out at once)
+    {1.3f,        0, {   25,    50,    75,   110,    150,    200}, kPlain, Swing::Fists, {}},
+    {2.2f,     3000, {  150,   300,   450,   600,    850,   1050}, kPlain, Swing::Staff, {}},
+    {2.0f,     8000, {  650,   800,  1000,  1400,   1700,   2100}, kPlain, Swing::Claw,
+     {{{Shot::Effskill2Claw, 2}}}},
+    {2.2f,    14000, { 1500,  1900,  2500,  3300,   4300,   5500}, kPlain, Swing::Blade, {}},
+    {2.2f,    25000, { 4000,  5000,  6500,  8000,   9500,  11500}, kPlain, Swing::Blade,
+     {{{Shot::Effskill2Katana, 12}}}},
+    {2.5f,    40000, { 7500,  9000, 12500, 14000,  17000,  20000}, kTrailsCloud, Swing::Blade,
+     {{{Shot::Effskill1Cloud, 4}, {Shot::Effskill2Cloud, 4}}}},
+    {5.0f,    60000, { 5000,  6000,  7000,  8000,   9000,  10000}, kFiresBolts, Swing::None,  // its shots carry its real damage
+     {{{Shot::Bullet1Cross, 5}, {Shot::Bullet2Cross, 2}, {Shot::Effskill1Cross, 2}, {Shot::Effskill2Cross, 2},
+       {Shot::Effskill22Cross, 2}}}},
+    {2.7f,    90000, {24000, 32000, 42000, 52000,  62000,  75000}, kPlain, Swing::Blade,
+     {{{Shot::Effskill2Pike, 3}}}},
+    {2.0f,   140000, {33000, 45000, 58000, 72000,  85000, 100000}, kHoldsFourthStep, Swing::Axe, {}},
+    {2.0f,   200000, {45000, 60000, 75000, 95000, 115000, 140000}, kSummonsClone, Swing::Claw,  // its clone shoots these too
+     {{{Shot::Effatk5Zed, 4}, {Shot::Effskill1Zed, 3}}}},
 }};
 // clang-format on
 
@@ -61,6 +92,86 @@ constexpr std::array<T, kWeapons> Column(T WeaponRow::*field) {
 }
 inline constexpr std::array<float, kWeapons> kDistanceAtkAll = Column(&WeaponRow::reach);
 inline constexpr std::array<int, kWeapons> kHpWeaponAll = Column(&WeaponRow::health);
+
+/// The weapon whose second skill summons the shadow clone; the clone strikes with its routines.
+inline constexpr int kCloneWeapon = [] {
+  for (int w = 0; w < kWeapons; ++w)
+    if (Weapon(w).hasClone()) return w;
+  return -1;
+}();
+static_assert(kCloneWeapon >= 0, "a weapon summons the clone");
+/// The clone's common combo hit reaches a fixed distance, not its weapon's.
+inline constexpr float kCloneReach = 2.2f;
+
+/// Which side of the striker a sweep reaches.
+enum class Side : bool { Facing, Both };
+/// How a struck enemy dies, should the blow kill it.
+enum WayOfDeath : int { kHardFling = 0, kSoftFling = 1, kExplosion = 2 };
+
+/// One melee blow on every enemy within reach; a sweep names what differs from a plain one: the
+/// weapon's reach added (the combo's hits), a multiple of the striker's damage, both sides, a
+/// knock-down instead of a flinch, a softer death or an explosion, bombs batted, enemies shoved.
+struct Sweep {
+  float reach = 0;  // world units
+  bool plusWeaponReach = false;
+  int times = 1;        // the striker's damage times this,
+  bool halved = false;  // then halved, truncating
+  Side side = Side::Facing;
+  bool knockDown = false;
+  int wayDeath = kHardFling;
+  bool bombs = false;  // also bats away the bombs in reach
+  float shove = 0;     // a push away from the striker before the blow
+
+  constexpr float ReachFor(float weaponReach) const { return plusWeaponReach ? weaponReach + reach : reach; }
+  constexpr int DamageFor(int damage) const { return times * damage / (halved ? 2 : 1); }
+};
+
+/// The sweep of every melee routine; the combo's reach grows by a step for its heavier hits.
+struct MoveSweep {
+  WeaponMove move;
+  Sweep sweep;
+};
+// clang-format off
+inline constexpr MoveSweep kMoveSweeps[] = {
+    {WeaponMove::attack123none, {.plusWeaponReach = true, .wayDeath = kSoftFling, .bombs = true}},
+    {WeaponMove::attack4none,   {.reach = 0.4f, .plusWeaponReach = true, .knockDown = true, .bombs = true}},
+    {WeaponMove::attack4gay,    {.reach = 0.5f, .plusWeaponReach = true, .bombs = true}},
+    {WeaponMove::attack34Dao,   {.reach = 0.7f, .plusWeaponReach = true, .bombs = true}},
+    {WeaponMove::attack5Dao,    {.reach = 1.5f, .plusWeaponReach = true, .knockDown = true, .bombs = true}},
+    {WeaponMove::attack3katana, {.reach = 1.9f, .plusWeaponReach = true, .bombs = true}},
+    {WeaponMove::attack5Cloud,  {.reach = 1.5f, .plusWeaponReach = true, .knockDown = true, .bombs = true}},
+    {WeaponMove::attack3Zed,    {.reach = 2.4f, .side = Side::Both, .knockDown = true}},
+    {WeaponMove::skill1none,    {.reach = 2.4f, .times = 2, .side = Side::Both, .knockDown = true, .wayDeath = kExplosion}},
+    {WeaponMove::skill2none,    {.reach = 2.8f, .times = 3, .halved = true, .wayDeath = kExplosion}},
+    {WeaponMove::skill1gay,     {.reach = 5.0f, .times = 4, .knockDown = true, .wayDeath = kExplosion}},
+    {WeaponMove::skill2gay,     {.reach = 4.2f, .times = 3, .side = Side::Both, .knockDown = true, .wayDeath = kExplosion}},
+    {WeaponMove::skill2Claw,    {.reach = 7.2f, .times = 5, .knockDown = true, .wayDeath = kExplosion}},
+    {WeaponMove::skill1Dao,     {.reach = 3.5f, .halved = true, .side = Side::Both, .knockDown = true, .wayDeath = kExplosion, .shove = 30}},
+    {WeaponMove::skill2Dao,     {.reach = 6.6f, .times = 5, .side = Side::Both, .knockDown = true, .wayDeath = kExplosion}},
+    {WeaponMove::skill1katana,  {.reach = 6.6f, .times = 4, .knockDown = true, .wayDeath = kExplosion}},
+    {WeaponMove::skill1Pike,    {.reach = 3.5f, .knockDown = true, .wayDeath = kExplosion}},
+    {WeaponMove::skill1Axe,     {.reach = 2.5f, .halved = true, .knockDown = true, .wayDeath = kExplosion}},
+    {WeaponMove::skill2Axe,     {.reach = 7.5f, .times = 5, .knockDown = true, .wayDeath = kExplosion}},
+};
+// clang-format on
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < std::size(kMoveSweeps); ++i)
+        for (std::size_t j = i + 1; j < std::size(kMoveSweeps); ++j)
+          if (kMoveSweeps[i].move == kMoveSweeps[j].move) return false;
+      return true;
+    }(),
+    "a second sweep for a routine would silently replace the first");
+inline constexpr auto kSweepByMove = [] {
+  std::array<Sweep, static_cast<std::size_t>(WeaponMove::Count)> byMove{};
+  for (const MoveSweep& row : kMoveSweeps) byMove[static_cast<std::size_t>(row.move)] = row.sweep;
+  return byMove;
+}();
+/// The routine's sweep; a routine without one reaches nothing.
+constexpr const Sweep& SweepOf(WeaponMove move) { return kSweepByMove[static_cast<std::size_t>(move)]; }
+
+/// The sweep of an "attack1" event (a clip's extra blow, whatever the weapon).
+inline constexpr Sweep kAttack1EventSweep{.reach = 2.0f, .knockDown = true};
 
 /// Upgrade bonus in percent, by an upgrade level.
 inline constexpr std::array<int, kUpgradeLevels> kTangdamePlayer{0, 10, 25, 45, 70, 100};

@@ -1,15 +1,12 @@
-// The weapon routines of PlayerController: the event dispatch, the melee sweeps, bombs batted
-// away, shots and effects, the delayed rains and the shadow clone's summon.
+// The weapon routines of PlayerController: the event dispatch, the melee routines over the
+// weapon rows' sweeps, shots and effects, the delayed rains and the shadow clone's summon.
 #include <algorithm>
-#include <cmath>
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
-#include "engine/tween/tween_manager.h"
 #include "game/audio/audio_controller.h"
 #include "game/battle/battle_feel.h"
 #include "game/battle/damage_ledger.h"
-#include "game/enemies/enemy_controller.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_zed_controller.h"
 #include "game/player/scene_ports.h"
@@ -48,19 +45,19 @@ constexpr std::array<void (PlayerController::*)(), static_cast<int>(Move::Count)
     nullptr,                          // LungeAttack4none: RunMove
     nullptr};                         // Skill2CrossCount: RunMove
 
-// The swing cue by weapon; the crossbow sounds through its dispatch instead.
-constexpr std::array<void (AudioController::*)(), 10> kSwingSound{
-    &AudioController::SoundPlayerDam,          &AudioController::SoundPlayerPlayerGay,
-    &AudioController::SoundPlayerPlayerClaw,   &AudioController::SoundPlayerPlayerKatana,
-    &AudioController::SoundPlayerPlayerKatana, &AudioController::SoundPlayerPlayerKatana,
-    nullptr,                                   &AudioController::SoundPlayerPlayerKatana,
-    &AudioController::SoundPlayerAxe,          &AudioController::SoundPlayerPlayerClaw};
+// The cue of each swing of the weapon rows, in the order of Swing.
+constexpr std::array<void (AudioController::*)(), static_cast<std::size_t>(player_tables::Swing::Count)> kSwingCues{
+    nullptr,
+    &AudioController::SoundPlayerDam,
+    &AudioController::SoundPlayerPlayerGay,
+    &AudioController::SoundPlayerPlayerClaw,
+    &AudioController::SoundPlayerPlayerKatana,
+    &AudioController::SoundPlayerAxe};
 
 /// The crossbow's volley directions, steep, middle, flat (x mirrored facing left).
 constexpr std::array<eng::Vec2, 3> kCrossVolley{{{0.7f, -1.0f}, {1.8f, -1.6f}, {3.0f, -2.0f}}};
 
 constexpr float kAxeLunge = 400, kAxeSkillLunge = 300;
-constexpr float kDaoShove = 30;
 
 }  // namespace
 
@@ -83,7 +80,7 @@ void PlayerController::ActiveSkill(const eng::TrackEntry& entry, const eng::Anim
       fx->transform().setLocalScale({isright ? -1.0f : 1.0f, 1});
     }
   } else if (name == "attack1") {
-    MeleeSweep({.reach = 2.0f, .damage = damagePlayer, .knockDown = true});
+    MeleeSweep(player_tables::kAttack1EventSweep, distanceFollowStick);
   } else if (name == "chuyen") {
     chuyen = true;
     checkSound = false;
@@ -110,34 +107,6 @@ void PlayerController::RunMove(WeaponMove move) {
 
 // [SECTION] Sweeps ----------------------------------------------------------------------------
 
-bool PlayerController::OnFacingSide(float x) const {
-  const float self = transform().position().x;
-  return isright ? x >= self : x < self;
-}
-
-void PlayerController::MeleeSweep(const Sweep& s) {
-  const float x = transform().position().x;
-  for (const auto& enemy : GM::AllEnemy) {
-    if (!enemy) continue;
-    const float ex = enemy->transform().position().x;
-    distance = std::fabs(x - ex);
-    if (distance >= s.reach || (s.side == Side::Facing && !OnFacingSide(ex))) continue;
-    if (auto* controller = enemy->GetComponent<EnemyController>()) controller->Hit_Player(s.damage, s.knockDown, s.wayDeath);
-  }
-  if (s.bombs) BatBombs(s.reach);
-}
-
-void PlayerController::BatBombs(float reach) {
-  const float x = transform().position().x;
-  for (const auto& bomb : GM::AllBoom) {
-    if (!bomb) continue;
-    const float bx = bomb->transform().position().x;
-    distance1 = std::fabs(x - bx);
-    if (_target1 && distance1 < reach && bx >= x && isright)
-      eng::TweenManager::Of(engine()).Move(*_target1, kBombBatTarget, 1.0f);
-  }
-}
-
 void PlayerController::SwingSoundOncePerStep() {
   if (checkSound) return;
   ChangeSoundVuKhi();
@@ -145,93 +114,62 @@ void PlayerController::SwingSoundOncePerStep() {
 }
 
 void PlayerController::ChangeSoundVuKhi() {
-  const int weapon = std::clamp(GM::indexVukhi, 0, 9);
-  if (kSwingSound[weapon]) Cue(kSwingSound[weapon]);
+  const int weapon = std::clamp(GM::indexVukhi, 0, player_tables::kWeapons - 1);
+  if (const auto cue = kSwingCues[static_cast<std::size_t>(player_tables::Weapon(weapon).swing)]) Cue(cue);
 }
 
-// Reaches are the weapon's own (R) plus a step for the heavier hits.
+// The sweeps' reaches and damage are the weapon rows'; a routine adds its sound or movement.
 void PlayerController::attack123none() {
   SwingSoundOncePerStep();
-  MeleeSweep({.reach = distanceFollowStick, .damage = damagePlayer, .wayDeath = kSoftFling, .bombs = true});
+  Strike(Move::attack123none);
 }
 void PlayerController::attack4none() {
   SwingSoundOncePerStep();
-  MeleeSweep({.reach = distanceFollowStick + 0.4f, .damage = damagePlayer, .knockDown = true, .bombs = true});
+  Strike(Move::attack4none);
 }
-void PlayerController::attack4gay() {
-  MeleeSweep({.reach = distanceFollowStick + 0.5f, .damage = damagePlayer, .bombs = true});
-}
-void PlayerController::attack34Dao() {
-  MeleeSweep({.reach = distanceFollowStick + 0.7f, .damage = damagePlayer, .bombs = true});
-}
-void PlayerController::attack5Dao() {
-  MeleeSweep({.reach = distanceFollowStick + 1.5f, .damage = damagePlayer, .knockDown = true, .bombs = true});
-}
+void PlayerController::attack4gay() { Strike(Move::attack4gay); }
+void PlayerController::attack34Dao() { Strike(Move::attack34Dao); }
+void PlayerController::attack5Dao() { Strike(Move::attack5Dao); }
 void PlayerController::attack3katana() {
   Cue(&AudioController::SoundPlayerPlayerKatana);
-  MeleeSweep({.reach = distanceFollowStick + 1.9f, .damage = damagePlayer, .bombs = true});
+  Strike(Move::attack3katana);
 }
-void PlayerController::attack5Cloud() {
-  MeleeSweep({.reach = distanceFollowStick + 1.5f, .damage = damagePlayer, .knockDown = true, .bombs = true});
-}
+void PlayerController::attack5Cloud() { Strike(Move::attack5Cloud); }
 void PlayerController::attack3Zed() {
   Cue(&AudioController::SoundPlayerPlayerClaw);
-  MeleeSweep({.reach = 2.4f, .damage = damagePlayer, .side = Side::Both, .knockDown = true});
+  Strike(Move::attack3Zed);
 }
-void PlayerController::skill1none() {
-  MeleeSweep(
-      {.reach = 2.4f, .damage = 2 * damagePlayer, .side = Side::Both, .knockDown = true, .wayDeath = kExplosion});
-}
-void PlayerController::skill2none() {
-  MeleeSweep({.reach = 2.8f, .damage = 3 * damagePlayer / 2, .wayDeath = kExplosion});
-}
-void PlayerController::skill1gay() {
-  MeleeSweep({.reach = 5.0f, .damage = 4 * damagePlayer, .knockDown = true, .wayDeath = kExplosion});
-}
+void PlayerController::skill1none() { Strike(Move::skill1none); }
+void PlayerController::skill2none() { Strike(Move::skill2none); }
+void PlayerController::skill1gay() { Strike(Move::skill1gay); }
 void PlayerController::skill2gay() {
   Cue(&AudioController::SoundPlayerSkillGay2);
-  MeleeSweep(
-      {.reach = 4.2f, .damage = 3 * damagePlayer, .side = Side::Both, .knockDown = true, .wayDeath = kExplosion});
+  Strike(Move::skill2gay);
 }
-void PlayerController::skill2Claw() {
-  MeleeSweep({.reach = 7.2f, .damage = 5 * damagePlayer, .knockDown = true, .wayDeath = kExplosion});
-}
+void PlayerController::skill2Claw() { Strike(Move::skill2Claw); }
 void PlayerController::skill1Dao() {
   Cue(&AudioController::SoundPlayerSkillDao1);
-  const float x = transform().position().x;
-  for (const auto& enemy : GM::AllEnemy) {
-    if (!enemy) continue;
-    const float ex = enemy->transform().position().x;
-    distance = std::fabs(x - ex);
-    if (distance >= 3.5f) continue;
-    ports::AddForce(*enemy, {ex < x ? -kDaoShove : kDaoShove, 0});
-    if (auto* controller = enemy->GetComponent<EnemyController>()) controller->Hit_Player(damagePlayer / 2, true, kExplosion);
-  }
+  Strike(Move::skill1Dao);
 }
 void PlayerController::skill2Dao() {
   Cue(&AudioController::SoundPlayerSkillDao2);
-  MeleeSweep(
-      {.reach = 6.6f, .damage = 5 * damagePlayer, .side = Side::Both, .knockDown = true, .wayDeath = kExplosion});
+  Strike(Move::skill2Dao);
 }
 void PlayerController::skill1katana() {
-  MeleeSweep({.reach = 6.6f, .damage = 4 * damagePlayer, .knockDown = true, .wayDeath = kExplosion});
+  Strike(Move::skill1katana);
   TutorialSkill1Hit();
 }
 void PlayerController::skill2katana() {
   StartRoutine("aaKatana", aaKatana());
   TutorialSkill2Rain();
 }
-void PlayerController::skill1Pike() {
-  MeleeSweep({.reach = 3.5f, .damage = damagePlayer, .knockDown = true, .wayDeath = kExplosion});
-}
+void PlayerController::skill1Pike() { Strike(Move::skill1Pike); }
 void PlayerController::skill1Axe() {
   if (atkSkAxe % 2 == 0) ports::AddForce(gameObject(), {kAxeSkillLunge * Facing(), 0});
   ++atkSkAxe;
-  MeleeSweep({.reach = 2.5f, .damage = damagePlayer / 2, .knockDown = true, .wayDeath = kExplosion});
+  Strike(Move::skill1Axe);
 }
-void PlayerController::skill2Axe() {
-  MeleeSweep({.reach = 7.5f, .damage = 5 * damagePlayer, .knockDown = true, .wayDeath = kExplosion});
-}
+void PlayerController::skill2Axe() { Strike(Move::skill2Axe); }
 
 // [SECTION] Shots and effects ------------------------------------------------------------------
 
@@ -299,25 +237,14 @@ void MirrorSkeleton(eng::GameObject& shot, bool mirrored) {
 }
 }  // namespace
 
-void PlayerController::attack5Zed() {
-  if (eng::GameObject* shot = Spawn(Effatk5Zed, PointOr(AttackZed, transform()), 0, 0.35f)) {
-    ports::AddForce(*shot, {500 * Facing(), 0});
-    MirrorSkeleton(*shot, !isright);
-  }
-}
-
-void PlayerController::skill1Zed() {
-  if (eng::GameObject* shot = Spawn(Effskill1Zed, PointOr(AttackZed, transform()))) {
-    ports::AddForce(*shot, {500 * Facing(), 0});
-    MirrorSkeleton(*shot, !isright);
-  }
-}
+void PlayerController::attack5Zed() { ShootZed(Effatk5Zed, kZedWaveLife); }
+void PlayerController::skill1Zed() { ShootZed(Effskill1Zed, EffectPool::kHeld); }
 
 void PlayerController::skill2Zed() {
   if (!PlayerPhanThan) return;
   PlayerPhanThan->SetActive(true);
   const eng::Vec2 self = transform().position();
-  const float x = std::clamp(self.x + 4.0f * Facing(), kMinX, kMaxX);
+  const float x = std::clamp(self.x + PlayerZedController::kSummonAhead * Facing(), kMinX, kMaxX);
   PlayerPhanThan->transform().setPosition({x, self.y});
   if (auto* clone = Clone()) clone->damagePlayer = damagePlayer;
   StartRoutine("aaSkill2Zed", aaSkill2Zed());
@@ -359,7 +286,7 @@ eng::Routine PlayerController::aaPike() {
 }
 
 eng::Routine PlayerController::aaSkill2Zed() {
-  co_await eng::Wait(20.0f);
+  co_await eng::Wait(PlayerZedController::kSummonSeconds);
   if (PlayerPhanThan) PlayerPhanThan->SetActive(false);
 }
 

@@ -3,24 +3,12 @@
 // branches: a designer retunes a weapon by editing a row.
 
 #include <array>
-#include <cstdint>
 #include <string_view>
 
-namespace game {
+#include "game/player/player_tables.h"
+#include "game/player/weapon_move.h"
 
-enum class WeaponMove : std::uint8_t {
-  None,
-  attack123none, attack4none, attack4gay, attack34Dao, attack5Dao, attack3katana, attack5Cloud,
-  attack1234Cross, attack5Cross, attack3Zed, attack5Zed,
-  skill1none, skill2none, skill1gay, skill2gay, skill1Claw, skill2Claw, skill1Dao, skill2Dao,
-  skill1katana, skill2katana, skill1Cloud, skill1Cross, skill1Pike, skill1Axe, skill2Axe,
-  skill1Zed, skill2Zed,
-  StartAaCloud,      // the cloud sword's rain
-  StartAaPike,       // the pike's rain
-  LungeAttack4none,  // the axe's fifth hit: a lunge, then the heavy sweep
-  Skill2CrossCount,  // the crossbow's volley shot, then the shot counter moves on
-  Count
-};
+namespace game {
 
 inline constexpr int kDispatchClips = 7;
 /// Clip columns of the dispatch table.
@@ -28,10 +16,10 @@ inline constexpr std::array<std::string_view, kDispatchClips> kDispatchClipNames
     "attack1", "attack2", "attack3", "attack4", "attack5", "skill1", "skill2"};
 
 // clang-format off
-inline constexpr std::array<std::array<WeaponMove, kDispatchClips>, 10> kAttackDispatch = [] {
+inline constexpr std::array<std::array<WeaponMove, kDispatchClips>, player_tables::kWeapons> kAttackDispatch = [] {
   using M = WeaponMove;
   constexpr M A = M::attack123none, B = M::attack4none;
-  return std::array<std::array<M, kDispatchClips>, 10>{{
+  return std::array<std::array<M, kDispatchClips>, player_tables::kWeapons>{{
       //  attack1             attack2             attack3             attack4             attack5             skill1            skill2
       {A,                  A,                  A,                  A,                  B,                  M::skill1none,    M::skill2none},
       {A,                  A,                  A,                  M::attack4gay,      B,                  M::skill2gay,     M::skill1gay},

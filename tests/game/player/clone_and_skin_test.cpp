@@ -5,6 +5,7 @@
 #include "engine/ui/sprite_atlas.h"
 #include "fighter_fixture.h"
 #include "game/player/equipment_controller.h"
+#include "game/player/weapon_dispatch.h"
 
 namespace {
 
@@ -53,6 +54,63 @@ TEST_F(Fighter, TheCloneCopiesTapsAndHitsWithTheFightersDamage) {
   Run(0.4f);
   EXPECT_FALSE(zed.attack);
   EXPECT_EQ(zed.a, 0);
+}
+
+// The clone runs the clips of its weapon's dispatch row with its own moves: the common hit at its
+// fixed reach (2.1 ahead is past the zed's own 2.0), the spin on both sides, its shots timed by
+// itself, and no summon of its own.
+TEST_F(Fighter, TheCloneStrikesThroughItsWeaponsRowWithItsOwnMoves) {
+  auto& p = Spawn(9, {0, -1.5f});
+  p.damagePlayer = 900;
+  p.skill2Zed();  // clone at 4
+  Frames(1);
+  auto& zed = *p.PlayerPhanThan->GetComponent<game::PlayerZedController>();
+  zed.Effatk5Zed = engine.resources().Load("Effatk5Zed");
+  zed.Effskill1Zed = engine.resources().Load("Effskill1Zed");
+  zed.isright = true;
+  auto& ahead = Enemy(6.1f);
+  auto& behind = Enemy(3.0f);
+  const struct {
+    const char* clip;
+    bool hitsAhead, hitsBehind, a;
+    int wayDeath;
+    const char* shot;
+    float life;
+  } cases[] = {
+      {"attack1", true, false, false, 1, nullptr, 0}, {"attack2", true, false, false, 1, nullptr, 0},
+      {"attack4", true, false, false, 1, nullptr, 0}, {"attack3", true, true, true, 0, nullptr, 0},
+      {"attack5", false, false, false, 0, "Effatk5Zed", 0.35f}, {"skill1", false, false, false, 0, "Effskill1Zed", 0.5f},
+      {"skill2", false, false, false, 0, nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clip);
+    ahead.hits.clear();
+    behind.hits.clear();
+    const auto shotsShown = [&] { return Count("Effatk5Zed") + Count("Effskill1Zed"); };
+    const int shotsBefore = shotsShown();
+    eng::GameObject* shot = ShownBy(c.shot ? c.shot : "Effatk5Zed", [&] {
+      zed.RunMove(game::AttackMoveFor(game::player_tables::kCloneWeapon, c.clip));
+    });
+    EXPECT_EQ(ahead.hits.size(), c.hitsAhead ? 1u : 0u);
+    EXPECT_EQ(behind.hits.size(), c.hitsBehind ? 1u : 0u);
+    for (const auto* hits : {&ahead.hits, &behind.hits})
+      for (const auto& hit : *hits) {
+        EXPECT_EQ(hit.damage, 900);
+        EXPECT_EQ(hit.a, c.a);
+        EXPECT_EQ(hit.wayDeath, c.wayDeath);
+      }
+    if (!c.shot) {
+      EXPECT_EQ(shotsShown(), shotsBefore);
+      continue;
+    }
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->name(), c.shot);
+    EXPECT_GT(game::ports::Velocity(*shot).x, 0) << "pushed the way the clone faces";
+    Run(c.life - 0.05f);
+    EXPECT_TRUE(shot->activeInHierarchy());
+    Run(0.1f);
+    EXPECT_FALSE(shot->activeInHierarchy());
+  }
 }
 
 TEST_F(Fighter, TheCloneHearsInputsWhileHidden) {

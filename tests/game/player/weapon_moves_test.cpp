@@ -2,8 +2,11 @@
 // bombs batted to the right, the crossbow's volley, lunges, rains and the clone's placement.
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_service.h"
+#include "engine/audio/silent_audio_backend.h"
 #include "engine/tween/tween_manager.h"
 #include "fighter_fixture.h"
+#include "game/audio/audio_controller.h"
 #include "game/player/weapon_dispatch.h"
 
 namespace {
@@ -45,6 +48,36 @@ TEST_F(Fighter, AComboEventHitsThroughTheDispatch) {
   EXPECT_EQ(near.hits[0].wayDeath, 1);
   EXPECT_TRUE(far.hits.empty());
   EXPECT_TRUE(p.checkSound);
+}
+
+TEST_F(Fighter, EachWeaponSwingsWithItsOwnSoundOncePerComboStep) {
+  auto owned = std::make_unique<eng::SilentAudioBackend>();
+  eng::SilentAudioBackend& backend = *owned;
+  eng::AudioService::Install(engine, std::move(owned));
+  auto& audio = engine.CreateObject("Audio").AddComponent<game::AudioController>();
+  for (const game::AudioCue& row : game::kAudioCues)
+    audio.*row.clip = eng::AudioClip::FromFloat(std::string(row.clipName), 1, std::vector<float>(4410));
+  GM::key_sound = 1;
+  using A = game::AudioController;
+  const eng::AudioClipRef A::*expected[] = {&A::PlayerDam,    &A::PlayerGay,    &A::PlayerClaw, &A::PlayerKatana,
+                                            &A::PlayerKatana, &A::PlayerKatana, nullptr,        &A::PlayerKatana,
+                                            &A::PlayerAxe,    &A::PlayerClaw};
+  auto& p = Spawn(0);
+  for (int w = 0; w < 10; ++w) {
+    SCOPED_TRACE(w);
+    GM::indexVukhi = w;
+    p.checkSound = false;  // a fresh combo step
+    const std::size_t before = backend.playCount();
+    p.attack123none();
+    p.attack123none();
+    if (!expected[w]) {
+      EXPECT_EQ(backend.playCount(), before) << "the crossbow sounds through its dispatch";
+    } else {
+      ASSERT_EQ(backend.playCount(), before + 1);
+      EXPECT_EQ(backend.voices().back().clip.get(), (audio.*expected[w]).get());
+    }
+    Run(0.1f);  // past the cue's retrigger gap
+  }
 }
 
 TEST_F(Fighter, AnEnemyAtTheFightersXIsOnTheRight) {
