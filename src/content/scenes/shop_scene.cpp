@@ -146,9 +146,8 @@ void RegisterPreviews(eng::Engine& engine) {
 constexpr int kTopBarOrder = 6;
 
 void BuildTopBar(eng::Engine& e, ShopController& shop, eng::Handle<ShopController> ref) {
-  auto& back = Picture(e, "btn-back", nullptr, kBackAt, "btn_back", {1.15f, 1.15f}, {sorting::kUi, kTopBarOrder + 2});
-  MakeButton(back.gameObject(), {1.15f, 1.15f}, sorting::kUi,
-             Call(ref, [](ShopController& s, eng::GameObject&) { s.onClickBack(); }));
+  Button(e, "btn-back", nullptr, kBackAt, "btn_back", {1.15f, 1.15f}, {sorting::kUi, kTopBarOrder + 2},
+         Call(ref, [](ShopController& s, eng::GameObject&) { s.onClickBack(); }));
 
   const char* const names[2] = {"upweapon", "downitem"};
   const char* const captions[2] = {"WEAPONS", "ITEMS"};
@@ -272,24 +271,20 @@ void BuildWeaponTab(eng::Engine& e, ShopController& shop, eng::Handle<ShopContro
   Label(e, "tap", &side, {kStandAt.x + 0.65f, -1.62f}, "TAP TO SEE A SKILL", 0.28f, {sorting::kUi, 2},
         palette::kMutedInk, true);
 
-  auto& buy = Picture(e, "btnBuyWeapon", &side, kBuyAt, "btn_buy", {1.15f, 1.15f}, {sorting::kUi, 2});
-  MakeButton(buy.gameObject(), {1.15f, 1.15f}, sorting::kUi,
-             Call(ref, [](ShopController& s, eng::GameObject&) { s.OnClickBuy(); }));
-  Label(e, "caption", &buy.gameObject(), {1.05f, 0}, "BUY", 0.4f, {sorting::kUi, 3}, palette::kInk, true,
-        eng::TextAlign::Left);
-  buy.gameObject().SetActive(false);
-  shop.btnBuyWeapon = buy.gameObject();
-  auto& equip = Picture(e, "btnQuipWeapon", &side, kBuyAt, "btn_equip", {1.15f, 1.15f}, {sorting::kUi, 2});
-  MakeButton(equip.gameObject(), {1.15f, 1.15f}, sorting::kUi,
-             Call(ref, [](ShopController& s, eng::GameObject&) { s.EquipMentWeapon(); }));
-  Label(e, "caption", &equip.gameObject(), {1.05f, 0}, "EQUIP", 0.4f, {sorting::kUi, 3}, palette::kInk, true,
-        eng::TextAlign::Left);
-  equip.gameObject().SetActive(false);
-  shop.btnQuipWeapon = equip.gameObject();
-  auto& upgrade = Picture(e, "Upgradebtn", &side, kUpgradeAt, "btn_upgrade", {1.15f, 1.15f}, {sorting::kUi, 2});
-  MakeButton(upgrade.gameObject(), {1.15f, 1.15f}, sorting::kUi,
+  eng::GameObject& buy = Button(e, "btnBuyWeapon", &side, kBuyAt, "btn_buy", {1.15f, 1.15f}, {sorting::kUi, 2},
+                                Call(ref, [](ShopController& s, eng::GameObject&) { s.OnClickBuy(); }));
+  Label(e, "caption", &buy, {1.05f, 0}, "BUY", 0.4f, {sorting::kUi, 3}, palette::kInk, true, eng::TextAlign::Left);
+  buy.SetActive(false);
+  shop.btnBuyWeapon = buy;
+  eng::GameObject& equip = Button(e, "btnQuipWeapon", &side, kBuyAt, "btn_equip", {1.15f, 1.15f}, {sorting::kUi, 2},
+                                  Call(ref, [](ShopController& s, eng::GameObject&) { s.EquipMentWeapon(); }));
+  Label(e, "caption", &equip, {1.05f, 0}, "EQUIP", 0.4f, {sorting::kUi, 3}, palette::kInk, true, eng::TextAlign::Left);
+  equip.SetActive(false);
+  shop.btnQuipWeapon = equip;
+  eng::GameObject& upgrade =
+      Button(e, "Upgradebtn", &side, kUpgradeAt, "btn_upgrade", {1.15f, 1.15f}, {sorting::kUi, 2},
              Call(ref, [](ShopController& s, eng::GameObject&) { s.OnClickUpgrade(); }));
-  Label(e, "caption", &upgrade.gameObject(), {1.05f, 0}, "UPGRADE", 0.4f, {sorting::kUi, 3}, palette::kInk, true,
+  Label(e, "caption", &upgrade, {1.05f, 0}, "UPGRADE", 0.4f, {sorting::kUi, 3}, palette::kInk, true,
         eng::TextAlign::Left);
 }
 
@@ -299,10 +294,8 @@ void Shield(eng::Engine& e, eng::GameObject& dialog, int order) {
 }
 
 eng::GameObject& CloseButton(eng::Engine& e, eng::GameObject& dialog, eng::Handle<ShopController> ref) {
-  auto& close = Picture(e, "btnClose", &dialog, kDialogCloseAt, "btn_close", {1.1f, 1.1f}, {sorting::kPanels, 6});
-  MakeButton(close.gameObject(), {1.1f, 1.1f}, sorting::kUi,
-             Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickbtnClose(); }));
-  return close.gameObject();
+  return Button(e, "btnClose", &dialog, kDialogCloseAt, "btn_close", {1.1f, 1.1f}, {sorting::kPanels, 6},
+                Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickbtnClose(); }));
 }
 
 void BuildUpgradeDialog(eng::Engine& e, ShopController& shop, eng::Handle<ShopController> ref) {
@@ -328,12 +321,10 @@ void BuildUpgradeDialog(eng::Engine& e, ShopController& shop, eng::Handle<ShopCo
   auto& price = Picture(e, "price", &dialog, {-1.1f, -1.75f}, "shop_price", {2.4f, 0.72f}, {sorting::kPanels, 3});
   shop.texhMeshCoinUpgradeInDialog =
       &PriceLabel(e, "texhMeshCoinUpgradeInDialog", price.gameObject(), 0.34f, 4, sorting::kPanels);
-  auto& upgrade =
-      Picture(e, "btnUpgrade", &dialog, kDialogUpgradeAt, "btn_plate_green", {2.4f, 1.1f}, {sorting::kPanels, 3});
-  OutlinedLabel(e, "caption", &upgrade.gameObject(), {0, 0.02f}, "UPGRADE", 0.4f, {sorting::kPanels, 4},
-                palette::kCream);
-  MakeButton(upgrade.gameObject(), {2.4f, 1.1f}, sorting::kUi,
+  eng::GameObject& upgrade =
+      Button(e, "btnUpgrade", &dialog, kDialogUpgradeAt, "btn_plate_green", {2.4f, 1.1f}, {sorting::kPanels, 3},
              Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickUpgradeInDialog(); }));
+  OutlinedLabel(e, "caption", &upgrade, {0, 0.02f}, "UPGRADE", 0.4f, {sorting::kPanels, 4}, palette::kCream);
   CloseButton(e, dialog, ref);
 }
 
@@ -369,10 +360,10 @@ void BuildItemTab(eng::Engine& e, ShopController& shop, eng::Handle<ShopControll
   Picture(e, "backdrop", &side, {5.0f, 0.0f}, "panel_tab_center", {6.6f, 7.6f}, {sorting::kUi, -2});
   Label(e, "hint", &side, {5.0f, 1.6f}, "CHOOSE AN ITEM,", 0.36f, {sorting::kUi, 2}, palette::kMutedInk);
   Label(e, "hint2", &side, {5.0f, 1.05f}, "THEN BUY IT HERE", 0.36f, {sorting::kUi, 2}, palette::kMutedInk);
-  auto& buy = Picture(e, "content-item3", &side, kItemBuyAt, "btn_plate_orange", {2.6f, 1.2f}, {sorting::kUi, 2});
-  OutlinedLabel(e, "caption", &buy.gameObject(), {0, 0.02f}, "BUY", 0.46f, {sorting::kUi, 3}, palette::kCream);
-  MakeButton(buy.gameObject(), {2.6f, 1.2f}, sorting::kUi,
+  eng::GameObject& buy =
+      Button(e, "content-item3", &side, kItemBuyAt, "btn_plate_orange", {2.6f, 1.2f}, {sorting::kUi, 2},
              Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickBuyItem(); }));
+  OutlinedLabel(e, "caption", &buy, {0, 0.02f}, "BUY", 0.46f, {sorting::kUi, 3}, palette::kCream);
 }
 
 void BuildItemDialog(eng::Engine& e, ShopController& shop, eng::Handle<ShopController> ref) {
@@ -388,11 +379,10 @@ void BuildItemDialog(eng::Engine& e, ShopController& shop, eng::Handle<ShopContr
       Label(e, "DesItemInDialog", &dialog, {0, -0.6f}, "", 0.22f, {sorting::kPanels, 10}, palette::kInk, true);
   auto& price = Picture(e, "price", &dialog, {-1.1f, -1.75f}, "shop_price", {2.4f, 0.72f}, {sorting::kPanels, 10});
   shop.priceItemInDialog = &PriceLabel(e, "priceItemInDialog", price.gameObject(), 0.34f, 11, sorting::kPanels);
-  auto& buy =
-      Picture(e, "btnBuyItem", &dialog, kDialogUpgradeAt, "btn_plate_orange", {2.4f, 1.1f}, {sorting::kPanels, 10});
-  OutlinedLabel(e, "caption", &buy.gameObject(), {0, 0.02f}, "BUY", 0.44f, {sorting::kPanels, 11}, palette::kCream);
-  MakeButton(buy.gameObject(), {2.4f, 1.1f}, sorting::kUi,
+  eng::GameObject& buy =
+      Button(e, "btnBuyItem", &dialog, kDialogUpgradeAt, "btn_plate_orange", {2.4f, 1.1f}, {sorting::kPanels, 10},
              Call(ref, [](ShopController& s, eng::GameObject&) { s.ObclickBuyItemInDialog(); }));
+  OutlinedLabel(e, "caption", &buy, {0, 0.02f}, "BUY", 0.44f, {sorting::kPanels, 11}, palette::kCream);
   auto& close = CloseButton(e, dialog, ref);
   close.GetComponent<eng::SpriteRenderer>()->orderInLayer = 12;
   dialog.SetActive(false);
