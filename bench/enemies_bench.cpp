@@ -4,18 +4,27 @@
 // should show 0 (archers fire arrows, which are new objects by design). The blows land on a
 // counting link ("blows/frame"); the Fighter variant hands them to the real fighter's
 // Hit_Enemy, so its own cost per blow shows too.
+// BM_HealthBarsCrowd/N: drawing alone, N enemy health bars on the battle ground (a crowd walking
+// over the field, some bars overlapping, so some are lifted), one rendered frame each.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <new>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "content/enemies/register_enemies.h"
 #include "content/game_content.h"
 #include "content/scenes/gameplay_scene.h"
 #include "engine/core/engine.h"
+#include "engine/core/draw.h"
 #include "engine/core/random.h"
+#include "engine/ui/renderer.h"
 #include "game/battle/game_play_controller.h"
 #include "game/battle/spawn_enemy.h"
+#include "game/enemies/enemy_health_bar.h"
 #include "game/enemies/fighter_link.h"
 #include "game/player/player_controller.h"
 #include "game/state/game_manager.h"
@@ -84,6 +93,42 @@ void BM_EnemiesOnTheFighter(benchmark::State& state) { Run(state, false, true); 
 BENCHMARK(BM_EnemiesMelee)->Arg(0)->Arg(10)->Arg(30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnemiesWithArchers)->Arg(30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnemiesOnTheFighter)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+/// Takes the triangles and drops them: only the game's side of the drawing is measured.
+class DiscardingCanvas final : public eng::Canvas {
+ public:
+  eng::Vec2 size() const override { return {1280, 720}; }
+  void Triangles(std::span<const eng::Vertex>) override {}
+  void Text(std::string_view, eng::Vec2, float, eng::Color, eng::TextAlign, bool, float) override {}
+  eng::Vec2 MeasureText(std::string_view, float, bool) override { return {}; }
+};
+
+void BM_HealthBarsCrowd(benchmark::State& state) {
+  eng::Engine engine;
+  auto& camera = engine.CreateObject("Main Camera").AddComponent<eng::Camera>();
+  camera.viewHeight = 16;
+  camera.transform().setPosition({7, 0});
+  const int n = static_cast<int>(state.range(0));
+  std::vector<eng::Transform*> bars;
+  for (int i = 0; i < n; ++i) {
+    eng::GameObject& o = engine.CreateObject("HealthBar");
+    o.AddComponent<game::EnemyHealthBar>().clipX = static_cast<float>(i % 5) * 0.15f;
+    bars.push_back(&o.transform());
+  }
+  eng::Renderer renderer;
+  DiscardingCanvas canvas;
+  float t = 0;
+  for (auto _ : state) {
+    t += kFrame;
+    for (int i = 0; i < n; ++i) {
+      const float home = -5 + 24 * static_cast<float>((i * 37) % n) / static_cast<float>(n);
+      bars[static_cast<std::size_t>(i)]->setPosition({home + std::sin(t + static_cast<float>(i)), (i % 3) * 0.1f});
+    }
+    engine.Step(kFrame);
+    renderer.Render(engine, canvas);
+  }
+}
+BENCHMARK(BM_HealthBarsCrowd)->Arg(30)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

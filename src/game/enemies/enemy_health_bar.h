@@ -4,6 +4,7 @@
 // ones are drawn raised above the earlier, so each reads on its own (drawing only: the bar and
 // its enemy stay where they are).
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/draw.h"
@@ -19,7 +20,7 @@ class EnemyHealthBar : public eng::Drawable {
   eng::Color fill = eng::Color::Hex(0xd83a2e);
   eng::Color back = eng::Color::Hex(0x1a1a1a, 0.75f);
 
-  /// How far above its place the bar is drawn now, world units.
+  /// How far above its place the bar is drawn now, world units (0 while empty: it is not drawn).
   float Lift() const;
 
   void Draw(eng::Painter& painter) override;
@@ -30,7 +31,11 @@ class EnemyHealthBar : public eng::Drawable {
 
  private:
   bool Shown() const { return clipX < 1; }
+  /// Lifts every shown bar in one pass over the crowd, looking only at its neighbours.
+  static void PlaceAll();
+
   static std::vector<EnemyHealthBar*>& Live();
+  float lift_ = 0;  // set by PlaceAll
 };
 
 }  // namespace game

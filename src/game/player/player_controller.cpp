@@ -41,12 +41,7 @@ void PlayerController::Start() {
     }
   }
 
-  skeletonAnimationHead = gameObject().GetComponentInChildren<eng::SkeletonAnimation>();
-  if (skeletonAnimationHead) {
-    skeletonAnimationHead->Complete.Subscribe([this](const eng::TrackEntry& e) { AnimationComplete(e); }, this);
-    skeletonAnimationHead->EventFired.Subscribe(
-        [this](const eng::TrackEntry& e, const eng::AnimationEvent& ev) { ActiveSkill(e, ev); }, this);
-  }
+  ListenTo(gameObject().GetComponentInChildren<eng::SkeletonAnimation>());
 
   distanceFollowStick = weapon.reach;
   healthOfWeapon = static_cast<float>(weapon.health);
@@ -156,16 +151,7 @@ void PlayerController::StepSlideAndSkills() {
     isComplete = false;
     ports::SetVelocity(gameObject(), {kSlideSpeed * Facing(), 0});
   }
-  if (skill1 && !skill2 && !isSlide && !isBanra && isComplete) {
-    SetAnim("skill1", false);
-    isComplete = false;
-    ports::SetVelocity(gameObject(), {});
-  }
-  if (skill2 && !skill1 && !isSlide && !isBanra && isComplete) {
-    SetAnim("skill2", false);
-    isComplete = false;
-    ports::SetVelocity(gameObject(), {});
-  }
+  if (!isSlide && !isBanra && StepSkillClip()) ports::SetVelocity(gameObject(), {});
 }
 
 bool PlayerController::OneShotPlaying() const {

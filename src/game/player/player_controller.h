@@ -132,8 +132,8 @@ class PlayerController : public Striker {
   void Idle();
   /// True while a clip that ends in a completion plays (not idle or walk).
   bool OneShotPlaying() const;
-  void AnimationComplete(const eng::TrackEntry& entry);
-  void ActiveSkill(const eng::TrackEntry& entry, const eng::AnimationEvent& e);
+  void AnimationComplete(const eng::TrackEntry& entry) override;
+  void ActiveSkill(const eng::TrackEntry& entry, const eng::AnimationEvent& e) override;
   /// Runs one weapon move (the dispatch table's cell).
   void RunMove(WeaponMove move);
 

@@ -10,12 +10,7 @@
 namespace game {
 
 void PlayerZedController::Start() {
-  skeletonAnimationHead = gameObject().GetComponent<eng::SkeletonAnimation>();
-  if (skeletonAnimationHead) {
-    skeletonAnimationHead->Complete.Subscribe([this](const eng::TrackEntry& e) { AnimationComplete(e); }, this);
-    skeletonAnimationHead->EventFired.Subscribe(
-        [this](const eng::TrackEntry& e, const eng::AnimationEvent& ev) { ActiveSkill(e, ev); }, this);
-  }
+  ListenTo(gameObject().GetComponent<eng::SkeletonAnimation>());
   transform().setLocalScale({isright ? 1.0f : -1.0f, 1});
 }
 
@@ -27,13 +22,7 @@ void PlayerZedController::Update() {
     chuyen = false;
   }
   if (attack && !skill1 && !skill2) StepComboClip();
-  if (skill1 && !skill2 && isComplete) {
-    SetAnim("skill1", false);
-    isComplete = false;
-  } else if (skill2 && !skill1 && isComplete) {
-    SetAnim("skill2", false);
-    isComplete = false;
-  }
+  StepSkillClip();
 }
 
 // It never walks: the walking input only turns it.

@@ -32,8 +32,8 @@ class PlayerZedController : public Striker {
   void Playergoright() { isright = true; go = 1; }
   void PlayerIdle() { go = -1; }
 
-  void AnimationComplete(const eng::TrackEntry& entry);
-  void ActiveSkill(const eng::TrackEntry& entry, const eng::AnimationEvent& e);
+  void AnimationComplete(const eng::TrackEntry& entry) override;
+  void ActiveSkill(const eng::TrackEntry& entry, const eng::AnimationEvent& e) override;
   /// Runs the clone's version of one weapon move; the moves it has not do nothing.
   void RunMove(WeaponMove move);
 

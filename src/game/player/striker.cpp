@@ -19,6 +19,14 @@ void Striker::SetAnim(std::string_view nameAnim, bool loop) {
   if (skeletonAnimationHead->animationName() != nameAnim) skeletonAnimationHead->SetAnimation(0, nameAnim, loop);
 }
 
+void Striker::ListenTo(eng::SkeletonAnimation* skeleton) {
+  skeletonAnimationHead = skeleton;
+  if (!skeleton) return;
+  skeleton->Complete.Subscribe([this](const eng::TrackEntry& e) { AnimationComplete(e); }, this);
+  skeleton->EventFired.Subscribe([this](const eng::TrackEntry& e, const eng::AnimationEvent& ev) { ActiveSkill(e, ev); },
+                                 this);
+}
+
 namespace {
 // The last one within range is kept; the distance ends as the last one measured.
 void Track(const std::vector<eng::Handle<eng::GameObject>>& all, float x, float range,
@@ -55,6 +63,13 @@ int Striker::StepComboClip() {
   }
   if (!isComplete) SetAnim(kSteps[0], false);
   return -1;
+}
+
+bool Striker::StepSkillClip() {
+  if (!isComplete || skill1 == skill2) return false;
+  SetAnim(skill1 ? "skill1" : "skill2", false);
+  isComplete = false;
+  return true;
 }
 
 bool Striker::OnFacingSide(float x) const {

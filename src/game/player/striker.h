@@ -16,6 +16,8 @@
 
 namespace eng {
 class SkeletonAnimation;
+struct TrackEntry;
+struct AnimationEvent;
 }  // namespace eng
 
 namespace game {
@@ -44,9 +46,14 @@ class Striker : public eng::Component {
 
   /// Plays `nameAnim` on track 0 unless it is already the current clip.
   void SetAnim(std::string_view nameAnim, bool loop);
+  virtual void AnimationComplete(const eng::TrackEntry& entry) = 0;
+  virtual void ActiveSkill(const eng::TrackEntry& entry, const eng::AnimationEvent& e) = 0;
 
  protected:
   explicit Striker(bool facingRight) : isright(facingRight) {}
+
+  /// Plays through `skeleton` and hears its completions and events.
+  void ListenTo(eng::SkeletonAnimation* skeleton);
 
   /// Finds an enemy and a bomb in range when none is tracked, else measures the tracked ones.
   void TrackTargets();
@@ -54,6 +61,8 @@ class Striker : public eng::Component {
   /// one has handed over, the first again for a tap left waiting. Returns the step started
   /// (0 for "attack1" .. 4 for "attack5") when the tap is served, else -1.
   int StepComboClip();
+  /// Starts the clip of the one skill requested once no start is pending; true when it did.
+  bool StepSkillClip();
   void MeleeSweep(const player_tables::Sweep& sweep, float weaponReach);
   void BatBombs(float reach);
   bool OnFacingSide(float x) const;

@@ -35,11 +35,8 @@ TEST_F(Fighter, TheCloneTurnsWithTheFighterButStaysInPlace) {
 }
 
 TEST_F(Fighter, TheCloneCopiesTapsAndHitsWithTheFightersDamage) {
-  auto& p = Spawn(9, {0, -1.5f});
-  p.damagePlayer = 1234;
-  p.skill2Zed();  // clone at 4
-  Frames(1);
-  auto& zed = *p.PlayerPhanThan->GetComponent<game::PlayerZedController>();
+  auto& zed = SummonClone(1234);
+  auto& p = controller();
   auto& nearClone = Enemy(6.1f);  // 2.1 from the clone, out of the fighter's reach
   p.Playergoright();  // the clone faces where the fighter last walked (left until told)
   Frames(1);
@@ -60,11 +57,7 @@ TEST_F(Fighter, TheCloneCopiesTapsAndHitsWithTheFightersDamage) {
 // fixed reach (2.1 ahead is past the zed's own 2.0), the spin on both sides, its shots timed by
 // itself, and no summon of its own.
 TEST_F(Fighter, TheCloneStrikesThroughItsWeaponsRowWithItsOwnMoves) {
-  auto& p = Spawn(9, {0, -1.5f});
-  p.damagePlayer = 900;
-  p.skill2Zed();  // clone at 4
-  Frames(1);
-  auto& zed = *p.PlayerPhanThan->GetComponent<game::PlayerZedController>();
+  auto& zed = SummonClone(900);
   zed.Effatk5Zed = engine.resources().Load("Effatk5Zed");
   zed.Effskill1Zed = engine.resources().Load("Effskill1Zed");
   zed.isright = true;

@@ -178,6 +178,15 @@ class Fighter : public ::testing::Test {
     return p;
   }
 
+  /// A zed fighter at x = 0 with `damage` per hit, and its clone summoned (at x = 4, shown).
+  game::PlayerZedController& SummonClone(int damage) {
+    auto& p = Spawn(9, {0, -1.5f});
+    p.damagePlayer = damage;
+    p.skill2Zed();
+    Frames(1);
+    return *p.PlayerPhanThan->GetComponent<game::PlayerZedController>();
+  }
+
   eng::Handle<eng::GameObject> Button(const std::string& name) {
     eng::GameObject& b = engine.CreateObject(name);
     b.AddComponent<eng::SpriteRenderer>("BT_" + name);
