@@ -60,6 +60,7 @@ inline constexpr Color kShadow = Color(0, 0, 0, 0.32f);
 inline constexpr Color kSplashSky = Color::Hex(0x070a18);
 inline constexpr Color kMenuSky = Color::Hex(0x253a80);
 inline constexpr Color kLoadingSky = Color::Hex(0x2a1838);
+inline constexpr Color kMapSea = Color::Hex(0x0f3566);  // the normal campaign's sea round the island
 inline constexpr Color kShopSky = Color::Hex(0x2a2438);
 inline constexpr Color kBattleSky = Color::Hex(0x1a1f2b);
 /// The shop's preview panel, which a locked stand fades into.

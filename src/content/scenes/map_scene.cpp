@@ -233,7 +233,7 @@ eng::TextLabel& Counter(eng::Engine& e, const char* name, Vec2 at, float width, 
 }  // namespace
 
 void BuildMapScene(eng::Engine& e) {
-  FixedCamera(e, Color::Hex(0x0f3566));
+  FixedCamera(e, palette::kMapSea);
   Node(e, "Backdrop", nullptr, {}).AddComponent<MapBackdrop>();
 
   eng::GameObject& controllerObject = e.CreateObject("MapController");
