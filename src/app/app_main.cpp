@@ -222,11 +222,12 @@ int OpenSave(const LaunchOptions& o, std::unique_ptr<eng::KeyValueStore>& store,
   return kExitBadFile;
 }
 
-int RunGame(RunPlan& run) {
-  const LaunchOptions& o = run.options;
-  GM::ResetToInitialValues();
-  eng::Random::Seed(run.seed);
+using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
+// The data files, the fonts folder and the soak log, before anything is made: the first that
+// cannot be used ends the start.
+int OpenRunFiles(RunPlan& run, FileHandle& soakLog) {
+  const LaunchOptions& o = run.options;
   // An installed game reads its data beside its binary; a build tree keeps the source's.
   if (std::string root = o.assetsDir.empty() ? FindAssetRoot("") : std::string(); !root.empty()) {
     eng::log::Info("data files from ", root);
@@ -240,7 +241,6 @@ int RunGame(RunPlan& run) {
     std::fprintf(stderr, "wavebreaker: the fonts folder %s is missing\n", o.fontsDir.c_str());
     return kExitBadFile;
   }
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> soakLog(nullptr, &std::fclose);
   if (!o.soakLogPath.empty()) {
     soakLog.reset(std::fopen(o.soakLogPath.c_str(), "a"));
     if (!soakLog) {
@@ -250,6 +250,111 @@ int RunGame(RunPlan& run) {
     }
     run.soakLog = soakLog.get();
   }
+  return 0;
+}
+
+void StartEngine(eng::Engine& engine, const LaunchOptions& o) {
+  if (!o.headless) eng::AudioService::Install(engine, eng::platform::OpenMixerBackend());
+  // Links through the desktop and the player's service settings; headless keeps the local set
+  // with its defaults, so a run never starts a browser and repeats exactly.
+  if (!o.headless) eng::InstallSdlServices(engine, eng::LoadServicesConfig(eng::DefaultServicesConfigPath()));
+  content::RegisterContent(engine);
+  // Nothing in the battle reads the pieces of the dead: headless runs leave them unsimulated.
+  eng::PhysicsWorld::Get(engine).setSimulateShowOnly(!o.headless || o.showOnlyPhysics);
+  content::CreatePersistentObjects(engine);  // loads the save
+}
+
+// A recording holds the launch's battle arguments and every setting the run starts with.
+std::optional<InputTape> StartTape(const RunPlan& run) {
+  if (run.options.recordPath.empty()) return std::nullopt;
+  InputTape tape;
+  tape.gameVersion = WB_VERSION;
+  tape.seed = run.seed;
+  tape.fixedStep = run.options.headless;
+  tape.args = run.recordArgs;
+  for (const std::string& s : CurrentSettings()) {
+    tape.args.emplace_back("--set");
+    tape.args.push_back(s);
+  }
+  return tape;
+}
+
+// --scene, else the battle when a stage is named, else the content's first scene.
+std::string ChooseScene(eng::Engine& engine, const LaunchOptions& o) {
+  std::string scene = o.window.scene;
+  if (scene.empty() && o.stage && engine.scenes().Has("GamePlay")) scene = "GamePlay";
+  if (scene.empty()) scene = FirstScene(engine);
+  return scene;
+}
+
+// The window loop, with the recorder, the bot, the frame times and the layout dump around it.
+int RunWindow(eng::Engine& engine, const RunPlan& run, const std::string& scene, std::optional<InputTape>& tape) {
+  const LaunchOptions& o = run.options;
+  eng::AppOptions window = o.window;
+  window.scene = scene;
+  std::optional<InputRecorder> recorder;
+  if (tape) recorder.emplace(engine, *tape);
+  std::optional<BattleBot> bot;
+  if (o.bot) bot.emplace(engine);
+  std::optional<FrameTimes> frameTimes;
+  if (!o.frameTimesPath.empty()) frameTimes.emplace();
+  std::optional<LayoutDump> layout;
+  if (!o.layoutPath.empty()) layout.emplace(engine, o.layoutPath);
+  window.beforeFrame = [&](std::uint64_t frames) {
+    if (frameTimes) frameTimes->Mark();
+    if (layout) layout->BeforeFrame(frames);
+    if (recorder) recorder->BeginFrame(frames);
+    if (bot) bot->Think();
+  };
+  eng::SdlApp app(engine, window);
+  int code = app.Run();
+  if (layout && !layout->Write()) code = kExitBadFile;
+  if (frameTimes && !frameTimes->Write(o.frameTimesPath)) {
+    std::fprintf(stderr, "wavebreaker: cannot write the frame times %s\n", o.frameTimesPath.c_str());
+    code = kExitBadFile;
+  }
+  if (tape) {
+    recorder->Finish(app.framesRun());
+    BattleSummary s;
+    BattleWatch::Fill(engine, s);
+    tape->end = TapeEnd{app.framesRun(), s.kills, s.coins, s.health, s.fighterX, "window"};
+  }
+  return code;
+}
+
+// One engine for the run: made, set as the launch asks, played headless or in the window.
+int RunInEngine(RunPlan& run) {
+  const LaunchOptions& o = run.options;
+  eng::Engine engine;
+  StartEngine(engine, o);
+  if (!ApplyState(o)) {
+    eng::KeyValueStore::SetDefault(nullptr);  // the save keeps nothing of a refused start
+    return kExitBadArgument;
+  }
+  std::optional<InputTape> tape = StartTape(run);
+  const std::string scene = ChooseScene(engine, o);
+  int code = 0;
+  if (!scene.empty() && !engine.scenes().Has(scene)) {
+    std::fprintf(stderr, "wavebreaker: no scene named \"%s\" (scenes: %s)\n", scene.c_str(), engine.scenes().NameList().c_str());
+    code = kExitBadArgument;
+  } else if (o.headless || (!o.windowAsked && scene.empty())) {
+    run.summary = RunHeadless(engine, run, scene, tape ? &*tape : nullptr);
+  } else {
+    code = RunWindow(engine, run, scene, tape);
+  }
+  if (tape && tape->end && !WriteFile(o.recordPath, WriteTape(*tape))) {
+    std::fprintf(stderr, "wavebreaker: cannot write the replay %s\n", o.recordPath.c_str());
+    code = 1;
+  }
+  return code;
+}
+
+int RunGame(RunPlan& run) {
+  const LaunchOptions& o = run.options;
+  GM::ResetToInitialValues();
+  eng::Random::Seed(run.seed);
+  FileHandle soakLog(nullptr, &std::fclose);
+  if (const int bad = OpenRunFiles(run, soakLog); bad != 0) return bad;
 
   std::unique_ptr<eng::KeyValueStore> store;
   eng::SaveLock lock;
@@ -258,79 +363,7 @@ int RunGame(RunPlan& run) {
 
   // Headless audio is silent: the music loops would be made for nothing, at a third of a short run's time.
   if (o.headless) eng::AudioClip::RenderDeferredOnFirstRead(true);
-  int code = 0;
-  {
-    eng::Engine engine;
-    if (!o.headless) eng::AudioService::Install(engine, eng::platform::OpenMixerBackend());
-    // Links through the desktop and the player's service settings; headless keeps the local set
-    // with its defaults, so a run never starts a browser and repeats exactly.
-    if (!o.headless) eng::InstallSdlServices(engine, eng::LoadServicesConfig(eng::DefaultServicesConfigPath()));
-    content::RegisterContent(engine);
-    // Nothing in the battle reads the pieces of the dead: headless runs leave them unsimulated.
-    eng::PhysicsWorld::Get(engine).setSimulateShowOnly(!o.headless || o.showOnlyPhysics);
-    content::CreatePersistentObjects(engine);  // loads the save
-    if (!ApplyState(o)) {
-      eng::KeyValueStore::SetDefault(nullptr);
-      return kExitBadArgument;
-    }
-
-    std::optional<InputTape> tape;
-    if (!o.recordPath.empty()) {
-      tape.emplace();
-      tape->gameVersion = WB_VERSION;
-      tape->seed = run.seed;
-      tape->fixedStep = o.headless;
-      tape->args = run.recordArgs;
-      for (const std::string& s : CurrentSettings()) {
-        tape->args.emplace_back("--set");
-        tape->args.push_back(s);
-      }
-    }
-
-    std::string scene = o.window.scene;
-    if (scene.empty() && o.stage && engine.scenes().Has("GamePlay")) scene = "GamePlay";
-    if (scene.empty()) scene = FirstScene(engine);
-    if (!scene.empty() && !engine.scenes().Has(scene)) {
-      std::fprintf(stderr, "wavebreaker: no scene named \"%s\" (scenes: %s)\n", scene.c_str(), engine.scenes().NameList().c_str());
-      code = kExitBadArgument;
-    } else if (o.headless || (!o.windowAsked && scene.empty())) {
-      run.summary = RunHeadless(engine, run, scene, tape ? &*tape : nullptr);
-    } else {
-      eng::AppOptions window = o.window;
-      window.scene = scene;
-      std::optional<InputRecorder> recorder;
-      if (tape) recorder.emplace(engine, *tape);
-      std::optional<BattleBot> bot;
-      if (o.bot) bot.emplace(engine);
-      std::optional<FrameTimes> frameTimes;
-      if (!o.frameTimesPath.empty()) frameTimes.emplace();
-      std::optional<LayoutDump> layout;
-      if (!o.layoutPath.empty()) layout.emplace(engine, o.layoutPath);
-      window.beforeFrame = [&](std::uint64_t frames) {
-        if (frameTimes) frameTimes->Mark();
-        if (layout) layout->BeforeFrame(frames);
-        if (recorder) recorder->BeginFrame(frames);
-        if (bot) bot->Think();
-      };
-      eng::SdlApp app(engine, window);
-      code = app.Run();
-      if (layout && !layout->Write()) code = kExitBadFile;
-      if (frameTimes && !frameTimes->Write(o.frameTimesPath)) {
-        std::fprintf(stderr, "wavebreaker: cannot write the frame times %s\n", o.frameTimesPath.c_str());
-        code = kExitBadFile;
-      }
-      if (tape) {
-        recorder->Finish(app.framesRun());
-        BattleSummary s;
-        BattleWatch::Fill(engine, s);
-        tape->end = TapeEnd{app.framesRun(), s.kills, s.coins, s.health, s.fighterX, "window"};
-      }
-    }
-    if (tape && tape->end && !WriteFile(o.recordPath, WriteTape(*tape))) {
-      std::fprintf(stderr, "wavebreaker: cannot write the replay %s\n", o.recordPath.c_str());
-      code = 1;
-    }
-  }
+  const int code = RunInEngine(run);
   eng::KeyValueStore::SetDefault(nullptr);
   return code;
 }

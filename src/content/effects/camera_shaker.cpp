@@ -3,6 +3,7 @@
 #include "engine/core/draw.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/settings.h"
 #include "game/battle/battle_feel.h"
 
 namespace content {
@@ -21,7 +22,18 @@ void CameraShaker::OnDestroy() {
   game::BattleFeel::BlowLanded.Unsubscribe(landed_);
 }
 
+bool CameraShaker::ShakeWanted() const { return eng::Settings::Get(engine()).config().cameraShake; }
+
+void CameraShaker::Kick() {
+  if (ShakeWanted()) shake_.Kick(kAmplitude, kDuration);
+}
+
+void CameraShaker::KickFinisher() {
+  if (ShakeWanted()) shake_.Kick(kFinisherAmplitude, kFinisherDuration);
+}
+
 void CameraShaker::Advance(float dt) {
+  if (!ShakeWanted()) shake_.Stop();  // switched off mid-jolt: the view settles at once
   if (auto* camera = gameObject().GetComponent<eng::Camera>()) camera->shake = shake_.Advance(dt);
 }
 

@@ -15,8 +15,8 @@ class CameraShaker : public eng::Component {
   static constexpr float kFinisherAmplitude = 0.05f;
   static constexpr float kFinisherDuration = 0.12f;
 
-  void Kick() { shake_.Kick(kAmplitude, kDuration); }
-  void KickFinisher() { shake_.Kick(kFinisherAmplitude, kFinisherDuration); }
+  void Kick();
+  void KickFinisher();
   /// Advances by `dt` seconds and writes the camera's shake (Update does this each frame).
   void Advance(float dt);
   bool shaking() const { return shake_.active(); }
@@ -27,6 +27,8 @@ class CameraShaker : public eng::Component {
   void LateUpdate() override;
 
  private:
+  bool ShakeWanted() const;
+
   eng::ScreenShake shake_;
   int subscription_ = 0;
   int landed_ = 0;

@@ -22,6 +22,7 @@
 #include "engine/ui/sprite_atlas.h"
 #include "engine/ui/sprite_renderer.h"
 #include "game/player/equipment_controller.h"
+#include "game/player/player_tables.h"
 #include "game/player/player_zed_controller.h"
 #include "game/player/scene_ports.h"
 #include "content/enemies/register_enemies.h"
@@ -243,7 +244,7 @@ void RegisterFighterTemplates(eng::Engine& engine) {
 eng::GameObject& BuildShadowClone(eng::Engine& engine) {
   eng::Engine::BuildScope scope(engine);
   eng::GameObject& clone = engine.CreateObject("PlayerPhanThan");
-  auto& anim = clone.AddComponent<eng::SkeletonAnimation>(FighterRig(9));
+  auto& anim = clone.AddComponent<eng::SkeletonAnimation>(FighterRig(game::player_tables::kCloneWeapon));
   anim.startingAnimation = "idle";
   anim.sortingLayer = sorting::kPlayer;
   anim.orderInLayer = -1;

@@ -27,8 +27,6 @@ eng::GameObject& BuildAudioObject(eng::Engine& engine) {
     controller.*row.clip = bank.Cue(row.clipName);
     if (!(controller.*row.clip)) eng::log::Error("audio: no clip \"", row.clipName, "\" in the sound bank");
   }
-  controller.Refuse = bank.refusal();
-  controller.LaserBurn = bank.Cue("LaserBurn");
   return object;
 }
 

@@ -39,7 +39,7 @@ SoundBank::SoundBank() {
 eng::AudioClipRef SoundBank::Cue(std::string_view clipName) const {
   for (const eng::AudioClipRef& c : cues_)
     if (c->name() == clipName) return c;
-  return nullptr;
+  return refusal_->name() == clipName ? refusal_ : nullptr;
 }
 
 void SoundBank::RegisterIn(eng::AudioService& audio) const {

@@ -23,11 +23,10 @@ class SoundBank {
 
   SoundBank();
 
-  /// The cue clip named after the audio controller's clip field, or null.
+  /// The clip named after the audio controller's clip field ("Refuse" too), or null.
   eng::AudioClipRef Cue(std::string_view clipName) const;
+  /// The cue recipes' clips; the refusal of a press ("Refuse") is the game's own, made beside them.
   std::span<const eng::AudioClipRef> cues() const { return cues_; }
-  /// The refusal of a press ("Refuse"): not one of the cues, the game's own.
-  const eng::AudioClipRef& refusal() const { return refusal_; }
   /// The music loops: calm, driving, tense (the battle's `AudioClipClip`).
   const std::array<eng::AudioClipRef, 3>& music() const { return music_; }
   /// Adds every clip to the engine's registry of clips by name.

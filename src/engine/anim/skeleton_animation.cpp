@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/anim/animation_system.h"
 #include "engine/anim/skeleton_cache.h"
@@ -19,6 +20,56 @@ RegionDrawer& Drawer() {
 }
 
 Affine LocalAffine(const Transform& t) { return Affine::TRS(t.localPosition(), t.localRotation(), t.localScale()); }
+
+// How one attachment is painted: its outline (grown by `grow`, in the bone's units) under its body.
+struct AttachmentPaint {
+  std::optional<Color> edge;  // none: no outline
+  float grow = 0;
+  bool edgeFillsPolygon = false;
+  std::optional<Color> body;  // none: the outline alone
+};
+
+// The one place that knows how each kind of attachment is drawn, in its bone's space.
+void PaintAttachment(Painter& painter, const Attachment& att, const AttachmentPaint& paint) {
+  const std::optional<Color>& edge = paint.edge;
+  const std::optional<Color>& body = paint.body;
+  const float grow = paint.grow;
+  switch (att.kind) {
+    case AttachmentKind::Line:
+      if (edge) painter.Line(att.a, att.b, att.radius + 2 * (att.outline + grow), *edge);
+      if (body) painter.Line(att.a, att.b, att.radius, *body);
+      break;
+    case AttachmentKind::Capsule:
+      if (edge) painter.Capsule(att.a, att.b, att.radius + att.outline + grow, *edge);
+      if (body) painter.Capsule(att.a, att.b, att.radius, *body);
+      break;
+    case AttachmentKind::Circle:
+      if (edge) painter.FillCircle(att.a, att.radius + att.outline + grow, *edge);
+      if (body) painter.FillCircle(att.a, att.radius, *body);
+      break;
+    case AttachmentKind::Polygon:
+      if (edge) {
+        if (paint.edgeFillsPolygon) painter.FillPolygon(att.points, *edge);
+        painter.Polyline(att.points, 2 * (att.outline + grow), *edge);
+        const Vec2 closing[2] = {att.points.back(), att.points.front()};
+        painter.Polyline(closing, 2 * (att.outline + grow), *edge);
+      }
+      if (body) painter.FillPolygon(att.points, *body);
+      break;
+    case AttachmentKind::Region: {
+      if (!body) break;
+      painter.Translate(att.a);
+      painter.Rotate(att.rotation);
+      const Rect box{-att.size.x / 2, -att.size.y / 2, att.size.x, att.size.y};
+      if (Drawer())
+        Drawer()(painter, att.sprite, box, *body);
+      else
+        painter.FillRect(box, *body);
+      break;
+    }
+    case AttachmentKind::Point: break;
+  }
+}
 
 }  // namespace
 
@@ -290,23 +341,10 @@ void SkeletonAnimation::DrawGrownPose(Painter& painter, const Affine* bones, Col
     const Affine& bone = bones[data.slots[static_cast<std::size_t>(s)].bone];
     // In the bone's units: the same width on screen whatever the rig's and the object's scale.
     const float g = grow * toObject / std::max(1e-4f, bone.UniformScale());
-    const float outline = att->outline > 0 ? att->outline : 0.0f;
     painter.Push();
     painter.Apply(bone);
-    switch (att->kind) {
-      case AttachmentKind::Line: painter.Line(att->a, att->b, att->radius + 2 * (outline + g), c); break;
-      case AttachmentKind::Capsule: painter.Capsule(att->a, att->b, att->radius + outline + g, c); break;
-      case AttachmentKind::Circle: painter.FillCircle(att->a, att->radius + outline + g, c); break;
-      case AttachmentKind::Polygon: {
-        painter.FillPolygon(att->points, c);
-        painter.Polyline(att->points, 2 * (outline + g), c);
-        const Vec2 closing[2] = {att->points.back(), att->points.front()};
-        painter.Polyline(closing, 2 * (outline + g), c);
-        break;
-      }
-      case AttachmentKind::Region:
-      case AttachmentKind::Point: break;
-    }
+    // A rim has no body over it: a polygon's inside is part of the rim.
+    PaintAttachment(painter, *att, {.edge = c, .grow = g, .edgeFillsPolygon = true, .body = std::nullopt});
     painter.Pop();
   }
 }
@@ -330,39 +368,8 @@ void SkeletonAnimation::DrawPose(Painter& painter, const Affine* bones, const Co
     const bool outlined = att->outline > 0 && edge.a > 0;
     painter.Push();
     painter.Apply(bones[data.slots[static_cast<std::size_t>(s)].bone]);
-    switch (att->kind) {
-      case AttachmentKind::Line:
-        if (outlined) painter.Line(att->a, att->b, att->radius + 2 * att->outline, edge);
-        painter.Line(att->a, att->b, att->radius, fill);
-        break;
-      case AttachmentKind::Capsule:
-        if (outlined) painter.Capsule(att->a, att->b, att->radius + att->outline, edge);
-        painter.Capsule(att->a, att->b, att->radius, fill);
-        break;
-      case AttachmentKind::Circle:
-        if (outlined) painter.FillCircle(att->a, att->radius + att->outline, edge);
-        painter.FillCircle(att->a, att->radius, fill);
-        break;
-      case AttachmentKind::Polygon:
-        if (outlined) {
-          painter.Polyline(att->points, 2 * att->outline, edge);
-          const Vec2 closing[2] = {att->points.back(), att->points.front()};
-          painter.Polyline(closing, 2 * att->outline, edge);
-        }
-        painter.FillPolygon(att->points, fill);
-        break;
-      case AttachmentKind::Region: {
-        painter.Translate(att->a);
-        painter.Rotate(att->rotation);
-        const Rect box{-att->size.x / 2, -att->size.y / 2, att->size.x, att->size.y};
-        if (Drawer())
-          Drawer()(painter, att->sprite, box, fill);
-        else
-          painter.FillRect(box, fill);
-        break;
-      }
-      case AttachmentKind::Point: break;
-    }
+    PaintAttachment(painter, *att,
+                    {.edge = outlined ? std::optional<Color>(edge) : std::nullopt, .body = fill});
     painter.Pop();
   }
 }

@@ -19,6 +19,7 @@
 namespace eng {
 
 class Engine;
+class Settings;
 
 class SdlApp {
  public:
@@ -37,6 +38,8 @@ class SdlApp {
 
  private:
   struct Impl;
+  /// The frame loop: events, a step, a frame drawn and presented, until the run ends.
+  int RunFrames(Settings& settings);
   Engine& engine_;
   AppOptions options_;
   Config config_;

@@ -1,8 +1,6 @@
 #include "engine/ui/config.h"
 
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/core/user_files.h"
 #include "engine/ui/key_names.h"
@@ -132,36 +130,6 @@ ConfigParseResult LoadConfigFile(const std::string& path) {
     return result;
   }
   return ParseConfig(file.text, path);
-}
-
-bool WriteConfigValue(const std::string& path, std::string_view key, std::string_view value) {
-  // Read as the game reads it: a file it could not read (a FIFO, a device, too large) is not
-  // rewritten from what little it got.
-  const SettingsFileText file = ReadSettingsFile(path);
-  if (!file.problem.empty()) return false;
-  std::vector<std::string> lines;
-  for (std::string_view text = file.text; !text.empty();) {
-    const std::size_t eol = text.find('\n');
-    lines.emplace_back(text.substr(0, eol));
-    text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
-  }
-  const std::string set = std::string(key) + " = " + std::string(value);
-  bool replaced = false;
-  for (std::string& line : lines) {
-    const std::string_view text = Trim(line);
-    const std::size_t eq = text.find('=');
-    if (text.empty() || text.front() == '#' || eq == std::string_view::npos || Trim(text.substr(0, eq)) != key) continue;
-    line = set;
-    replaced = true;
-    break;
-  }
-  if (!replaced) lines.push_back(set);
-  std::error_code ec;
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  std::ofstream out(path, std::ios::trunc);
-  for (const std::string& line : lines) out << line << '\n';
-  return static_cast<bool>(out.flush());
 }
 
 std::string DefaultConfigPath() {

@@ -38,11 +38,6 @@ ConfigParseResult ParseConfig(std::string_view text, std::string_view fileName);
 /// file that is not a readable settings file the defaults and one problem naming it.
 ConfigParseResult LoadConfigFile(const std::string& path);
 
-/// Sets `key = value` in the settings file at `path`: the key's line is replaced (the first one
-/// not commented out), every other line kept as it was; appended when absent, the file and its
-/// folder made when missing. False when the file cannot be read as settings or cannot be written.
-bool WriteConfigValue(const std::string& path, std::string_view key, std::string_view value);
-
 /// $XDG_CONFIG_HOME/wavebreaker/config, or ~/.config/wavebreaker/config; empty without a home.
 std::string DefaultConfigPath();
 

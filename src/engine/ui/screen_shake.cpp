@@ -3,20 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/log.h"
-#include "engine/ui/config.h"
-
 namespace eng {
 
-void ScreenShake::Switch(bool on) {
-  enabled = on;
-  if (settingsFile.empty()) return;
-  if (!WriteConfigValue(settingsFile, "camera_shake", on ? "on" : "off"))
-    log::Warn("settings: cannot write ", settingsFile, "; the shake setting lasts until the game closes");
-}
-
 void ScreenShake::Kick(float amplitude, float duration) {
-  if (!enabled || duration <= 0) return;
+  if (duration <= 0) return;
   // A blow during a shake restarts it at the larger of the two strengths, never adds up.
   const float now = left_ > 0 ? amplitude_ * left_ / duration_ : 0;
   amplitude_ = std::max(amplitude, now);
@@ -25,7 +15,7 @@ void ScreenShake::Kick(float amplitude, float duration) {
 }
 
 Vec2 ScreenShake::Advance(float dt) {
-  if (left_ <= 0 || !enabled) {
+  if (left_ <= 0) {
     left_ = 0;
     return {};
   }

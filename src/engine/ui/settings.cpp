@@ -2,9 +2,9 @@
 
 #include "engine/audio/audio_service.h"
 #include "engine/core/log.h"
+#include "engine/core/user_files.h"
 #include "engine/ui/button_input.h"
 #include "engine/ui/config_writer.h"
-#include "engine/ui/screen_shake.h"
 
 namespace eng {
 
@@ -18,7 +18,6 @@ std::vector<std::string> Settings::Load(const std::string& path) {
   ConfigParseResult parsed = LoadConfigFile(path);
   for (const std::string& problem : parsed.problems) log::Warn(problem);
   config_ = std::move(parsed.config);
-  ScreenShake::enabled = config_.cameraShake;
   return std::move(parsed.problems);
 }
 
@@ -35,10 +34,26 @@ void Settings::Apply() {
 
 bool Settings::Save() {
   lastError_.clear();
-  // The menu's shake switch keeps that one setting itself (and writes its own line).
-  config_.cameraShake = ScreenShake::enabled;
   if (path_.empty()) return true;
   if (WriteConfigFile(config_, path_, lastError_)) return true;
+  log::Warn("settings not saved: ", lastError_);
+  return false;
+}
+
+bool Settings::SaveChange(const std::function<void(Config&)>& change) {
+  change(config_);
+  lastError_.clear();
+  if (path_.empty()) return true;
+  // Read as the game reads it: a FIFO, a device or an oversized file is not replaced from what
+  // little came of it.
+  const SettingsFileText file = ReadSettingsFile(path_);
+  if (file.problem.empty()) {
+    Config saved = ParseConfig(file.text, path_).config;  // its bad lines were reported at Load
+    change(saved);
+    if (WriteConfigFile(saved, path_, lastError_)) return true;
+  } else {
+    lastError_ = file.problem;
+  }
   log::Warn("settings not saved: ", lastError_);
   return false;
 }

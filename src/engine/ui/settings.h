@@ -33,11 +33,15 @@ class Settings : public EngineService {
   const std::string& path() const { return path_; }
 
   /// Puts the current settings to work: key and pad bindings, music and effects volumes and, when
-  /// a window is open, its mode. The camera shake is set at Load and then by its own switch.
+  /// a window is open, its mode. The camera shake is read where it jolts.
   void Apply();
   /// Writes the settings file (through a temporary file and a rename). False, with the reason
   /// logged and kept in lastError(), when it cannot; with no path there is nothing to write.
   bool Save();
+  /// Makes `change` now and in the settings file, whose other settings stay as the file has them
+  /// (this run's --fullscreen or F11 is not written by a switch). Written as Save writes; a file
+  /// the game could not read is left alone. False, as Save, when the file is not written.
+  bool SaveChange(const std::function<void(Config&)>& change);
   const std::string& lastError() const { return lastError_; }
 
   /// The window's way to change its mode (the platform sets it while a window is open).

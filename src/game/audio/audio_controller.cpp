@@ -89,7 +89,7 @@ AudioController::Voice& AudioController::NewVoice(const eng::AudioClipRef& clip,
 void AudioController::WarmVoices() {
   for (const AudioCue& cue : kAudioCues) {
     const eng::AudioClipRef& clip = this->*cue.clip;
-    if (!clip) continue;
+    if (!clip || cue.voices != CueVoices::Warmed) continue;
     int have = 0;
     for (const Voice& v : voices_)
       if (v.clip == clip.get() && v.holder && v.source) ++have;

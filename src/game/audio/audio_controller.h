@@ -12,6 +12,7 @@
 // - A hurt that comes every frame (boss 3's beam) is one looped burn, not a hit cue per frame.
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -58,7 +59,7 @@ class AudioController final : public eng::Component {
   eng::AudioClipRef PlayerKich;  // Kich: the pike
   /// Not one of the designers' cues: a press a locked button or a short purse refused.
   eng::AudioClipRef Refuse;
-  /// The sizzle looped while a hurt goes on every frame (not a cue of its own).
+  /// The sizzle looped while a hurt goes on every frame (no cue plays it).
   eng::AudioClipRef LaserBurn;
 
   /// Places the next cue asked for at `where` (world units): it is panned by its place on the
@@ -100,8 +101,8 @@ class AudioController final : public eng::Component {
   /// starts again (hundreds of hits in a crowd are no louder than a few, and make no objects).
   /// `pan` -1 (left) .. 1 (right).
   void PlaySound(const eng::AudioClipRef& clip, float pan = 0);
-  /// Makes the idle voices of every cue's clip now (a battle's load), so that no cue in the
-  /// battle builds one.
+  /// Makes the idle voices of every battle cue's clip now (a battle's load), so that no cue in
+  /// the battle builds one.
   void WarmVoices();
   static constexpr int kVoicesPerClip = 3;
   static constexpr double kRetriggerSeconds = 0.09;
@@ -153,15 +154,24 @@ class AudioController final : public eng::Component {
   static inline eng::Handle<AudioController> instance_;
 };
 
-/// One row of the cue table: the operation, its clip field, and their names.
+/// How a clip of the table sounds.
+enum class CueVoices : std::uint8_t {
+  Warmed,   // a battle's cue: its voices are made at the battle's load
+  OnDemand, // the refusal, heard mostly outside battles: a voice is made at its first play
+  Looped,   // the burn: one looped source of its own, and no cue operation
+};
+
+/// One row of the clip table: the cue operation (none for the burn), the clip field, their names.
 struct AudioCue {
   std::string_view cue;
   std::string_view clipName;
   void (AudioController::*play)();
   eng::AudioClipRef AudioController::*clip;
+  CueVoices voices = CueVoices::Warmed;
 };
 
-inline constexpr std::array<AudioCue, 25> kAudioCues{{
+/// Every clip field of the controller, as the sound bank names its clips.
+inline constexpr std::array<AudioCue, 27> kAudioCues{{
     {"SoundButtonAllGame",      "ButtonAllGame",     &AudioController::SoundButtonAllGame,      &AudioController::ButtonAllGame},
     {"PlayButtonUpgradeShop",   "ButtonUpgradeShop", &AudioController::PlayButtonUpgradeShop,   &AudioController::ButtonUpgradeShop},
     {"SoundKatanaStartGame",    "KatanaStartGame",   &AudioController::SoundKatanaStartGame,    &AudioController::KatanaStartGame},
@@ -187,6 +197,8 @@ inline constexpr std::array<AudioCue, 25> kAudioCues{{
     {"SoundBoomBoss3",          "BoomBoss3",         &AudioController::SoundBoomBoss3,          &AudioController::BoomBoss3},
     {"SoundPlayerAxe",          "PlayerAxe",         &AudioController::SoundPlayerAxe,          &AudioController::PlayerAxe},
     {"SoundPlayerKich",         "PlayerKich",        &AudioController::SoundPlayerKich,         &AudioController::PlayerKich},
+    {"SoundRefuse",             "Refuse",            &AudioController::SoundRefuse,             &AudioController::Refuse,    CueVoices::OnDemand},
+    {"",                        "LaserBurn",         nullptr,                                   &AudioController::LaserBurn, CueVoices::Looped},
 }};
 
 }  // namespace game

@@ -1,20 +1,25 @@
 #include "game/menus/shake_switch.h"
 
 #include "engine/core/game_object.h"
-#include "engine/ui/screen_shake.h"
+#include "engine/core/log.h"
+#include "engine/ui/settings.h"
 #include "game/audio/audio_controller.h"
 
 namespace game {
 
 void ShakeSwitch::OnclickShake() {
   if (AudioController* audio = AudioController::Instance()) audio->SoundButtonAllGame();
-  eng::ScreenShake::Switch(!eng::ScreenShake::enabled);
+  eng::Settings& settings = eng::Settings::Get(engine());
+  const bool on = !settings.config().cameraShake;
+  if (!settings.SaveChange([on](eng::Config& c) { c.cameraShake = on; }))
+    eng::log::Warn("settings: the shake setting lasts until the game closes");
   Show();
 }
 
 void ShakeSwitch::Show() {
-  if (shakeOn) shakeOn->SetActive(eng::ScreenShake::enabled);
-  if (shakeOff) shakeOff->SetActive(!eng::ScreenShake::enabled);
+  const bool on = eng::Settings::Get(engine()).config().cameraShake;
+  if (shakeOn) shakeOn->SetActive(on);
+  if (shakeOff) shakeOff->SetActive(!on);
 }
 
 }  // namespace game

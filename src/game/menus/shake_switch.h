@@ -1,6 +1,6 @@
 #pragma once
 // ShakeSwitch: the settings panel's screen-shake button. It shows "on" or "off" as the player's
-// camera_shake setting stands; a tap flips the setting and remembers it in the settings file.
+// camera_shake setting stands (eng::Settings); a tap flips it and remembers it in the settings file.
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"

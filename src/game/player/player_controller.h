@@ -135,7 +135,7 @@ class PlayerController : public Striker {
   void AnimationComplete(const eng::TrackEntry& entry) override;
   void ActiveSkill(const eng::TrackEntry& entry, const eng::AnimationEvent& e) override;
   /// Runs one weapon move (the dispatch table's cell).
-  void RunMove(WeaponMove move);
+  void RunMove(WeaponMove move) override;
 
   // Timed methods and routines.
   void TinkerBuff();

@@ -71,8 +71,7 @@ void PlayerController::ActiveSkill(const eng::TrackEntry& entry, const eng::Anim
   const BattleFeel::BlowScope weight(BattleFeel::WeightOfClip(entry.name()));
   if (name == "attack") {
     if (Weapon().firesBolts()) Cue(&AudioController::SoundPlayerPlayerCross);
-    if (entry.name().starts_with("skill")) BattleFeel::HeavyBlow.Raise();
-    RunMove(AttackMoveFor(idWp, entry.name()));
+    StrikeFor(idWp, entry.name());
   } else if (name == "attack 1") {
     const eng::Vec2 at = transform().position() + eng::Vec2{1.2f * Facing(), 0.65f};
     if (eng::GameObject* fx = Spawn(Effskill1Cloud, at)) {
@@ -82,9 +81,8 @@ void PlayerController::ActiveSkill(const eng::TrackEntry& entry, const eng::Anim
   } else if (name == "attack1") {
     MeleeSweep(player_tables::kAttack1EventSweep, distanceFollowStick);
   } else if (name == "chuyen") {
-    chuyen = true;
+    HandOver();
     checkSound = false;
-    ++a;
   }
 }
 

@@ -5,7 +5,6 @@
 #include "game/battle/battle_feel.h"
 #include "game/battle/damage_ledger.h"
 #include "game/enemies/projectile.h"
-#include "game/player/weapon_dispatch.h"
 
 namespace game {
 
@@ -45,11 +44,9 @@ void PlayerZedController::ActiveSkill(const eng::TrackEntry& entry, const eng::A
   const BattleFeel::BlowScope weight(BattleFeel::WeightOfClip(entry.name()));
   if (e.name == "attack") {
     const DamageLedger::Source source(DamageLedger::kClone);
-    if (entry.name().starts_with("skill")) BattleFeel::HeavyBlow.Raise();
-    RunMove(AttackMoveFor(player_tables::kCloneWeapon, entry.name()));
+    StrikeFor(player_tables::kCloneWeapon, entry.name());
   } else if (e.name == "chuyen") {
-    chuyen = true;
-    ++a;
+    HandOver();
   }
 }
 

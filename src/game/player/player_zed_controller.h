@@ -35,7 +35,7 @@ class PlayerZedController : public Striker {
   void AnimationComplete(const eng::TrackEntry& entry) override;
   void ActiveSkill(const eng::TrackEntry& entry, const eng::AnimationEvent& e) override;
   /// Runs the clone's version of one weapon move; the moves it has not do nothing.
-  void RunMove(WeaponMove move);
+  void RunMove(WeaponMove move) override;
 
   void attack123none();
   void attack3Zed();

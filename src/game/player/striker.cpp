@@ -6,8 +6,10 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
 #include "engine/tween/tween_manager.h"
+#include "game/battle/battle_feel.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/player/scene_ports.h"
+#include "game/player/weapon_dispatch.h"
 #include "game/state/game_manager.h"
 
 namespace game {
@@ -25,6 +27,11 @@ void Striker::ListenTo(eng::SkeletonAnimation* skeleton) {
   skeleton->Complete.Subscribe([this](const eng::TrackEntry& e) { AnimationComplete(e); }, this);
   skeleton->EventFired.Subscribe([this](const eng::TrackEntry& e, const eng::AnimationEvent& ev) { ActiveSkill(e, ev); },
                                  this);
+}
+
+void Striker::StrikeFor(int weapon, std::string_view clip) {
+  if (clip.starts_with("skill")) BattleFeel::HeavyBlow.Raise();
+  RunMove(AttackMoveFor(weapon, clip));
 }
 
 namespace {

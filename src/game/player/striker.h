@@ -13,6 +13,7 @@
 #include "engine/core/resources.h"
 #include "game/battle/effect_pool.h"
 #include "game/player/player_tables.h"
+#include "game/player/weapon_move.h"
 
 namespace eng {
 class SkeletonAnimation;
@@ -36,7 +37,7 @@ class Striker : public eng::Component {
   bool attack = false, skill1 = false, skill2 = false;
   bool isComplete = true;
   bool chuyen = false;
-  bool isright;
+  bool isright;  // facing right
   int go = -1;  // walking input: 1 right, 0 left, -1 none
   int a = 0;    // combo steps handed over so far
   int damagePlayer = 0;
@@ -48,12 +49,21 @@ class Striker : public eng::Component {
   void SetAnim(std::string_view nameAnim, bool loop);
   virtual void AnimationComplete(const eng::TrackEntry& entry) = 0;
   virtual void ActiveSkill(const eng::TrackEntry& entry, const eng::AnimationEvent& e) = 0;
+  /// Runs this striker's version of one weapon move.
+  virtual void RunMove(WeaponMove move) = 0;
 
  protected:
   explicit Striker(bool facingRight) : isright(facingRight) {}
 
   /// Plays through `skeleton` and hears its completions and events.
   void ListenTo(eng::SkeletonAnimation* skeleton);
+  /// An "attack" event in `clip`: runs the move of `weapon`'s dispatch row, a skill's landing heavy.
+  void StrikeFor(int weapon, std::string_view clip);
+  /// A "chuyen" event: the playing combo step hands over to the next.
+  void HandOver() {
+    chuyen = true;
+    ++a;
+  }
 
   /// Finds an enemy and a bomb in range when none is tracked, else measures the tracked ones.
   void TrackTargets();
@@ -63,7 +73,10 @@ class Striker : public eng::Component {
   int StepComboClip();
   /// Starts the clip of the one skill requested once no start is pending; true when it did.
   bool StepSkillClip();
+  /// One blow of `sweep` on every enemy it reaches, `weaponReach` added where the sweep says.
   void MeleeSweep(const player_tables::Sweep& sweep, float weaponReach);
+  /// The tracked bomb, batted back to the right when a bomb lies within `reach` on the right
+  /// and the striker faces right.
   void BatBombs(float reach);
   bool OnFacingSide(float x) const;
   float Facing() const { return isright ? 1.0f : -1.0f; }

@@ -18,6 +18,7 @@
 #include "engine/core/random.h"
 #include "engine/store/key_value_store.h"
 #include "engine/ui/screen_shake.h"
+#include "engine/ui/settings.h"
 #include "game/battle/game_play_controller.h"
 #include "game/battle/spawn_enemy.h"
 #include "game/enemies/enemy_controller.h"
@@ -37,10 +38,6 @@ class FeelInBattle : public content_test::RealBattleTest {
     ASSERT_NE(numbers, nullptr);
     camera = engine.Find("Main Camera")->GetComponent<eng::Camera>();
     engine.RunFor(0.5f);
-  }
-  void TearDown() override {
-    eng::ScreenShake::enabled = true;
-    RealBattleTest::TearDown();
   }
   const content::DamageNumbers::Number* Live() const {
     for (const auto& n : numbers->numbers())
@@ -159,8 +156,14 @@ TEST_F(FeelInBattle, ASkillShakesTheCameraAndTheShakeDiesAway) {
   EXPECT_LE(std::abs(camera->transform().position().y - camAt.y), 0.5f) << "the transform stays the follower's";
 }
 
-TEST_F(FeelInBattle, CameraShakeOffMeansNoShake) {
-  eng::ScreenShake::enabled = false;
+TEST_F(FeelInBattle, CameraShakeOffMeansNoShakeEvenMidJolt) {
+  player->OnclickSkill1();
+  const auto shaking = [this] { return camera->shake.x != 0 || camera->shake.y != 0; };
+  for (int i = 0; i < 120 && !shaking(); ++i) engine.Step(1 / 60.0f);
+  ASSERT_TRUE(shaking()) << "the skill jolts the view";
+  eng::Settings::Get(engine).edit().cameraShake = false;
+  engine.Step(1 / 60.0f);
+  EXPECT_EQ(camera->shake.x, 0.0f) << "switched off mid-jolt, the view settles at once";
   player->OnclickSkill1();
   EXPECT_EQ(MaxShake(2.0f), 0.0f);
 }

@@ -96,33 +96,6 @@ TEST_F(MenuSceneTest, ThreePressesLeaveTheSettingsOpenAndAFourthClosesThem) {
   }
 }
 
-// The screen-shake switch shows how the setting stands, flips it and writes it to the settings.
-TEST_F(MenuSceneTest, TheShakeSwitchFlipsTheSettingAndRemembersIt) {
-  const std::filesystem::path file = std::filesystem::path(WB_TEST_OUTPUT_DIR) / "menu_shake" / "config";
-  std::filesystem::remove(file);
-  eng::ScreenShake::settingsFile = file.string();
-  eng::ScreenShake::enabled = true;
-  Load("Menu");
-  Run(0.1f);
-  auto* flip = Named("btnShake").GetComponent<game::ShakeSwitch>();
-  ASSERT_NE(flip, nullptr);
-  eng::GameObject& on = *flip->shakeOn;
-  eng::GameObject& off = *flip->shakeOff;
-  EXPECT_TRUE(on.activeInHierarchy());
-  EXPECT_FALSE(off.activeInHierarchy());
-  Tap(Named("btnSetting"));
-  Run(0.3f);
-  Tap(on);
-  EXPECT_FALSE(eng::ScreenShake::enabled);
-  EXPECT_TRUE(off.activeInHierarchy());
-  EXPECT_FALSE(on.activeInHierarchy());
-  EXPECT_FALSE(eng::LoadConfigFile(file.string()).config.cameraShake);
-  Tap(off);
-  EXPECT_TRUE(eng::ScreenShake::enabled);
-  EXPECT_TRUE(eng::LoadConfigFile(file.string()).config.cameraShake);
-  eng::ScreenShake::settingsFile.clear();
-}
-
 TEST_F(MenuSceneTest, TheStartButtonIsDeadForTheFirstTwoAndAHalfSeconds) {
   Load("Menu");
   eng::GameObject& start = Named("StartGame");

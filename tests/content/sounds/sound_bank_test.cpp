@@ -163,8 +163,7 @@ TEST(SoundLevels, TheMeterSeesClippingDcClicksAndASeam) {
 
 TEST(SoundBank, HoldsAClipForEveryCueOfTheControllerAndThreeMusicLoops) {
   const SoundBank& bank = SoundBank::Shared();
-  EXPECT_EQ(bank.cues().size(), game::kAudioCues.size() + 1);  // and the laser's burn loop
-  ASSERT_NE(bank.Cue("LaserBurn"), nullptr);
+  EXPECT_EQ(bank.cues().size() + 1, game::kAudioCues.size());  // the refusal is made beside the recipes
   for (const game::AudioCue& row : game::kAudioCues) {
     SCOPED_TRACE(std::string(row.clipName));
     const eng::AudioClipRef clip = bank.Cue(row.clipName);
@@ -221,9 +220,10 @@ TEST(AudioObjectTemplate, WiresTheMusicSourceFirstAndEveryCueClip) {
   ASSERT_EQ(controller->MusicBackground.get(), first);
   EXPECT_TRUE(first->loop);
   EXPECT_EQ(first->group, eng::AudioGroup::Music);
-  for (const game::AudioCue& row : game::kAudioCues)
+  for (const game::AudioCue& row : game::kAudioCues) {  // the refusal and the burn too
+    ASSERT_NE(controller->*row.clip, nullptr) << row.clipName;
     EXPECT_EQ((controller->*row.clip).get(), SoundBank::Shared().Cue(row.clipName).get()) << row.clipName;
-  EXPECT_EQ(controller->LaserBurn.get(), SoundBank::Shared().Cue("LaserBurn").get());
+  }
 
   // The battle's way to its music: the first source gets a loop and plays it.
   first->clip = SoundBank::Shared().music()[1];

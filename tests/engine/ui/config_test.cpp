@@ -78,29 +78,6 @@ TEST(ConfigTest, BadLinesAreReportedAndIgnored) {
   }
 }
 
-// The game's own switches write one setting back and leave the player's lines as they were.
-TEST(ConfigTest, WritingOneSettingKeepsEveryOtherLine) {
-  const std::filesystem::path dir = std::filesystem::path(WB_TEST_OUTPUT_DIR) / "config_write";
-  std::filesystem::remove_all(dir);
-  const std::string path = (dir / "wavebreaker" / "config").string();
-  ASSERT_TRUE(eng::WriteConfigValue(path, "camera_shake", "off"));  // made, folder and all
-  EXPECT_FALSE(eng::LoadConfigFile(path).config.cameraShake);
-
-  std::ofstream(path) << "# camera_shake = on\nmusic_volume = 40\n  camera_shake=on  \nkey_attack = K\n";
-  ASSERT_TRUE(eng::WriteConfigValue(path, "camera_shake", "off"));
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "# camera_shake = on\nmusic_volume = 40\ncamera_shake = off\nkey_attack = K\n");
-  const auto loaded = eng::LoadConfigFile(path);
-  EXPECT_TRUE(loaded.problems.empty());
-  EXPECT_FALSE(loaded.config.cameraShake);
-  EXPECT_EQ(loaded.config.musicVolume, 40);
-
-  EXPECT_FALSE(eng::WriteConfigValue((dir / "wavebreaker" / "config" / "inside").string(), "camera_shake", "on"))
-      << "a path under a file cannot be written";
-}
-
 TEST(ConfigTest, FileOnDiskAndDefaultPath) {
   const std::filesystem::path dir = std::filesystem::path(WB_TEST_OUTPUT_DIR) / "config_test";
   std::filesystem::create_directories(dir / "wavebreaker");

@@ -6,18 +6,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <unistd.h>
 
+#include "support/file_text.h"
+
 namespace {
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test_support::ReadAll;
 
 TEST(ConfigWriter, EverySettingComesBackThroughTheReader) {
   eng::Config c;

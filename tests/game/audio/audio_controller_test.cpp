@@ -73,8 +73,11 @@ TEST_F(AudioControllerTest, EveryCuePlaysItsClipOnANewObjectOnlyWhileSoundIsOn) 
   audio.MusicBackground->clip = Silence("music", 30.0f);
   audio.MusicBackground->Play();
 
+  std::string lastCue;
   for (const game::AudioCue& row : game::kAudioCues) {
+    if (!row.play) continue;  // the burn: no cue of its own
     SCOPED_TRACE(std::string(row.cue));
+    lastCue = "Audio: " + std::string(row.clipName);
     const std::string objectName = "Audio: " + std::string(row.clipName);
 
     GameManager::key_sound = 0;
@@ -90,14 +93,15 @@ TEST_F(AudioControllerTest, EveryCuePlaysItsClipOnANewObjectOnlyWhileSoundIsOn) 
     engine.RunFor(static_cast<float>(AudioController::kRetriggerSeconds) + kFrame);
     (audio.*row.play)();  // the retrigger gap later: a second
     EXPECT_EQ(CountNamed(engine, objectName), 2u);
-    ASSERT_EQ(backend.playCount(), before + 2);
+    // A hurt at once again is a hurt going on: the burn starts beside the hit.
+    const std::size_t burns = row.clip == &AudioController::PlayerGetHit ? 1 : 0;
+    ASSERT_EQ(backend.playCount(), before + 2 + burns);
     const auto& voice = backend.voices().back();
     EXPECT_EQ(voice.clip.get(), (audio.*row.clip).get());
     EXPECT_FALSE(voice.loop);
     EXPECT_EQ(voice.group, eng::AudioGroup::Effects);
   }
   // Switching the sound off later does not cut cues already sounding; the music is untouched.
-  const std::string lastCue = "Audio: " + std::string(game::kAudioCues.back().clipName);
   GameManager::key_sound = 0;
   engine.Step(kFrame);
   EXPECT_EQ(CountNamed(engine, lastCue), 2u);
@@ -227,6 +231,8 @@ TEST_F(AudioControllerTest, WarmedVoicesServeACrowdWithoutGrowing) {
   const std::size_t objects = engine.objectCount();
   EXPECT_EQ(AllNamed(engine, "Audio: Blood"), static_cast<std::size_t>(AudioController::kVoicesPerClip));
   EXPECT_EQ(CountNamed(engine, "Audio: Blood"), 0u) << "idle voices wait hidden";
+  EXPECT_EQ(AllNamed(engine, "Audio: Refuse"), 0u) << "the refusal's voice is made when first heard";
+  EXPECT_EQ(AllNamed(engine, "Audio: LaserBurn"), 0u) << "the burn has a looped source of its own";
   GameManager::key_sound = 1;
   const std::size_t plays = backend.playCount();
   for (int i = 0; i < 3 * AudioController::kVoicesPerClip; ++i) {
@@ -306,7 +312,6 @@ TEST_F(AudioControllerTest, CuesArePannedByTheirPlaceOnTheScreen) {
 // the hurts do; a later single hurt is a hit cue again.
 TEST_F(AudioControllerTest, AnEveryFrameHurtIsOneBurnLoop) {
   AudioController& audio = BuildAudioObject(engine);
-  audio.LaserBurn = Silence("LaserBurn", 0.5f);
   GameManager::key_sound = 1;
   auto count = [this](const eng::AudioClipRef& clip) {
     return std::count_if(backend.voices().begin(), backend.voices().end(),
