@@ -68,20 +68,6 @@ constexpr Layer kPanel = OnHud(sorting::kPanels);
 constexpr Layer kContent = OnHud(sorting::kPanelContent), kContentText = kContent.Up(5);
 constexpr Layer kHand = OnHud(sorting::kTutorial);
 
-/// A click handler that calls `method` on the battle controller while it lives.
-eng::Clickable::Handler Call(Controller c, void (game::GamePlayController::*method)()) {
-  return [c, method](eng::GameObject&) {
-    if (game::GamePlayController* live = c.get()) (live->*method)();
-  };
-}
-
-eng::Clickable::Handler CallPause(eng::Handle<game::EffectOfsystemPause> p,
-                                  void (game::EffectOfsystemPause::*method)()) {
-  return [p, method](eng::GameObject&) {
-    if (game::EffectOfsystemPause* live = p.get()) (live->*method)();
-  };
-}
-
 // [SECTION] World -------------------------------------------------------------------------------
 
 // The ground box reaches well past both walls and the camera's view; the walls rise above the view.
@@ -295,7 +281,7 @@ eng::GameObject& BuildPausePanel(eng::Engine& e, const Controller& c) {
   };
   for (std::size_t i = 0; i < 4; ++i) {
     eng::GameObject& button = Button(e, switches[i].name, p.content, switches[i].at, switches[i].sprite, {1.45f, 1.45f},
-                                     kContent, CallPause(h, switches[i].click));
+                                     kContent, Call(h, switches[i].click));
     Label(e, "Caption", &button, {0, -1.0f}, switches[i].caption, 0.3f, kContentText, palette::kCream);
     effect.sound_music[i] = button;
   }

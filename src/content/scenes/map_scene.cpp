@@ -52,13 +52,6 @@ constexpr Vec2 kStageSize{1.1f, 1.1f};
 // The gift window's shade, lighter: a stage window's lies under it already.
 constexpr ShadeLook kGiftShade{kWindowShade.area, kWindowShade.color.WithAlpha(0.55f), true, kWindowShade.pressBox};
 
-template <class C>
-eng::Clickable::Handler Call(eng::Handle<C> c, void (C::*method)()) {
-  return [c, method](eng::GameObject&) {
-    if (C* live = c.get()) (live->*method)();
-  };
-}
-
 eng::Clickable::Handler CallWith(MapHandle c, void (game::MapController::*method)(eng::GameObject&)) {
   return [c, method](eng::GameObject& clicked) {
     if (game::MapController* live = c.get()) (live->*method)(clicked);

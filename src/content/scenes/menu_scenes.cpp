@@ -28,14 +28,6 @@ using eng::Vec2;
 
 namespace {
 
-/// A click handler calling `method` on `c` while it lives.
-template <class C>
-eng::Clickable::Handler Call(eng::Handle<C> c, void (C::*method)()) {
-  return [c, method](eng::GameObject&) {
-    if (C* live = c.get()) (live->*method)();
-  };
-}
-
 // One tip per visit, chosen by the stage, so a player going through the campaign sees them all.
 constexpr std::array<const char*, 6> kLoadingTips{
     "Tip: tap attack again as a blow lands to chain the combo",

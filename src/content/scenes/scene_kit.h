@@ -12,6 +12,7 @@
 #include "engine/core/canvas.h"
 #include "engine/core/draw.h"
 #include "engine/core/engine.h"
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/ui/clickable.h"
 #include "engine/ui/sprite_renderer.h"
@@ -58,6 +59,14 @@ eng::Clickable& MakeButton(eng::GameObject& object, eng::Vec2 size, Layer layer,
 /// A new picture that is a button of its size.
 eng::GameObject& Button(eng::Engine& e, std::string name, eng::GameObject* parent, eng::Vec2 at, std::string sprite,
                         eng::Vec2 size, Layer layer, eng::Clickable::Handler onClick = {});
+
+/// A click handler that calls `method` on `target` while it lives.
+template <class C>
+eng::Clickable::Handler Call(eng::Handle<C> target, void (C::*method)()) {
+  return [target, method](eng::GameObject&) {
+    if (C* live = target.get()) (live->*method)();
+  };
+}
 
 /// A translucent shade over the whole view under a window.
 class Shade final : public eng::Drawable {
