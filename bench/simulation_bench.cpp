@@ -37,6 +37,7 @@
 #include "engine/ui/pointer_input.h"
 #include "game/battle/game_play_controller.h"
 #include "game/battle/spawn_enemy.h"
+#include "game/enemies/enemy_tables.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/player/player_controller.h"
 #include "game/state/game_manager.h"
@@ -232,7 +233,7 @@ void BM_Field(benchmark::State& state) {
     game::SpawnEnemy* spawn = LoadBattle(engine, GM::kEndlessStage, {9, 1, 20}, 7);
     if (spawn) spawn->CancelInvoke();
     for (int i = 0; i < n; ++i) {
-      const int id = i == 0 ? 27 : eng::Random::Range(0, game::SpawnEnemy::kLastOrdinaryId + 1);
+      const int id = i == 0 ? game::enemy_tables::BossId(3) : eng::Random::Range(0, game::enemy_tables::kOrdinaryKinds);
       const eng::Vec2 at{static_cast<float>(eng::Random::Range(-5, 19)), id == 27 ? -1.0f : -1.8f};
       eng::GameObject& o = engine.Instantiate(*engine.resources().Load(content::EnemyPath(id)), at);
       GM::AllEnemy.emplace_back(o);

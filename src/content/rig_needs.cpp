@@ -26,7 +26,7 @@ std::vector<RigNeed> NeededRigs() {
   std::vector<RigNeed> needs;
   // Every enemy id plays the clips of its row of AnimationName; ids share their group's rig.
   for (int id = 0; id < t::kKinds; ++id) {
-    const t::AnimationRow& row = t::AnimationName[static_cast<std::size_t>(id)];
+    const t::AnimationRow& row = t::Kind(id).AnimationName;
     Need(needs, KindOf(id).rig, {});
     for (int column = 0; column < row.count; ++column) Need(needs, KindOf(id).rig, {row[column]});
   }

@@ -23,6 +23,7 @@
 #include "engine/store/key_value_store.h"
 #include "game/battle/game_play_controller.h"
 #include "game/battle/spawn_enemy.h"
+#include "game/enemies/enemy_tables.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/player/player_controller.h"
 #include "game/state/game_manager.h"
@@ -128,7 +129,7 @@ namespace {
 // Each boss lands in a pillar of its own colour with smoke, a ring and embers.
 TEST(ImpactScreenshots, BossesMakeAnEntrance) {
   std::filesystem::create_directories(kDir);
-  for (int boss : {25, 30}) {
+  for (int boss : {1, 6}) {
     test_support::BattleWindowRun run(10, 7);
     eng::Engine& engine = run.engine;
     eng::AppOptions& options = run.options;
@@ -139,10 +140,10 @@ TEST(ImpactScreenshots, BossesMakeAnEntrance) {
       if (framesSoFar != 0) return;
       test_support::SilenceWaves(engine);
       engine.RunFor(2.2f);
-      test_support::PlaceEnemy(engine, boss, engine.FindWithTag("Player")->transform().position() + eng::Vec2{3.5f, 0.5f});
+      test_support::PlaceEnemy(engine, game::enemy_tables::BossId(boss), engine.FindWithTag("Player")->transform().position() + eng::Vec2{3.5f, 0.5f});
       engine.RunFor(0.3f);
     };
-    test_support::RunToScreenshot(engine, options, kDir, "boss_entrance_" + std::to_string(boss - 24));
+    test_support::RunToScreenshot(engine, options, kDir, "boss_entrance_" + std::to_string(boss));
   }
 }
 

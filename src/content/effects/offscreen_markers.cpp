@@ -20,7 +20,7 @@ constexpr eng::Color kShooterColour = eng::Color::Hex(0xffb13b);
 constexpr float kMarkHeight = 2.4f;  // over the enemy's head, clear of the buttons along the edge
 
 bool Shoots(const game::EnemyController& e) {
-  return e.IsBoss() || game::enemy_tables::IsArcher(e.typeOfEnemy);
+  return e.IsBoss() || e.Row().isArcher();
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ void RegisterDrops(Engine& engine) {
 // The weapon slot's looks of a group, one list for every enemy of the group.
 std::span<const game::SlotRegionPair> WeaponDressing(char group) {
   static const auto kDressing = [] {
-    std::array<game::SlotRegionPair, 9> pairs;
+    std::array<game::SlotRegionPair, kGroupRows.size()> pairs;
     for (std::size_t g = 0; g < pairs.size(); ++g) {
       const char name = static_cast<char>('A' + g);
       pairs[g] = {"weapon", EnemyWeaponLooks(name), EnemyWeaponOffset(name), 0};
@@ -187,17 +187,19 @@ float CrowdPhase() {
 
 GameObject& BuildEnemy(Engine& e, int id) {
   const EnemyKind& kind = KindOf(id);
-  const bool boss = id >= t::kFirstBoss;
+  const t::KindRow& row = t::Kind(id);
+  const bool boss = row.isBoss();
+  const bool boss3 = row.style == t::Style::Boss3, boss4 = row.style == t::Style::Boss4;
   const std::string path = EnemyPath(id);
   GameObject& o = e.CreateObject(path);
   // The skeleton, body and capsule, the controller, and for the rank and file two ragdolls and
   // the dressing; the attack point(s), a boss's entrance and the health bar below.
-  o.Reserve(boss ? 4 : 7, (id == 27 ? 3 : 2) + (boss ? 1 : 0));
+  o.Reserve(boss ? 4 : 7, (boss3 ? 3 : 2) + (boss ? 1 : 0));
   o.setTag(boss ? "Boss" : "Enemy");
   o.setLayer(PhysicsLayers::kEnemy);
 
   auto& skeleton = o.AddComponent<eng::SkeletonAnimation>(kind.rig);
-  skeleton.startingAnimation = std::string(t::AnimationName[static_cast<std::size_t>(id)][0]);
+  skeleton.startingAnimation = std::string(row.AnimationName[0]);
   skeleton.sortingLayer = boss ? sorting::kBosses : sorting::kEnemies;
   skeleton.rim = kFigureRim;
   if (!boss) skeleton.loopPhase = CrowdPhase();
@@ -213,9 +215,9 @@ GameObject& BuildEnemy(Engine& e, int id) {
 
   // Where arrows leave (chest height), and boss 3's bombs: thrown up and to the left, they leave
   // from its left, clear of its own body (a bomb touching a boss blows up on it).
-  const Vec2 attackPoint = id == 27 ? Vec2{-(kind.width / 2 + 0.45f), kind.height * 0.7f} : Vec2{0, kind.height * 0.62f};
+  const Vec2 attackPoint = boss3 ? Vec2{-(kind.width / 2 + 0.45f), kind.height * 0.7f} : Vec2{0, kind.height * 0.62f};
   e.CreateObject("attack", &o).transform().setLocalPosition(attackPoint);
-  if (id == 27) e.CreateObject("attack1", &o).transform().setLocalPosition({-0.15f, kind.height * 0.9f});
+  if (boss3) e.CreateObject("attack1", &o).transform().setLocalPosition({-0.15f, kind.height * 0.9f});
 
   if (boss) {
     auto& entrance = e.CreateObject("Entrance", &o).AddComponent<BossEntrance>(eng::Color::Hex(kind.accent), kind.height);
@@ -238,14 +240,14 @@ GameObject& BuildEnemy(Engine& e, int id) {
   c.Item = {res.Load(kDropCoinPath), res.Load(kDropAttackPath), res.Load(kDropDefensePath)};
   c.blood = res.Load(kBloodPath);
   c.blood1 = res.Load(kBlood1Path);
-  if (t::IsArcher(id) || id == 27) c.Bow = res.Load(kArrowPath);
-  if (id == 27) {
+  if (row.isArcher() || boss3) c.Bow = res.Load(kArrowPath);
+  if (boss3) {
     c.Bom = res.Load(kBombPath);
     c.Laze = res.Load(kLazePath);
     c.childLaze = res.Load(kChildLazePath);
     c.effHitlaze = res.Load(kLazeImpactPath);
   }
-  if (id == 28) {
+  if (boss4) {
     c.EffHitOfBoss4 = res.Load(kBoss4ShotPath);
     c.EffSkillUltoBoss4 = res.Load(kBoss4UltiPath);
     c.sunkSortingLayer = sorting::kGround - 1;
@@ -254,7 +256,7 @@ GameObject& BuildEnemy(Engine& e, int id) {
   if (!boss) {
     auto& dress = o.AddComponent<game::EquipmentEnemyController>();
     dress.atlasAsset = &eng::SpriteAtlas::Get(e);
-    dress.attachments = WeaponDressing(t::kGroup[static_cast<std::size_t>(id)]);
+    dress.attachments = WeaponDressing(row.group);
   }
   return o;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The enemies' resources: "Enemy/0".."Enemy/30", their shots, bombs, lines and effects, and the
+// The enemies' resources: "Enemy/<id>" for every kind, their shots, bombs, lines and effects, and the
 // drops (coin, attack and defence buffs), plus their sprites in the atlas.
 
 #include <string>

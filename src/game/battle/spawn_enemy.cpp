@@ -21,8 +21,8 @@ namespace game {
 namespace {
 
 using GM = GameManager;
+namespace t = enemy_tables;
 
-constexpr int kEnemyIdCount = 31;
 constexpr float kWinTimeScale = 0.5f;
 
 const std::vector<std::vector<int>>& StageWaves(int stage) {
@@ -63,14 +63,14 @@ void SpawnEnemy::PrepareSpares() {
     if (const eng::Template* tmpl = EnemyTemplate(id)) spares.Keep(*tmpl);
   };
   if (crrStage == GM::kEndlessStage || crrStage % 10 == 0)
-    for (int id = 0; id <= kLastOrdinaryId; ++id) keep(id);
+    for (int id = 0; id < t::kOrdinaryKinds; ++id) keep(id);
   if (crrStage == GM::kEndlessStage)
     for (const EndlessPace& row : kEndlessPacing) keep(row.bossId);
   for (const std::vector<int>& wave : StageWaves(crrStage))
     for (int id : wave) keep(id);
-  spares.Refill(kEnemyIdCount);
+  spares.Refill(t::kKinds);
   EffectPool& effects = EffectPool::Get(engine());
-  for (int id = 0; id < kEnemyIdCount; ++id) {
+  for (int id = 0; id < t::kKinds; ++id) {
     const eng::Template* tmpl = EnemyTemplate(id);
     eng::GameObject* spare = tmpl ? spares.SpareOf(*tmpl) : nullptr;
     // The spare's designer-set fields name the templates; it stays hidden.
@@ -121,12 +121,12 @@ bool SpawnEnemy::checkListEnemyDie() const {
 int SpawnEnemy::WaveCount(int stage) { return static_cast<int>(StageWaves(stage).size()); }
 
 const eng::Template* SpawnEnemy::EnemyTemplate(int id) {
-  static const std::array<std::string, kEnemyIdCount> kPaths = [] {
-    std::array<std::string, kEnemyIdCount> paths;
-    for (int i = 0; i < kEnemyIdCount; ++i) paths[static_cast<std::size_t>(i)] = "Enemy/" + std::to_string(i);
+  static const std::array<std::string, t::kKinds> kPaths = [] {
+    std::array<std::string, t::kKinds> paths;
+    for (int i = 0; i < t::kKinds; ++i) paths[static_cast<std::size_t>(i)] = "Enemy/" + std::to_string(i);
     return paths;
   }();
-  if (id < 0 || id >= kEnemyIdCount) {
+  if (id < 0 || id >= t::kKinds) {
     eng::log::Error("spawn: no enemy id ", id);
     return nullptr;
   }
@@ -165,7 +165,7 @@ void SpawnEnemy::SinhCon() {
   if (countWave >= static_cast<int>(waves.size())) return;
   const std::vector<int>& wave = waves[static_cast<std::size_t>(countWave)];
   Enemy = wave[static_cast<std::size_t>(countEnemyofTurn)];
-  PosInstance = SpawnPosition(Enemy);
+  PosInstance = SpawnPosition(Enemy, false);
   if (const eng::Template* tmpl = EnemyTemplate(Enemy); tmpl && pool) {
     if (pool->freeCount(*tmpl) > 0)
       Register(pool->Spawn(*tmpl, PosInstance), true);
@@ -182,13 +182,15 @@ void SpawnEnemy::SinhCon() {
   }
 }
 
-eng::Vec2 SpawnEnemy::SpawnPosition(int id) {
-  if (id == 27) return {18, -2};
-  if (id == 29) return {RandomX(), 0};
-  return {RandomX(), id >= 26 ? -1.0f : -1.8f};
+eng::Vec2 SpawnEnemy::SpawnPosition(int id, bool endless) {
+  const t::Entry& entry = t::Kind(id).entry;
+  const float y = endless ? entry.endlessY : entry.y;
+  return {entry.x ? *entry.x : RandomX(), y};
 }
 
 float SpawnEnemy::RandomX() { return static_cast<float>(eng::Random::Range(-5, 19)); }
+
+int SpawnEnemy::RandomOrdinary() { return eng::Random::Range(0, t::kOrdinaryKinds); }
 
 namespace {
 // The enemy's controller: its exact type first (a test cast across the whole hierarchy, per
@@ -223,8 +225,8 @@ void SpawnEnemy::SinhConBoss() {
 
 void SpawnEnemy::SinhconBoss1() {
   countTurnEndless += 1;
-  Enemy = eng::Random::Range(0, kLastOrdinaryId + 1);
-  PosInstance = {RandomX(), -1.8f};
+  Enemy = RandomOrdinary();
+  PosInstance = SpawnPosition(Enemy, false);
   if (const eng::Template* tmpl = EnemyTemplate(Enemy)) Register(EnemySpares::Get(engine()).Take(*tmpl, PosInstance), false);
   if (countTurnEndless < randomEnemy)
     Invoke("SinhconBoss1", kSpawnGap, &SpawnEnemy::SinhconBoss1);
@@ -241,8 +243,8 @@ void SpawnEnemy::InstanceEnemyEndless() {
 
 void SpawnEnemy::SinhConEndless() {
   countTurnEndless += 1;
-  Enemy = eng::Random::Range(0, kLastOrdinaryId + 1);
-  PosInstance = {RandomX(), -1.8f};
+  Enemy = RandomOrdinary();
+  PosInstance = SpawnPosition(Enemy, true);
   if (const eng::Template* tmpl = EnemyTemplate(Enemy)) {
     if (EnemyController* enemy = Register(EnemySpares::Get(engine()).Take(*tmpl, PosInstance), false))
       enemy->HealthMaxEnemy *= tangMau;
@@ -273,7 +275,7 @@ void SpawnEnemy::SinhConEndless() {
 }
 
 void SpawnEnemy::InstanceBossEndless(int idBoss, float hs) {
-  PosInstance = idBoss == 27 ? eng::Vec2{18, -2} : eng::Vec2{RandomX(), idBoss == 29 ? 0.0f : -1.0f};
+  PosInstance = SpawnPosition(idBoss, true);
   if (const eng::Template* tmpl = EnemyTemplate(idBoss)) {
     if (EnemyController* boss = Register(EnemySpares::Get(engine()).Take(*tmpl, PosInstance), false)) boss->HealthMaxEnemy *= hs;
   }

@@ -17,6 +17,7 @@
 #include "engine/core/math.h"
 #include "engine/core/pool.h"
 #include "engine/ui/sprite_renderer.h"
+#include "game/enemies/enemy_tables.h"
 
 namespace eng {
 struct Template;
@@ -38,7 +39,6 @@ class SpawnEnemy : public eng::Component {
   static constexpr float kEscortTick = 10.0f;
   /// Where pre-warmed copies are made (world units).
   static constexpr eng::Vec2 kPrewarmPosition{0, -2.05f};
-  static constexpr int kLastOrdinaryId = 24;
   static constexpr int kMaxEndlessTurn = 31;
 
   /// Escort burst size and experience per kill, by ten-stage block (stages 1..10 first).
@@ -59,12 +59,12 @@ class SpawnEnemy : public eng::Component {
   };
   // clang-format off
   static constexpr std::array<EndlessPace, 6> kEndlessPacing{{
-      {  10,  1.5f,  25, 0, 25, 1.5f},
-      {  50,  2.5f,  35, 1, 26, 1.5f},
-      { 100,  4.0f,  45, 2, 27, 1.5f},
-      { 200,  6.0f,  60, 3, 28, 2.0f},
-      { 500, 10.0f,  80, 4, 29, 2.0f},
-      {1000, 20.0f, 100, 5, 30, 2.0f},
+      {  10,  1.5f,  25, 0, enemy_tables::BossId(1), 1.5f},
+      {  50,  2.5f,  35, 1, enemy_tables::BossId(2), 1.5f},
+      { 100,  4.0f,  45, 2, enemy_tables::BossId(3), 1.5f},
+      { 200,  6.0f,  60, 3, enemy_tables::BossId(4), 2.0f},
+      { 500, 10.0f,  80, 4, enemy_tables::BossId(5), 2.0f},
+      {1000, 20.0f, 100, 5, enemy_tables::BossId(6), 2.0f},
   }};
   // clang-format on
 
@@ -128,7 +128,10 @@ class SpawnEnemy : public eng::Component {
   void Update() override;
 
  private:
-  static eng::Vec2 SpawnPosition(int id);
+  /// Where kind `id` comes on, in a stage or in endless.
+  static eng::Vec2 SpawnPosition(int id, bool endless);
+  /// A kind of the rank and file at random.
+  static int RandomOrdinary();
   static float RandomX();
   /// Subscribes OnDeath and adds the enemy to AllEnemy; returns its controller (null if none).
   EnemyController* Register(eng::GameObject& enemy, bool pooled);

@@ -18,11 +18,12 @@ void EnemyController::AllBoss12(float dt) {
     if (skeletonAnimationHead) skeletonAnimationHead->setFlipX(walkingRight);
     SetAnim(Column(0), true);
   }
-  const float reach = typeOfEnemy == 25 ? kBoss1Reach : kBoss2Reach;
+  const bool boss1 = Row().boss == 1;
+  const float reach = boss1 ? kBoss1Reach : kBoss2Reach;
   if (distance < reach && !isdeath) {
     isAttacking = isattack = true;
     FlipBoss();
-    if (typeOfEnemy == 25) {
+    if (boss1) {
       SetAnim(Column(1), false);
     } else {
       const bool even = attackofBoss3 % 2 == 0;

@@ -134,7 +134,7 @@ void EnemyController::Boss3Event(std::string_view event, std::string_view clip) 
     const eng::Vec2 throwDir = eng::Rotate({0, 1}, 30);  // (-0.5, 0.866)
     if (EnemyPhysics::Current())
       EnemyPhysics::Current()->AddForce(bomb, throwDir * static_cast<float>(eng::Random::Range(200, 600)));
-  } else if (event == "attack" && typeOfEnemy == 27) {
+  } else if (event == "attack" && Row().style == enemy_tables::Style::Boss3) {
     ShootArrow();
   }
 }

@@ -15,11 +15,12 @@ constexpr float kBoss6HitReach = 3.5f;
 }  // namespace
 
 void EnemyController::AllBoss56(float dt) {
-  const int counter = typeOfEnemy == 29 ? attackofBoss5 : attackofBoss6;
+  const bool boss5 = Row().boss == 5;
+  const int counter = Boss56Attacks();
   if (!isattack && !isdeath && !isAttacking) {
     const bool walkingRight = LeftOfTarget();
     WalkTowardsTarget(dt, speed);
-    if (skeletonAnimationHead) skeletonAnimationHead->setFlipX(typeOfEnemy == 29 ? !walkingRight : walkingRight);
+    if (skeletonAnimationHead) skeletonAnimationHead->setFlipX(boss5 ? !walkingRight : walkingRight);
     SetAnim(Column(0), true);
   }
   if (distance < kReach && !isdeath && currentTime > kWait) {
@@ -35,7 +36,7 @@ void EnemyController::AllBoss56(float dt) {
 }
 
 void EnemyController::Boss56Event(std::string_view clip) {
-  if (distance >= (typeOfEnemy == 29 ? kBoss5HitReach : kBoss6HitReach)) return;
+  if (distance >= (Row().boss == 5 ? kBoss5HitReach : kBoss6HitReach)) return;
   if (clip == Column(1)) {
     HitTarget(damageEnemy);
   } else if (clip == "attack 2") {

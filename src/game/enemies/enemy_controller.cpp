@@ -57,8 +57,8 @@ void EnemyController::OnEnable() {
 void EnemyController::ComputeStats() {
   const int stage = std::clamp(GM::stage, 1, 61);
   localHealthEnemy = HealthMaxEnemy =
-      (GM::isHard ? 2.0f : 1.0f) * t::healthMonster[Kind()] * t::Heso[static_cast<std::size_t>(stage - 1)];
-  damageEnemy = t::damageEnemyNormal[Kind()] / t::DamageDivisor(stage) * stage;
+      (GM::isHard ? 2.0f : 1.0f) * Row().healthMonster * t::Heso[static_cast<std::size_t>(stage - 1)];
+  damageEnemy = Row().damageEnemyNormal / t::DamageDivisor(stage) * stage;
 }
 
 void EnemyController::Init() {
@@ -75,10 +75,9 @@ void EnemyController::Start() {
   for (const eng::Template* splash : {blood, blood1})
     if (splash) EffectPool::Get(engine()).Warm(*splash);
   if (Bow) EffectPool::Get(engine()).Warm(*Bow, EffectPool::kShotCopies);
-  if (typeOfEnemy < t::kFirstBoss) {
-    const t::Tint tint = t::kTint[Kind()];
-    if (tint == t::Tint::Orange) SetColor(2);
-    if (tint == t::Tint::Blue) SetColor(1);
+  if (!IsBoss()) {
+    if (Row().tint == t::Tint::Orange) SetColor(2);
+    if (Row().tint == t::Tint::Blue) SetColor(1);
   }
 }
 
@@ -108,11 +107,8 @@ void EnemyController::OnDisable() {
 void EnemyController::SetColor(int idColor) {
   if (!skeletonAnimationHead) return;
   const eng::Color colour = idColor == 1 ? kBlue : kOrange;
-  for (std::size_t i = 0; i < t::kTintSlots.size(); ++i) {
-    std::string_view slot = t::kTintSlots[i];
-    if (i == 0 && typeOfEnemy >= 12 && typeOfEnemy <= 14) slot = t::kHeadSlotSetE;
-    skeletonAnimationHead->SetSlotColor(slot, colour);
-  }
+  skeletonAnimationHead->SetSlotColor(Row().headSlot, colour);
+  for (std::string_view slot : t::kTintSlots) skeletonAnimationHead->SetSlotColor(slot, colour);
 }
 
 void EnemyController::FindPlayer() {
@@ -228,15 +224,14 @@ void EnemyController::Update() {
   }
   if (!Target()) return;
 
-  switch (t::StyleOf(typeOfEnemy)) {
+  switch (Row().style) {
     case t::Style::ComboMelee: UpdateComboMelee(dt); break;
-    case t::Style::Looped: UpdateLooped(dt); break;
-    case t::Style::Boss:
-      if (typeOfEnemy == 25 || typeOfEnemy == 26) AllBoss12(dt);
-      else if (typeOfEnemy == 27) AllBoss3(dt);
-      else if (typeOfEnemy == 28) AllBoss4(dt);
-      else AllBoss56(dt);
-      return;
+    case t::Style::LoopedRanged:
+    case t::Style::LoopedMelee: UpdateLooped(dt); break;
+    case t::Style::Boss12: AllBoss12(dt); return;
+    case t::Style::Boss3: AllBoss3(dt); return;
+    case t::Style::Boss4: AllBoss4(dt); return;
+    case t::Style::Boss56: AllBoss56(dt); return;
   }
   if (distance > distanceAttack) isattack = false;
 }
@@ -292,13 +287,9 @@ void EnemyController::AnimationComplete(const eng::TrackEntry& entry) {
     attackofBoss3 += 1;
     if (AttackOfBoss4 > 6) Invoke("len", 5, &EnemyController::len);
   }
-  if (typeOfEnemy == 29 && (name == "attack" || name == "attack 2")) {
+  if (Row().style == t::Style::Boss56 && (name == Column(1) || name == "attack 2")) {
     currentTime = 0;
-    attackofBoss5 += 1;
-  }
-  if (typeOfEnemy == 30 && (name == "attack 1" || name == "attack 2")) {
-    currentTime = 0;
-    attackofBoss6 += 1;
+    Boss56Attacks() += 1;
   }
   if (name == "die") engine().Destroy(gameObject());
 }
@@ -310,21 +301,21 @@ void EnemyController::ActiveSkill(const eng::TrackEntry& entry, const eng::Anima
     countAttack += 1;
     return;
   }
-  if (typeOfEnemy == 27 || event == "attack 1" || event == "attack 2") {
+  if (Row().style == t::Style::Boss3 || event == "attack 1" || event == "attack 2") {
     Boss3Event(event, clip);
     return;
   }
-  if (typeOfEnemy == 28) {
+  if (Row().style == t::Style::Boss4) {
     Boss4Event(event, clip);
     return;
   }
   if (event == "down" || event == "up") return;  // only boss 4 carries them
   if (event != "attack") return;
-  if (typeOfEnemy == 29 || typeOfEnemy == 30) {
+  if (Row().style == t::Style::Boss56) {
     Boss56Event(clip);
     return;
   }
-  if (t::IsArcher(typeOfEnemy)) {
+  if (Row().isArcher()) {
     ShootArrow();
     return;
   }
@@ -347,7 +338,7 @@ void EnemyController::Hit_Player(int damage, bool a, int wayDeath) { Hit(damage,
 
 void EnemyController::Hit(int damage, bool a, int wayDeath, bool blow) {
   damage *= GM::hesotangdame;
-  if (typeOfEnemy == 28 && !isMet) damage = 0;
+  if (Row().style == t::Style::Boss4 && !isMet) damage = 0;  // only the exhausted boss 4 can be hurt
   if (damage > 0 && blow) {
     BattleFeel::DamageDealt.Raise(transform().position() + eng::Vec2{0, kNumberRise}, damage,
                                   BattleFeel::IsHeavy(damage, localHealthEnemy));
@@ -395,7 +386,7 @@ void EnemyController::Hit(int damage, bool a, int wayDeath, bool blow) {
 
 void EnemyController::Die(int wayDeath) {
   if (IsBoss()) {
-    if (typeOfEnemy == 28) {
+    if (Row().style == t::Style::Boss4) {
       CancelInvoke("len");
       if (Audio()) Audio()->At(transform().position()).SoundBoss4Die();
     } else if (Audio()) {
@@ -487,7 +478,7 @@ void EnemyController::OnCollisionEnter2D(eng::GameObject& other) {
     countNga += 1;
   } else if (other.CompareTag("Platform") && isNga && countNga >= 1) {
     isNga = false;
-    Play(Column(t::GetUpColumn(typeOfEnemy)), false);
+    Play(Column(Row().getUpColumn()), false);
   } else if (other.CompareTag("TheEnd")) {
     const bool leftOfWall = X() < other.transform().position().x;
     if (physics) physics->AddForce(gameObject(), {leftOfWall ? -200.0f : 200.0f, 0});

@@ -34,7 +34,7 @@ class EnemyController : public eng::Component {
   ~EnemyController() override;
 
   // --- Designer-set -----------------------------------------------------------------------
-  /// Enemy type id 0..30 (25..30 the bosses); names the resource "Enemy/<id>".
+  /// Enemy type id, its row of the kind table (enemy_tables.h); names the resource "Enemy/<id>".
   int typeOfEnemy = 0;
   /// Drops: [0] the coin, [1] the attack buff, [2] the defence buff.
   std::array<const eng::Template*, 3> Item{};
@@ -112,9 +112,11 @@ class EnemyController : public eng::Component {
   void AnimationComplete(const eng::TrackEntry& entry);
   void ActiveSkill(const eng::TrackEntry& entry, const eng::AnimationEvent& e);
 
+  /// The row of this enemy's kind.
+  const enemy_tables::KindRow& Row() const { return enemy_tables::Kind(typeOfEnemy); }
   /// Name of column `column` of this kind's animation row ("" past its end).
-  std::string_view Column(int column) const { return enemy_tables::AnimationName[Kind()][column]; }
-  bool IsBoss() const { return typeOfEnemy >= enemy_tables::kFirstBoss; }
+  std::string_view Column(int column) const { return Row().AnimationName[column]; }
+  bool IsBoss() const { return Row().isBoss(); }
   /// Boss 3's laser: points per second of contact (70 per 1/60 s).
   static constexpr float kLazeDamagePerSecond = 70.0f * 60.0f;
 
@@ -132,9 +134,6 @@ class EnemyController : public eng::Component {
   void OnDisable() override;
 
  private:
-  std::size_t Kind() const {
-    return static_cast<std::size_t>(typeOfEnemy < 0 ? 0 : typeOfEnemy >= enemy_tables::kKinds ? enemy_tables::kKinds - 1 : typeOfEnemy);
-  }
   eng::GameObject* Target() const { return _target.get(); }
   float X() const;
   bool LeftOfTarget() const;
@@ -170,6 +169,8 @@ class EnemyController : public eng::Component {
   void Boss3Event(std::string_view event, std::string_view clip);
   void Boss4Event(std::string_view event, std::string_view clip);
   void Boss56Event(std::string_view clip);
+  /// Boss 5's or boss 6's completed attacks: their parity picks the next.
+  int& Boss56Attacks() { return Row().boss == 5 ? attackofBoss5 : attackofBoss6; }
   void KnockBackTarget(eng::Vec2 velocity);
 
   eng::Routine changeAnimation();

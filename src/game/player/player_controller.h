@@ -25,12 +25,6 @@
 #include "game/player/striker.h"
 #include "game/player/weapon_dispatch.h"
 
-namespace eng {
-class SkeletonAnimation;
-struct TrackEntry;
-struct AnimationEvent;
-}  // namespace eng
-
 namespace game {
 
 class AudioController;

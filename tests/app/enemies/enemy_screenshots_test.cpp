@@ -19,6 +19,7 @@
 #include "engine/store/key_value_store.h"
 #include "game/battle/game_play_controller.h"
 #include "game/battle/spawn_enemy.h"
+#include "game/enemies/enemy_tables.h"
 #include "game/player/camera_follow.h"
 #include "game/player/player_controller.h"
 #include "game/state/game_manager.h"
@@ -82,7 +83,7 @@ void Shoot(const Shot& shot) {
     for (int id : shot.ids) {
       eng::GameObject& e = engine.Instantiate(*engine.resources().Load(content::EnemyPath(id)), {x, -1.8f});
       GM::AllEnemy.emplace_back(e);
-      x += id >= 25 ? 3.5f : 2.1f;
+      x += game::enemy_tables::Kind(id).isBoss() ? 3.5f : 2.1f;
     }
   };
   std::filesystem::remove(path);
@@ -107,11 +108,11 @@ TEST(EnemyScreenshots, EveryBoss) {
   for (int boss = 1; boss <= 6; ++boss) {
     SCOPED_TRACE(boss);
     // Boss 3 stands still: the fighter 8 units off, in its bomb band; the others walk up and strike.
-    Shoot({"boss_" + std::to_string(boss), {24 + boss}, boss == 3 ? -6.0f : -3.0f,
+    Shoot({"boss_" + std::to_string(boss), {game::enemy_tables::BossId(boss)}, boss == 3 ? -6.0f : -3.0f,
            boss == 3 ? 100u : boss == 4 ? 200u : 110u, 1, boss == 3 ? 8.0f : 2.2f});
   }
   // Boss 3's laser: 14 units off, fired at 0.9 s of its "attack" clip.
-  Shoot({"boss_3_laser", {27}, -1, 62, 1, 14, 6});
+  Shoot({"boss_3_laser", {game::enemy_tables::BossId(3)}, -1, 62, 1, 14, 6});
 }
 
 }  // namespace

@@ -40,15 +40,15 @@ TEST(EnemyRigSheet, EveryGroupAndBossInFourPoses) {
   canvas.Clear(eng::Color::Hex(0x8fa3b8));
   for (int r = 0; r < rows; ++r) {
     const int id = kShown[r];
-    const bool boss = id >= t::kFirstBoss;
+    const bool boss = t::Kind(id).isBoss();
     for (int c = 0; c < columns; ++c) {
       eng::GameObject& o = engine.Instantiate(*engine.resources().Load(content::EnemyPath(id)));
       engine.Step(1.0f / 60);  // starts it: tint and weapon look
       auto* sk = o.GetComponent<eng::SkeletonAnimation>();
       ASSERT_TRUE(sk && sk->hasSkeleton());
       int column = poses[c].column;
-      if (boss) column = c == 0 ? 0 : c == 1 ? 1 : c == 2 ? (id == 28 ? 6 : 0) : 2;  // walk, attack, idle/met, die
-      const std::string_view clip = t::AnimationName[static_cast<std::size_t>(id)][column];
+      if (boss) column = c == 0 ? 0 : c == 1 ? 1 : c == 2 ? (t::Kind(id).boss == 4 ? 6 : 0) : 2;  // walk, attack, idle/met, die
+      const std::string_view clip = t::Kind(id).AnimationName[column];
       ASSERT_TRUE(sk->SetAnimation(0, clip, false, true)) << clip;
       sk->Advance(boss && c == 1 ? 0.5f : poses[c].at);
       const float scale = boss ? 0.62f : 1.0f;  // bosses drawn smaller to fit their cells

@@ -32,12 +32,12 @@ using Events = std::multimap<std::string, std::string>;  // clip -> event
 
 /// The events each kind's behaviour needs, clip by clip.
 Events Needed(int id) {
-  const auto& row = t::AnimationName[static_cast<std::size_t>(id)];
+  const auto& row = t::Kind(id).AnimationName;
   Events e;
   auto add = [&](std::string_view clip, const char* ev, int n = 1) {
     for (int i = 0; i < n; ++i) e.emplace(std::string(clip), ev);
   };
-  if (id < t::kFirstBoss) {
+  if (!t::Kind(id).isBoss()) {
     add(row[3], "attack");
     if (row.count == 6) {
       add(row[3], "chuyen");
@@ -45,15 +45,15 @@ Events Needed(int id) {
     }
     return e;
   }
-  switch (id) {
-    case 25: add("attack", "attack"); break;
-    case 26: add("attack", "attack"); add("attack2", "attack"); break;
-    case 27: add("attack", "attack 1"); add("attack", "attack 2"); add("attack2", "attack 1"); add("attack3", "attack 1"); break;
-    case 28:
+  switch (t::Kind(id).boss) {
+    case 1: add("attack", "attack"); break;
+    case 2: add("attack", "attack"); add("attack2", "attack"); break;
+    case 3: add("attack", "attack 1"); add("attack", "attack 2"); add("attack2", "attack 1"); add("attack3", "attack 1"); break;
+    case 4:
       add("attack1", "attack"); add("attack2", "attack", 3); add("attack3", "attack");
       add("ulti", "attack"); add("ulti", "down"); add("up", "up");
       break;
-    case 29: add("attack", "attack"); add("attack 2", "attack"); break;
+    case 5: add("attack", "attack"); add("attack 2", "attack"); break;
     default: add("attack 1", "attack"); add("attack 2", "attack"); break;
   }
   return e;
@@ -78,7 +78,7 @@ TEST_F(EnemyTemplates, EveryKindCarriesItsClipsEventsSlotsAndWiring) {
   for (int id = 0; id < t::kKinds; ++id) {
     SCOPED_TRACE("Enemy/" + std::to_string(id));
     eng::GameObject& o = Make(content::EnemyPath(id));
-    const bool boss = id >= t::kFirstBoss;
+    const bool boss = t::Kind(id).isBoss();
     EXPECT_EQ(o.tag(), boss ? "Boss" : "Enemy");
     EXPECT_EQ(o.layer(), eng::PhysicsLayers::kEnemy);
     auto* c = o.GetComponent<game::EnemyController>();
@@ -93,7 +93,7 @@ TEST_F(EnemyTemplates, EveryKindCarriesItsClipsEventsSlotsAndWiring) {
     auto* sk = o.GetComponent<eng::SkeletonAnimation>();
     ASSERT_TRUE(sk && sk->hasSkeleton());
     const eng::SkeletonData& data = *sk->skeletonData();
-    const auto& row = t::AnimationName[static_cast<std::size_t>(id)];
+    const auto& row = t::Kind(id).AnimationName;
     for (int col = 0; col < row.count; ++col) EXPECT_NE(data.FindClip(row[col]), nullptr) << row[col];
     const Events need = Needed(id);
     for (auto it = need.begin(); it != need.end(); it = need.upper_bound(it->first)) {
@@ -105,15 +105,13 @@ TEST_F(EnemyTemplates, EveryKindCarriesItsClipsEventsSlotsAndWiring) {
       for (const auto& w : want) EXPECT_GE(have.count(w), want.count(w)) << it->first << ": " << w;
       for (const auto& ev : clip->events) EXPECT_LE(ev.time, clip->duration);
     }
-    if (id == 28) {
+    if (t::Kind(id).style == t::Style::Boss4) {
       const float met = data.FindClip("met")->duration;
       EXPECT_GT(std::fabs(5.0f / met - std::round(5.0f / met)), 0.05f) << "\"met\" must not divide 5 s";
     }
     if (!boss) {
-      for (std::size_t i = 0; i < t::kTintSlots.size(); ++i) {
-        const std::string_view s = i == 0 && id >= 12 && id <= 14 ? t::kHeadSlotSetE : t::kTintSlots[i];
-        EXPECT_GE(data.FindSlot(s), 0) << s;
-      }
+      EXPECT_GE(data.FindSlot(t::Kind(id).headSlot), 0) << t::Kind(id).headSlot;
+      for (const std::string_view s : t::kTintSlots) EXPECT_GE(data.FindSlot(s), 0) << s;
       auto* dress = o.GetComponent<game::EquipmentEnemyController>();
       ASSERT_NE(dress, nullptr);
       ASSERT_EQ(dress->attachments.size(), 1u);
@@ -123,14 +121,14 @@ TEST_F(EnemyTemplates, EveryKindCarriesItsClipsEventsSlotsAndWiring) {
     } else {
       EXPECT_FALSE(data.FindClip("die") == nullptr);
     }
-    if (t::IsArcher(id)) {
+    if (t::Kind(id).isArcher()) {
       EXPECT_NE(c->Bow, nullptr);
     }
-    if (id == 27) {
+    if (t::Kind(id).style == t::Style::Boss3) {
       EXPECT_NE(o.FindChild("attack1"), nullptr);
       EXPECT_TRUE(c->Bom && c->Laze && c->childLaze && c->effHitlaze);
     }
-    if (id == 28) {
+    if (t::Kind(id).style == t::Style::Boss4) {
       EXPECT_TRUE(c->EffHitOfBoss4 && c->EffSkillUltoBoss4);
     }
   }
@@ -145,7 +143,7 @@ TEST_F(EnemyTemplates, SizesFollowTheArtDirection) {
     ASSERT_TRUE(sk->hasSkeleton());
     const float scale = sk->dataScale();
     EXPECT_NEAR(scale * 1.7f, k.height, 0.01f);
-    if (id < t::kFirstBoss) {
+    if (!t::Kind(id).isBoss()) {
       EXPECT_GE(k.height, 1.5f);
       EXPECT_LE(k.height, 1.9f);
     } else {
@@ -153,8 +151,12 @@ TEST_F(EnemyTemplates, SizesFollowTheArtDirection) {
       EXPECT_LE(k.height, 3.6f);
     }
   }
-  EXPECT_LT(content::KindOf(15).height, content::KindOf(0).height) << "archers the slightest";
-  for (int id = 0; id < 25; ++id) EXPECT_LE(content::KindOf(id).height, content::KindOf(12).height) << "E the heaviest";
+  const float heaviest = content::kGroupRows['E' - 'A'].height;
+  for (int id = 0; id < t::kOrdinaryKinds; ++id) {
+    const float height = content::KindOf(id).height;
+    if (t::Kind(id).isArcher()) EXPECT_LT(height, content::KindOf(0).height) << "archers the slightest";
+    EXPECT_LE(height, heaviest) << "E the heaviest";
+  }
 }
 
 TEST_F(EnemyTemplates, ShotsBombsAndDrops) {

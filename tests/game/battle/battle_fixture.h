@@ -25,6 +25,7 @@
 #include "game/battle/battle_services.h"
 #include "game/battle/game_play_controller.h"
 #include "game/battle/spawn_enemy.h"
+#include "game/enemies/enemy_tables.h"
 #include "game/battle/system_lose.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/player/player_controller.h"
@@ -42,7 +43,7 @@ using GM = game::GameManager;
 class TestEnemy : public game::EnemyController {
  public:
   void Die() {
-    if (typeOfEnemy >= 25) GM::isBossDeath = true;
+    if (IsBoss()) GM::isBossDeath = true;
     EnemyKilled.Raise(&gameObject());
     auto& all = GM::AllEnemy;
     for (std::size_t i = 0; i < all.size(); ++i)
@@ -118,11 +119,11 @@ class BattleTest : public ::testing::Test {
 
   // --- Doubles -------------------------------------------------------------------------------
   void RegisterDoubles() {
-    for (int id = 0; id <= 30; ++id) {
+    for (int id = 0; id < game::enemy_tables::kKinds; ++id) {
       engine.resources().Register("Enemy/" + std::to_string(id), [this, id](eng::Engine& e) -> eng::GameObject& {
         ++builds[static_cast<std::size_t>(id)];
         eng::GameObject& o = e.CreateObject("Enemy/" + std::to_string(id));
-        o.setTag(id >= 25 ? "Boss" : "Enemy");
+        o.setTag(game::enemy_tables::Kind(id).isBoss() ? "Boss" : "Enemy");
         auto& c = o.AddComponent<TestEnemy>();
         c.typeOfEnemy = id;
         c.HealthMaxEnemy = kTemplateHealth;
@@ -280,7 +281,7 @@ class BattleTest : public ::testing::Test {
   eng::MemoryStore store;
   eng::SilentAudioBackend* silent = nullptr;
   game::BattleServices* services = nullptr;
-  std::array<int, 31> builds{};
+  std::array<int, game::enemy_tables::kKinds> builds{};
   Battle battle;
 };
 

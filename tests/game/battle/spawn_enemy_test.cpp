@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle_fixture.h"
 
@@ -87,6 +88,39 @@ TEST_F(SpawnTest, WavesStartOnlyOnAClearTickAndTheLastClearedWaveWins) {
   EXPECT_TRUE(GM::AllEnemy.empty());
 }
 
+// Each stage's boss comes on where its kind stands: boss 3 at the far end, boss 5 higher up,
+// boss 1 with the rank and file, the others a little above them.
+TEST_F(SpawnTest, AStagesBossComesOnWhereItsKindStands) {
+  struct Case {
+    int stage;
+    int id;
+    float y;
+    float x;  // NAN: random
+  };
+  for (const Case& c : {Case{10, 25, -1.8f, NAN}, Case{20, 26, -1, NAN}, Case{30, 27, -2, 18},
+                        Case{40, 28, -1, NAN}, Case{50, 29, 0, NAN}, Case{60, 30, -1, NAN}}) {
+    SCOPED_TRACE("stage " + std::to_string(c.stage));
+    StartBattle(c.stage);
+    const int waves = game::SpawnEnemy::WaveCount(c.stage);
+    battle.spawner->countWave = waves - 1;  // as if every other wave were cleared
+    ASSERT_TRUE(RunUntil([&] { return battle.spawner->countWave == waves; }, 10));
+    Run(0.1f);
+    const TestEnemy* boss = nullptr;
+    for (const TestEnemy* e : LiveEnemies())
+      if (e->typeOfEnemy == c.id) boss = e;
+    ASSERT_NE(boss, nullptr);
+    const eng::Vec2 p = boss->transform().position();
+    EXPECT_EQ(p.y, c.y);
+    if (std::isnan(c.x)) {
+      EXPECT_EQ(p.x, std::floor(p.x));
+      EXPECT_GE(p.x, -5);
+      EXPECT_LE(p.x, 18);
+    } else {
+      EXPECT_EQ(p.x, c.x);
+    }
+  }
+}
+
 TEST_F(SpawnTest, EveryIdOfTheStageIsPreWarmedOnceThroughThePool) {
   StartBattle(10);
   std::vector<int> expected;
@@ -94,11 +128,11 @@ TEST_F(SpawnTest, EveryIdOfTheStageIsPreWarmedOnceThroughThePool) {
     for (int id : wave)
       if (std::find(expected.begin(), expected.end(), id) == expected.end()) expected.push_back(id);
   EXPECT_EQ(battle.spawner->listTam, expected);
-  for (int id = 0; id <= 30; ++id) {
+  for (int id = 0; id < game::enemy_tables::kKinds; ++id) {
     const bool inStage = std::find(expected.begin(), expected.end(), id) != expected.end();
     // Once through the pool, and once more as the hidden spare of a later spawn; a boss stage
     // keeps a spare of every ordinary id for its escorts too.
-    const int spare = inStage || id <= game::SpawnEnemy::kLastOrdinaryId ? 1 : 0;
+    const int spare = inStage || !game::enemy_tables::Kind(id).isBoss() ? 1 : 0;
     EXPECT_EQ(builds[static_cast<std::size_t>(id)], (inStage ? 1 : 0) + spare) << "id " << id;
     if (inStage) {
       const eng::Template* tmpl = engine.resources().Load("Enemy/" + std::to_string(id));
@@ -140,8 +174,8 @@ TEST_F(SpawnTest, BossStageEscortsComeEveryTenSecondsAfterTheBossWaveAndTheBossD
     ASSERT_LT(Now(engine) - start, 120);
   }
   Run(0.1f);
-  ASSERT_EQ(Count([](const TestEnemy& e) { return e.typeOfEnemy == 25; }), 1);
-  Kill([](const TestEnemy& e) { return e.typeOfEnemy < 25; });
+  ASSERT_EQ(Count([](const TestEnemy& e) { return e.IsBoss(); }), 1);
+  Kill([](const TestEnemy& e) { return !e.IsBoss(); });
   const std::size_t bossAlone = GM::AllEnemy.size();
   ASSERT_EQ(bossAlone, 1u);
   EXPECT_EQ(battle.spawner->randomEnemy, 3);
@@ -156,8 +190,8 @@ TEST_F(SpawnTest, BossStageEscortsComeEveryTenSecondsAfterTheBossWaveAndTheBossD
   Run(0.45f);
   EXPECT_EQ(GM::AllEnemy.size(), 4u);
   for (TestEnemy* e : LiveEnemies()) {
-    if (e->typeOfEnemy == 25) continue;
-    EXPECT_LE(e->typeOfEnemy, 24);
+    if (e->typeOfEnemy == game::enemy_tables::BossId(1)) continue;  // the stage's own
+    EXPECT_FALSE(e->IsBoss()) << "escorts come from the rank and file";
     EXPECT_EQ(e->HealthMaxEnemy, kTemplateHealth);
     EXPECT_EQ(e->transform().position().y, -1.8f);
   }
@@ -165,7 +199,7 @@ TEST_F(SpawnTest, BossStageEscortsComeEveryTenSecondsAfterTheBossWaveAndTheBossD
   EXPECT_EQ(GM::AllEnemy.size(), 7u);
 
   // The boss dies with its escorts standing: the win comes at once.
-  Kill([](const TestEnemy& e) { return e.typeOfEnemy == 25; });
+  Kill([](const TestEnemy& e) { return e.IsBoss(); });
   engine.Step(kFrame);
   EXPECT_TRUE(GM::isWin);
   EXPECT_EQ(GM::AllEnemy.size(), 6u);
@@ -197,7 +231,7 @@ TEST_F(SpawnTest, EndlessTurnsGrowByTwoUpToThirtyOne) {
   while (turns.size() < 18) {
     ASSERT_TRUE(RunUntil([] { return !GM::AllEnemy.empty(); }, 7)) << "turn " << turns.size();
     ASSERT_TRUE(RunUntil([this] { return battle.spawner->countTurnEndless == 0; }, 10));
-    turns.push_back(Count([](const TestEnemy& e) { return e.typeOfEnemy < 25; }));
+    turns.push_back(Count([](const TestEnemy& e) { return !e.IsBoss(); }));
     KillAll();
   }
   const std::vector<int> expected{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 31, 31};

@@ -157,7 +157,7 @@ TEST_F(EnemyTest, DeathKindsByWayDeath) {
   burst.Hit_Player(100000, true, 2);
   ASSERT_EQ(physics.explosions.size(), 1u);
   EXPECT_LT(physics.explosions[0].force.x, 0) << "left of the fighter";
-  EXPECT_EQ(Clip(burst), t::AnimationName[0][2]);
+  EXPECT_EQ(Clip(burst), t::Kind(0).AnimationName[2]);
   EXPECT_GE(physics.collidersOff, 2);
 }
 
@@ -254,7 +254,8 @@ TEST_F(EnemyTest, BounceThenGetUpOnThePlatform) {
     e.OnCollisionEnter2D(ground);
     EXPECT_FALSE(e.isNga);
     EXPECT_EQ(physics.forces.size(), 2u);
-    EXPECT_EQ(Clip(e), t::AnimationName[static_cast<std::size_t>(id)][t::GetUpColumn(id)]);
+    const t::AnimationRow& clips = t::Kind(id).AnimationName;
+    EXPECT_EQ(Clip(e), clips[clips.count - 1]) << "the get-up is the last clip of its row";
     EXPECT_FALSE(e.isComplete);
     Run(0.6f);
     EXPECT_TRUE(e.isComplete) << "the get-up's completion frees it";
@@ -316,8 +317,8 @@ TEST_F(EnemyTest, TintSlotsBlueOrangeOrNone) {
     auto& e = Spawn(id, 30);
     const auto& sk = e.skeletonAnimationHead->skeleton();
     const auto slotColor = [&](std::string_view s) { return sk.slotTint(sk.FindSlot(s)); };
-    const eng::Color want = t::kTint[static_cast<std::size_t>(id)] == t::Tint::Blue     ? eng::Color{0, 0, 1, 1}
-                            : t::kTint[static_cast<std::size_t>(id)] == t::Tint::Orange ? eng::Color{1, 0.6f, 0, 1}
+    const eng::Color want = t::Kind(id).tint == t::Tint::Blue     ? eng::Color{0, 0, 1, 1}
+                            : t::Kind(id).tint == t::Tint::Orange ? eng::Color{1, 0.6f, 0, 1}
                                                                                         : eng::Color::White();
     EXPECT_EQ(slotColor("Creep_hand6"), want) << id;
     EXPECT_EQ(slotColor(id == 13 ? "en" : "Creep_head"), want) << id;

@@ -81,17 +81,17 @@ class RecordingFighter final : public game::FighterLink {
 /// Without `chuyen` the first combo attack carries no switch event.
 inline std::string RigFor(int id, bool chuyen = true) {
   namespace t = game::enemy_tables;
-  const auto& row = t::AnimationName[static_cast<std::size_t>(id)];
+  const auto& row = t::Kind(id).AnimationName;
   std::map<std::string, std::string> events;  // clip -> events JSON
   auto attack = [](float at) { return "{\"time\": " + std::to_string(at) + ", \"name\": \"attack\"}"; };
-  if (id < t::kFirstBoss) {
+  if (!t::Kind(id).isBoss()) {
     events[std::string(row[3])] = attack(0.2f) + (chuyen ? ", {\"time\": 0.35, \"name\": \"chuyen\"}" : "");
     if (row.count == 6) events[std::string(row[4])] = attack(0.2f);
-  } else if (id == 27) {
+  } else if (t::Kind(id).style == t::Style::Boss3) {
     events["attack"] = "{\"time\": 0.2, \"name\": \"attack 1\"}, {\"time\": 0.4, \"name\": \"attack 2\"}";
     events["attack2"] = "{\"time\": 0.3, \"name\": \"attack 1\"}";
     events["attack3"] = "{\"time\": 0.3, \"name\": \"attack 1\"}";
-  } else if (id == 28) {
+  } else if (t::Kind(id).style == t::Style::Boss4) {
     events["attack1"] = attack(0.2f);
     events["attack2"] = attack(0.1f) + ", " + attack(0.2f) + ", " + attack(0.3f);
     events["attack3"] = attack(0.2f);
@@ -112,7 +112,7 @@ inline std::string RigFor(int id, bool chuyen = true) {
   }
   std::string slots;
   for (auto s : t::kTintSlots) slots += ",{\"name\": \"" + std::string(s) + "\", \"bone\": \"root\"}";
-  slots += ",{\"name\": \"en\", \"bone\": \"root\"}";
+  for (auto s : {t::kHead, t::kHeadSetE}) slots += ",{\"name\": \"" + std::string(s) + "\", \"bone\": \"root\"}";
   return "{\"skeleton\": {\"name\": \"enemy" + std::to_string(id) + "\"}, \"bones\": [{\"name\": \"root\"}],"
          " \"slots\": [" + slots.substr(1) + "], \"clips\": {" + clips + "}}";
 }
@@ -155,7 +155,7 @@ class EnemyTest : public ::testing::Test {
     {
       eng::Engine::BuildScope scope(engine);
       o = &engine.CreateObject("enemy" + std::to_string(id));
-      o->setTag(id >= game::enemy_tables::kFirstBoss ? "Boss" : "Enemy");
+      o->setTag(game::enemy_tables::Kind(id).isBoss() ? "Boss" : "Enemy");
       o->transform().setPosition({x, 0});
       o->AddComponent<eng::SkeletonAnimation>(RigData(id, chuyen));
       engine.CreateObject("attack", o).transform().setLocalPosition({0.5f, 1});

@@ -97,7 +97,7 @@ TEST_F(HealthBarCrowd, TheDrawnBarsFollowTheCrowdFromFrameToFrame) {
   EXPECT_LT(stacked[0], stacked[1]);
   EXPECT_LT(stacked[1], stacked[2]);
 
-  for (int k = 0; k < 3; ++k) bars[static_cast<std::size_t>(k)]->transform().setPosition({3.0f * static_cast<float>(k) - 3, 0});
+  for (std::size_t k = 0; k < 3; ++k) bars[k]->transform().setPosition({3.0f * static_cast<float>(k) - 3, 0});
   engine.Step(1 / 60.0f);
   const std::vector<float> apart = tops();
   ASSERT_EQ(apart.size(), 3u);
@@ -105,7 +105,7 @@ TEST_F(HealthBarCrowd, TheDrawnBarsFollowTheCrowdFromFrameToFrame) {
   EXPECT_EQ(apart[1], apart[2]);
 
   bars[0]->clipX = 1;  // emptied: it is not drawn and holds nobody up
-  for (int k = 0; k < 3; ++k) bars[static_cast<std::size_t>(k)]->transform().setPosition({0, 0});
+  for (EnemyHealthBar* bar : bars) bar->transform().setPosition({0, 0});
   engine.Step(1 / 60.0f);
   std::vector<float> two = tops();
   ASSERT_EQ(two.size(), 2u);

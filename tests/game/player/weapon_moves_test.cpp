@@ -2,11 +2,14 @@
 // bombs batted to the right, the crossbow's volley, lunges, rains and the clone's placement.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/audio/audio_service.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/tween/tween_manager.h"
 #include "fighter_fixture.h"
 #include "game/audio/audio_controller.h"
+#include "game/battle/effect_pool.h"
 #include "game/player/weapon_dispatch.h"
 
 namespace {
@@ -78,6 +81,34 @@ TEST_F(Fighter, EachWeaponSwingsWithItsOwnSoundOncePerComboStep) {
     }
     Run(0.1f);  // past the cue's retrigger gap
   }
+}
+
+// Each shot of a weapon row is built, as many copies as the row says, when a fighter with that
+// weapon starts, and only then: every shot belongs to one weapon, so fighters started one weapon
+// after another have warmed exactly the shots of the weapons so far.
+TEST_F(Fighter, EachWeaponWarmsTheShotsOfItsRowByTheirTemplatesNames) {
+  using game::player_tables::Shot;
+  const struct {
+    Shot shot;
+    const char* name;
+  } templates[] = {
+      {Shot::Effskill2Claw, "Effskill2Claw"},   {Shot::Effskill2Katana, "Effskill2Katana"},
+      {Shot::Effskill1Cloud, "Effskill1Cloud"}, {Shot::Effskill2Cloud, "Effskill2Cloud"},
+      {Shot::Bullet1Cross, "Bullet1Cross"},     {Shot::Bullet2Cross, "Bullet2Cross"},
+      {Shot::Effskill1Cross, "Effskill1Cross"}, {Shot::Effskill2Cross, "Effskill2Cross"},
+      {Shot::Effskill22Cross, "Effskill22Cross"}, {Shot::Effskill2Pike, "Effskill2Pike"},
+      {Shot::Effatk5Zed, "Effatk5Zed"},         {Shot::Effskill1Zed, "Effskill1Zed"},
+  };
+  std::map<Shot, int> warmed;
+  for (int w = 0; w < game::player_tables::kWeapons; ++w) {
+    SCOPED_TRACE(w);
+    Spawn(w);
+    for (const auto& use : game::player_tables::Weapon(w).shots)
+      if (use.shot != Shot::None) warmed[use.shot] = use.copies;
+    for (const auto& t : templates)
+      EXPECT_EQ(game::EffectPool::Get(engine).copies(*engine.resources().Load(t.name)), warmed[t.shot]) << t.name;
+  }
+  EXPECT_EQ(warmed.size(), std::size(templates)) << "a shot no weapon warms";
 }
 
 TEST_F(Fighter, AnEnemyAtTheFightersXIsOnTheRight) {

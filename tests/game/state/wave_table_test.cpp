@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/enemies/enemy_tables.h"
 #include "game/state/game_manager.h"
 
 namespace {
@@ -31,7 +32,7 @@ constexpr std::array<Shape, 60> kShape{{
 }};
 
 // The stage in which each id 0..30 is first met.
-constexpr std::array<int, 31> kFirstStage{
+constexpr std::array<int, game::enemy_tables::kKinds> kFirstStage{
     1,  1,  1,  1,  1,  1,            // 0..5
     10, 11, 11,                       // 6..8
     20, 20, 20,                       // 9..11
@@ -43,14 +44,15 @@ constexpr std::array<int, 31> kFirstStage{
     10, 20, 30, 40, 50, 60,           // bosses 25..30
 };
 
-constexpr int kFirstBoss = 25;
-constexpr int kLastBoss = 30;
+namespace t = game::enemy_tables;
+constexpr int kLastBoss = t::kKinds - 1;
 
 const Stage& StageOf(int stage) { return GameManager::Sinh.at(static_cast<size_t>(stage - 1)); }
 
 bool IsBossStage(int stage) { return stage % 10 == 0; }
 
-bool IsArcher(int id) { return id >= 15 && id <= 17; }
+bool IsBoss(int id) { return t::Kind(id).isBoss(); }
+bool IsArcher(int id) { return t::Kind(id).isArcher(); }
 
 std::string StageLabel(int stage) { return "stage " + std::to_string(stage); }
 
@@ -95,7 +97,7 @@ TEST(WaveTable, StagesHoldFourToSeventeenWavesOfThreeToTwentyEight) {
 }
 
 TEST(WaveTable, EachKindFirstOccursInItsOwnStage) {
-  std::array<int, 31> first_seen{};  // 0: never seen
+  std::array<int, t::kKinds> first_seen{};  // 0: never seen
   for (int s = 1; s <= 60; ++s) {
     for (const Wave& wave : StageOf(s)) {
       for (int id : wave) {
@@ -117,7 +119,7 @@ TEST(WaveTable, BossesStandOnlyAtTheVeryEndOfTheBossStages) {
     int bosses = 0;
     for (size_t w = 0; w < stage.size(); ++w) {
       for (size_t k = 0; k < stage[w].size(); ++k) {
-        if (stage[w][k] < kFirstBoss) continue;
+        if (!IsBoss(stage[w][k])) continue;
         ++bosses;
         EXPECT_TRUE(IsBossStage(s)) << "boss " << stage[w][k];
         EXPECT_EQ(w, stage.size() - 1) << "boss outside the last wave";
@@ -126,7 +128,7 @@ TEST(WaveTable, BossesStandOnlyAtTheVeryEndOfTheBossStages) {
     }
     if (IsBossStage(s)) {
       EXPECT_EQ(bosses, 1);
-      EXPECT_EQ(stage.back().back(), kFirstBoss - 1 + s / 10);
+      EXPECT_EQ(stage.back().back(), t::BossId(s / 10));
     } else {
       EXPECT_EQ(bosses, 0);
     }
@@ -193,7 +195,7 @@ TEST(WaveTable, EarlyStagesOpenWithASingleKind) {
 // A kind met for the first time never opens its stage and comes in a wave where the kinds met
 // before outnumber the newcomers.
 TEST(WaveTable, NewKindsArriveAmongFamiliarOnes) {
-  for (int id = 0; id < kFirstBoss; ++id) {
+  for (int id = 0; id < t::kOrdinaryKinds; ++id) {
     const int s = kFirstStage[static_cast<size_t>(id)];
     if (s == 1) continue;
     SCOPED_TRACE("id " + std::to_string(id) + ", " + StageLabel(s));
