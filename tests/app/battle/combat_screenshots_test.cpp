@@ -22,6 +22,7 @@
 #include "game/battle/game_play_controller.h"
 #include "game/battle/spawn_enemy.h"
 #include "game/enemies/enemy_controller.h"
+#include "game/enemies/enemy_tables.h"
 #include "game/enemies/laze_line.h"
 #include "game/player/player_controller.h"
 #include "game/state/game_manager.h"
@@ -81,13 +82,13 @@ TEST(CombatScreenshots, WhatTheFaultsShowed) {
     s.engine.RunFor(1.2f);
   });
   Shoot(0, 0, "boss3_laser", [](Scene& s) {
-    game::EnemyController& boss = s.Enemy(27, 16.0f);
+    game::EnemyController& boss = s.Enemy(game::enemy_tables::BossId(3), 16.0f);
     boss.damageEnemy = 1000;
     RunUntil(s.engine, 15, [&] { return boss.isLaze; });
     s.engine.RunFor(0.2f);
   });
   Shoot(0, 0, "boss4_sunk", [](Scene& s) {
-    game::EnemyController& boss = s.Enemy(28, 0.2f);
+    game::EnemyController& boss = s.Enemy(game::enemy_tables::BossId(4), 0.2f);
     RunUntil(s.engine, 40, [&] { return boss.isMet; });
     s.engine.RunFor(0.5f);
   });

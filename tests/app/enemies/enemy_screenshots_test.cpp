@@ -93,19 +93,33 @@ void Shoot(const Shot& shot) {
   GM::ResetToInitialValues();
 }
 
+/// The kinds of group `group`, by id.
+std::vector<int> KindsOf(char group) {
+  std::vector<int> ids;
+  for (int id = 0; id < game::enemy_tables::kKinds; ++id)
+    if (game::enemy_tables::Kind(id).group == group) ids.push_back(id);
+  return ids;
+}
+
 TEST(EnemyScreenshots, EveryGroup) {
-  const std::vector<Shot> shots{
-      {"group_A", {0, 1, 2}, -2, 80, 1},  {"group_B", {3, 4, 5}, -2, 80, 2},     {"group_C", {6, 7, 8}, -2, 80, 3},
-      {"group_D", {9, 10, 11}, -2, 80, 4}, {"group_E", {12, 13, 14}, -2, 90, 5}, {"group_F", {15, 16, 17}, -6, 120, 1},
-      {"group_G", {18}, -2, 80, 2},        {"group_H", {19, 20, 21}, -2, 80, 3}, {"group_I", {22, 23, 24}, -2, 90, 4}};
-  for (const Shot& s : shots) {
+  struct GroupShot {
+    char group;
+    float targetX;
+    std::uint64_t frame;
+    int map;
+  };
+  constexpr GroupShot kShots[] = {{'A', -2, 80, 1}, {'B', -2, 80, 2}, {'C', -2, 80, 3},  {'D', -2, 80, 4}, {'E', -2, 90, 5},
+                                  {'F', -6, 120, 1}, {'G', -2, 80, 2}, {'H', -2, 80, 3}, {'I', -2, 90, 4}};
+  for (const GroupShot& g : kShots) {
+    const Shot s{std::string("group_") + g.group, KindsOf(g.group), g.targetX, g.frame, g.map};
     SCOPED_TRACE(s.name);
+    ASSERT_FALSE(s.ids.empty());
     Shoot(s);
   }
 }
 
 TEST(EnemyScreenshots, EveryBoss) {
-  for (int boss = 1; boss <= 6; ++boss) {
+  for (int boss = 1; game::enemy_tables::BossId(boss) >= 0; ++boss) {
     SCOPED_TRACE(boss);
     // Boss 3 stands still: the fighter 8 units off, in its bomb band; the others walk up and strike.
     Shoot({"boss_" + std::to_string(boss), {game::enemy_tables::BossId(boss)}, boss == 3 ? -6.0f : -3.0f,

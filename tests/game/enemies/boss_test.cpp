@@ -14,6 +14,7 @@ namespace {
 
 using enemy_test::EnemyTest;
 using enemy_test::GM;
+using game::enemy_tables::BossId;
 
 
 class BossTest : public EnemyTest {
@@ -38,7 +39,7 @@ class BossTest : public EnemyTest {
 };
 
 TEST_F(BossTest, Boss4IsHurtOnlyWhileExhausted) {
-  boss = &Spawn(28, 0.1f);
+  boss = &Spawn(BossId(4), 0.1f);
   const float full = boss->HealthMaxEnemy;
   boss->Hit_Player(1000, true, 0);
   EXPECT_FLOAT_EQ(boss->HealthMaxEnemy, full);
@@ -74,7 +75,7 @@ TEST_F(BossTest, Boss4IsHurtOnlyWhileExhausted) {
 }
 
 TEST_F(BossTest, Boss4WalksAtAFixedPace) {
-  boss = &Spawn(28, 5);
+  boss = &Spawn(BossId(4), 5);
   boss->speed = 9;
   Run(1);
   EXPECT_NEAR(boss->transform().position().x, 5 - 1.5f, 0.05f);
@@ -87,7 +88,7 @@ TEST_F(BossTest, Boss3PicksItsAttackByBand) {
   };
   for (Band b : {Band{20, "attack"}, Band{8, "attack3"}, Band{2, "attack2"}, Band{23, "dung im2"}}) {
     SCOPED_TRACE(b.at);
-    boss = &Spawn(27, b.at);
+    boss = &Spawn(BossId(3), b.at);
     Frame();
     EXPECT_EQ(boss->skeletonAnimationHead->animationName(), b.clip);
     EXPECT_FLOAT_EQ(boss->transform().position().x, b.at) << "boss 3 never walks";
@@ -99,7 +100,7 @@ TEST_F(BossTest, Boss3PicksItsAttackByBand) {
 
 TEST_F(BossTest, Boss3StrikePushesTheFighterLeftEvenFromItsRight) {
   fighter->transform().setPosition({3, 0});
-  boss = &Spawn(27, 1);
+  boss = &Spawn(BossId(3), 1);
   Run(0.4f);
   ASSERT_FALSE(fighterLink.hits.empty());
   EXPECT_EQ(fighterLink.hits[0], boss->damageEnemy);
@@ -113,7 +114,7 @@ TEST_F(BossTest, Boss3StrikePushesTheFighterLeftEvenFromItsRight) {
 }
 
 TEST_F(BossTest, Boss3ThrowsBombsIntoAllBoom) {
-  boss = &Spawn(27, 8);
+  boss = &Spawn(BossId(3), 8);
   Run(0.4f);
   ASSERT_EQ(spawned[4], 1);
   EXPECT_EQ(GM::AllBoom.size(), 1u);
@@ -125,7 +126,7 @@ TEST_F(BossTest, Boss3ThrowsBombsIntoAllBoom) {
 }
 
 TEST_F(BossTest, LaserBurnsOnlyWhileLiveAndOnlyThePlayer) {
-  boss = &Spawn(27, 20);
+  boss = &Spawn(BossId(3), 20);
   physics.rayHit = fighter;
   physics.rayPoint = {0, 0.5f};
   Run(0.35f);  // aimed ("attack 1" at 0.2 s) but not fired
@@ -147,7 +148,7 @@ TEST_F(BossTest, LaserBurnsOnlyWhileLiveAndOnlyThePlayer) {
 // The impact outlives a shot by 0.2 s: the next shot's impact must replace it, and a boss that
 // goes must take its impact along (back to the battle's pool), or one is left shown for good.
 TEST_F(BossTest, LaserImpactsNeverOutliveTheirShotOrTheBoss) {
-  boss = &Spawn(27, 20);
+  boss = &Spawn(BossId(3), 20);
   physics.rayHit = fighter;
   physics.rayPoint = {0, 0.5f};
   long most = 0;
@@ -169,7 +170,7 @@ TEST_F(BossTest, LaserImpactsNeverOutliveTheirShotOrTheBoss) {
 }
 
 TEST_F(BossTest, ABossKilledBetweenAimingAndFiringTakesItsLasersLinesAlong) {
-  boss = &Spawn(27, 20);
+  boss = &Spawn(BossId(3), 20);
   boss->Laze = templates[5];
   boss->childLaze = templates[6];
   physics.rayHit = fighter;
@@ -186,7 +187,7 @@ TEST_F(BossTest, LaserDamageIsTheSameAtEveryFrameRate) {
   for (float fps : {30.0f, 60.0f, 144.0f, 47.0f}) {
     SCOPED_TRACE(fps);
     fighterLink.total = 0;
-    boss = &Spawn(27, 23);  // no band: idle, no events of its own
+    boss = &Spawn(BossId(3), 23);  // no band: idle, no events of its own
     physics.rayHit = fighter;
     boss->isLaze = true;
     const float dt = 1.0f / fps;
@@ -201,7 +202,7 @@ TEST_F(BossTest, LaserDamageIsTheSameAtEveryFrameRate) {
 
 TEST_F(BossTest, Boss5WaitsThenAlternatesItsAttacks) {
   fighter->transform().setPosition({3, 0});
-  boss = &Spawn(29, 1);
+  boss = &Spawn(BossId(5), 1);
   std::vector<std::pair<std::string, float>> starts;
   std::string last;
   float t = 0;
@@ -227,7 +228,7 @@ TEST_F(BossTest, Boss5WaitsThenAlternatesItsAttacks) {
 }
 
 TEST_F(BossTest, Boss1StrikesInReachAndDiesWithItsClip) {
-  boss = &Spawn(25, 1.2f);
+  boss = &Spawn(BossId(1), 1.2f);
   boss->distanceAttack = 1.5f;
   Run(0.3f);
   EXPECT_EQ(boss->skeletonAnimationHead->animationName(), "attack");

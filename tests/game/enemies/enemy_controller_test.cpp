@@ -14,6 +14,7 @@ namespace {
 using enemy_test::EnemyTest;
 using enemy_test::GM;
 namespace t = game::enemy_tables;
+using t::BossId;
 
 struct StatCase {
   int id, stage;
@@ -89,7 +90,7 @@ TEST_F(EnemyTest, CoinDropIsOneOrTwoCoinsAndBossDropsEightMore) {
   EXPECT_GT(seen[2], 0);
 
   spawned[0] = 0;
-  auto& boss = Spawn(25, 30);
+  auto& boss = Spawn(BossId(1), 30);
   boss.dropRoll = [] { return 50; };  // no ordinary drop
   boss.Hit_Player(100000000, true, 2);
   EXPECT_TRUE(GM::isBossDeath);
@@ -277,7 +278,7 @@ TEST_F(EnemyTest, TheEndPushesBackIntoTheArena) {
   ASSERT_EQ(physics.forces.size(), 2u);
   EXPECT_EQ(physics.forces[0].force, (eng::Vec2{-200, 0}));
   EXPECT_EQ(physics.forces[1].force, (eng::Vec2{200, 0}));
-  auto& boss = Spawn(25, 18.7f);
+  auto& boss = Spawn(BossId(1), 18.7f);
   boss.OnCollisionEnter2D(right);
   EXPECT_EQ(physics.forces.size(), 2u) << "bosses ignore the walls";
 }

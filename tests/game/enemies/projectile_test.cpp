@@ -16,6 +16,7 @@ namespace {
 
 using enemy_test::EnemyTest;
 using enemy_test::GM;
+using game::enemy_tables::BossId;
 using game::BoomController;
 using game::Projectile;
 
@@ -141,7 +142,7 @@ TEST_F(ShotTest, ContactRulesOnEnemiesAndBosses) {
                  Case{4, true, 1, true}, Case{5, true, 2, false}, Case{6, false, 1, false}, Case{16, true, 1, false},
                  Case{17, false, 2, false}, Case{12, false, 0, false}, Case{15, true, 1, false}}) {
     SCOPED_TRACE(c.type);
-    auto& target = Spawn(c.onBoss ? 26 : 8, 30);
+    auto& target = Spawn(c.onBoss ? BossId(2) : 8, 30);
     target.dropRoll = [] { return 99; };
     target.HealthMaxEnemy = 1e7f;
     auto& shot = Shot(c.type);
@@ -219,7 +220,7 @@ TEST_F(ShotTest, BombAfterTheWinHurtsNobody) {
 TEST_F(ShotTest, BombOnABossDeals8000InBothModes) {
   for (bool hard : {false, true}) {
     GM::isHard = hard;
-    auto& boss = Spawn(27, 30);
+    auto& boss = Spawn(BossId(3), 30);
     boss.HealthMaxEnemy = 1e7f;
     auto& bomb = Bomb({30, 0});
     eng::Handle<eng::GameObject> obj(bomb.gameObject());
