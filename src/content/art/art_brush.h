@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "content/art/palette.h"
 #include "content/art/sketch.h"
 #include "engine/core/math.h"
 #include "engine/core/painter.h"
@@ -15,17 +16,18 @@ namespace content::brush {
 using eng::Color;
 using eng::Vec2;
 
-inline constexpr Color kInk = Color::Hex(0x1a1d27);
+// The strokes' colours are the game's palette.
+using palette::kBronze;
+using palette::kCream;
+using palette::kGold;
+using palette::kGoldDark;
+using palette::kInk;
+using palette::kIron;
+using palette::kLockedGrey;
+using palette::kLockedGreyDark;
+using palette::kShadow;
 /// Outline weight as a fraction of an icon's size: light, but still a line at phone size.
 inline constexpr float kOutline = 0.028f;
-inline constexpr Color kGold = Color::Hex(0xf6c431);
-inline constexpr Color kGoldDark = Color::Hex(0xb07a12);
-inline constexpr Color kIron = Color::Hex(0x6d7486);
-inline constexpr Color kBronze = Color::Hex(0xcf8a3e);
-inline constexpr Color kLockedGrey = Color::Hex(0x8b909c);
-inline constexpr Color kLockedGreyDark = Color::Hex(0x555a66);
-inline constexpr Color kCream = Color::Hex(0xf7f0de);
-inline constexpr Color kShadow = Color(0, 0, 0, 0.32f);
 
 /// `c` moved towards white (amount > 0) or black (amount < 0), alpha kept.
 Color Shade(Color c, float amount);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/art/palette.h"
 #include "content/sorting_layers.h"
 #include "engine/core/engine.h"
 #include "engine/core/painter.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr eng::Color kBossColour = eng::Color::Hex(0xff4a3a);
 constexpr eng::Color kShooterColour = eng::Color::Hex(0xffb13b);
-constexpr eng::Color kInk = eng::Color::Hex(0x1a1420);
 constexpr float kMarkHeight = 2.4f;  // over the enemy's head, clear of the buttons along the edge
 
 bool Shoots(const game::EnemyController& e) {
@@ -60,11 +60,11 @@ void OffscreenMarkers::Draw(eng::Painter& painter) {
                                at + eng::Vec2{-0.1f * s * dir, -0.26f * s}};
     const eng::Vec2 rim[] = {at + eng::Vec2{0.38f * s * dir, 0}, at + eng::Vec2{-0.15f * s * dir, 0.34f * s},
                              at + eng::Vec2{-0.15f * s * dir, -0.34f * s}};
-    painter.FillPolygon(rim, kInk);
+    painter.FillPolygon(rim, palette::kBattleRim);
     painter.FillPolygon(arrow, fill);
     // A round badge behind the arrow head, so it reads as a sign and not as a shot.
     const eng::Vec2 badge = at + eng::Vec2{-0.32f * s * dir, 0};
-    painter.FillCircle(badge, 0.2f * s, kInk);
+    painter.FillCircle(badge, 0.2f * s, palette::kBattleRim);
     painter.FillCircle(badge, 0.14f * s, fill);
   }
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "content/art/palette.h"
 #include "engine/core/painter.h"
 #include "engine/ui/sprite_atlas.h"
 
@@ -14,7 +15,7 @@ using eng::Color;
 using eng::Painter;
 using eng::Vec2;
 
-constexpr Color kInk = Color::Hex(0x1b1d24);
+using palette::kEnemyInk;
 constexpr Color kWood = Color::Hex(0x8a5a2b);
 constexpr Color kSteel = Color::Hex(0xd9dee6);
 constexpr Color kBlood = Color::Hex(0xb3161d);
@@ -30,14 +31,14 @@ void Unit(Painter& p, Vec2 size) {
 
 template <std::size_t N>
 void Outlined(Painter& p, const std::array<Vec2, N>& pts, Color fill, float outline = 0.02f) {
-  for (std::size_t i = 0; i < N; ++i) p.Line(pts[i], pts[(i + 1) % N], outline * 2, kInk);
+  for (std::size_t i = 0; i < N; ++i) p.Line(pts[i], pts[(i + 1) % N], outline * 2, kEnemyInk);
   p.FillPolygon(pts, fill);
 }
 
 void DrawArrow(Painter& p, Vec2 size, SpriteArgs) {
   p.Push();
   Unit(p, size);
-  p.Line({-0.5f, 0}, {0.36f, 0}, 0.05f, kInk);
+  p.Line({-0.5f, 0}, {0.36f, 0}, 0.05f, kEnemyInk);
   p.Line({-0.5f, 0}, {0.36f, 0}, 0.03f, kWood);
   Outlined(p, std::array<Vec2, 3>{Vec2{0.5f, 0}, {0.33f, 0.07f}, {0.33f, -0.07f}}, kSteel, 0.01f);
   p.FillTriangle({-0.5f, 0}, {-0.38f, 0.09f}, {-0.3f, 0}, Color::Hex(0xe8e2d0));
@@ -58,7 +59,7 @@ void DrawBoss4Shot(Painter& p, Vec2 size, SpriteArgs) {
 void DrawBomb(Painter& p, Vec2 size, SpriteArgs) {
   p.Push();
   Unit(p, size);
-  p.FillCircle({0, -0.06f}, 0.4f, kInk);
+  p.FillCircle({0, -0.06f}, 0.4f, kEnemyInk);
   p.FillCircle({0, -0.06f}, 0.34f, Color::Hex(0x2f3440));
   p.FillCircle({-0.12f, 0.06f}, 0.1f, Color::Hex(0x6a7080));
   p.FillRect({0.08f, 0.22f, 0.14f, 0.1f}, Color::Hex(0x35d0e0));
@@ -188,7 +189,7 @@ void DrawEnemyWeapon(Painter& p, Vec2 size, SpriteArgs args) {
       break;
     case 'H':
       p.FillRect({-0.5f, -0.07f, 0.7f, 0.14f}, c.haft);
-      p.FillCircle({0.28f, 0}, 0.22f, kInk);
+      p.FillCircle({0.28f, 0}, 0.22f, kEnemyInk);
       p.FillCircle({0.28f, 0}, 0.18f, c.head);
       for (int i = 0; i < 6; ++i) {
         const Vec2 d = eng::Rotate({1, 0}, 60.0f * static_cast<float>(i));

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "content/art/palette.h"
 #include "content/art/weapon_palette.h"
 #include "engine/anim/skeleton_loader.h"
 #include "engine/core/log.h"
@@ -76,7 +77,8 @@ struct ExtraEvent {
 constexpr std::array<ExtraEvent, 3> kExtraEvents{{
     {0, "attack5", "attack1"}, {5, "attack3", "attack 1"}, {5, "attack4", "attack 1"}}};
 
-constexpr unsigned kInk = 0x1a1c24, kInkBack = 0x2c303b, kRim = 0x07080b;
+constexpr unsigned kBody = RgbOf(palette::kFighterInk), kBodyBack = RgbOf(palette::kFighterInkBack),
+                   kRim = RgbOf(palette::kFighterRim);
 
 /// The weapon's own colour: its scarf, the blur of its blows, the light its skills gather.
 unsigned AccentOf(int weapon) { return RgbOf(WeaponColorsOf(weapon).accent); }
@@ -228,10 +230,10 @@ json Slots(int weapon, const WeaponBody& body) {
                     {{"glow", {{"type", "circle"}, {"x", body.gripOffset}, {"y", 0}, {"radius", 0.2},
                                {"color", "ffffff80"}}}}}});
   if (body.twoHanded) slots.push_back(Piece(kWeaponSlotBack, "weapon_back", weapon, body));
-  slots.push_back(Limb("forearm_back", "forearm_back", 0.27f, kInkBack));
-  slots.push_back(Limb("upper_arm_back", "upper_arm_back", 0.3f, kInkBack));
-  slots.push_back(Limb("shin_back", "shin_back", 0.44f, kInkBack));
-  slots.push_back(Limb("thigh_back", "thigh_back", 0.44f, kInkBack));
+  slots.push_back(Limb("forearm_back", "forearm_back", 0.27f, kBodyBack));
+  slots.push_back(Limb("upper_arm_back", "upper_arm_back", 0.3f, kBodyBack));
+  slots.push_back(Limb("shin_back", "shin_back", 0.44f, kBodyBack));
+  slots.push_back(Limb("thigh_back", "thigh_back", 0.44f, kBodyBack));
   slots.push_back({{"name", "band_tail"},
                    {"bone", "band_tail"},
                    {"attachment", "tail"},
@@ -244,12 +246,12 @@ json Slots(int weapon, const WeaponBody& body) {
                    {"attachment", "body"},
                    {"attachments",
                     {{"body", {{"type", "capsule"}, {"from", {0, 0}}, {"to", {0.46, 0}}, {"radius", 0.075},
-                               {"color", Hex(kInk)}, {"outline", 0.02}, {"outlineColor", Hex(kRim)}}}}}});
+                               {"color", Hex(kBody)}, {"outline", 0.02}, {"outlineColor", Hex(kRim)}}}}}});
   slots.push_back({{"name", "head"},
                    {"bone", "head"},
                    {"attachment", "head"},
                    {"attachments",
-                    {{"head", {{"type", "circle"}, {"x", 0.16}, {"y", 0}, {"radius", 0.17}, {"color", Hex(kInk)},
+                    {{"head", {{"type", "circle"}, {"x", 0.16}, {"y", 0}, {"radius", 0.17}, {"color", Hex(kBody)},
                                {"outline", 0.02}, {"outlineColor", Hex(kRim)}}}}}});
   slots.push_back({{"name", "headband"},
                    {"bone", "head"},
@@ -257,11 +259,11 @@ json Slots(int weapon, const WeaponBody& body) {
                    {"attachments",
                     {{"band", {{"type", "line"}, {"from", {0.2, -0.175}}, {"to", {0.2, 0.18}}, {"width", 0.07},
                                {"color", Hex(accent)}}}}}});
-  slots.push_back(Limb("thigh_front", "thigh_front", 0.44f, kInk));
-  slots.push_back(Limb("shin_front", "shin_front", 0.44f, kInk));
-  slots.push_back(Limb("upper_arm_front", "upper_arm_front", 0.3f, kInk));
+  slots.push_back(Limb("thigh_front", "thigh_front", 0.44f, kBody));
+  slots.push_back(Limb("shin_front", "shin_front", 0.44f, kBody));
+  slots.push_back(Limb("upper_arm_front", "upper_arm_front", 0.3f, kBody));
   slots.push_back(Piece(kWeaponSlot, "weapon", weapon, body));
-  slots.push_back(Limb("forearm_front", "forearm_front", 0.27f, kInk));
+  slots.push_back(Limb("forearm_front", "forearm_front", 0.27f, kBody));
   slots.push_back(Swooshes(body, accent));
   return slots;
 }

@@ -62,19 +62,11 @@ namespace {
 
 using Controller = eng::Handle<game::GamePlayController>;
 
-/// A click handler that calls `method` on the battle controller while it lives.
-eng::Clickable::Handler Call(Controller c, void (game::GamePlayController::*method)()) {
-  return [c, method](eng::GameObject&) {
-    if (game::GamePlayController* live = c.get()) (live->*method)();
-  };
-}
-
-eng::Clickable::Handler CallPause(eng::Handle<game::EffectOfsystemPause> p,
-                                  void (game::EffectOfsystemPause::*method)()) {
-  return [p, method](eng::GameObject&) {
-    if (game::EffectOfsystemPause* live = p.get()) (live->*method)();
-  };
-}
+// The HUD's and the panels' layers; their texts over the pictures they label.
+constexpr Layer kHud = OnHud(sorting::kUi), kHudText = kHud.Up(5);
+constexpr Layer kPanel = OnHud(sorting::kPanels);
+constexpr Layer kContent = OnHud(sorting::kPanelContent), kContentText = kContent.Up(5);
+constexpr Layer kHand = OnHud(sorting::kTutorial);
 
 // [SECTION] World -------------------------------------------------------------------------------
 
@@ -97,7 +89,7 @@ World BuildWorld(eng::Engine& e) {
   World w{};
   eng::GameObject& cam = Node(e, "Main Camera", nullptr, {0, 0});
   auto& camera = cam.AddComponent<eng::Camera>();
-  camera.background = eng::Color::Hex(0x1a1f2b);
+  camera.background = palette::kBattleSky;
   w.follow = &cam.AddComponent<game::CameraFollow>();
   cam.AddComponent<CameraShaker>();
   Node(e, "DamageNumbers", nullptr, {0, 0}).AddComponent<DamageNumbers>();
@@ -175,55 +167,56 @@ Hud BuildHud(eng::Engine& e, const Controller& c) {
   eng::GameObject& hud = Node(e, "HUD", nullptr, {0, 0});
 
   // Top-left: health with its heart, experience with the level badge, then the buff icons.
-  HudPicture(e, "HealthBarFrame", &hud, kHealthBar, "bar_frame", {4.2f, 0.5f}, kHudLayer);
-  HudPicture(e, "HealthBar", &hud, kHealthBar, "bar_health_fill", {3.9f, 0.3f}, kHudLayer, 1);
-  HudPicture(e, "Heart", &hud, {-7.95f, 4.35f}, "hud_heart", {0.6f, 0.6f}, kHudLayer, 2);
-  HudPicture(e, "ExpBarFrame", &hud, kExpBar, "bar_frame", {4.2f, 0.5f}, kHudLayer);
-  h.expBar = &HudPicture(e, "ExpBar", &hud, kExpBar, "bar_exp_fill", {3.9f, 0.3f}, kHudLayer, 1);
+  Picture(e, "HealthBarFrame", &hud, kHealthBar, "bar_frame", {4.2f, 0.5f}, kHud);
+  Picture(e, "HealthBar", &hud, kHealthBar, "bar_health_fill", {3.9f, 0.3f}, kHud.Up(1));
+  Picture(e, "Heart", &hud, {-7.95f, 4.35f}, "hud_heart", {0.6f, 0.6f}, kHud.Up(2));
+  Picture(e, "ExpBarFrame", &hud, kExpBar, "bar_frame", {4.2f, 0.5f}, kHud);
+  h.expBar = &Picture(e, "ExpBar", &hud, kExpBar, "bar_exp_fill", {3.9f, 0.3f}, kHud.Up(1));
   h.expBar->clip = {-1, 0, 1, 1};
-  HudPicture(e, "LevelBadge", &hud, {-8.1f, 3.6f}, "hud_level_badge", {0.95f, 0.95f}, kHudLayer, 2);
-  h.level = &HudLabel(e, "LevelPlayer", &hud, {-8.1f, 3.6f}, "1", 0.36f, kHudLayer);
+  Picture(e, "LevelBadge", &hud, {-8.1f, 3.6f}, "hud_level_badge", {0.95f, 0.95f}, kHud.Up(2));
+  h.level = &Label(e, "LevelPlayer", &hud, {-8.1f, 3.6f}, "1", 0.36f, kHudText, palette::kWhite);
   for (auto [name, sprite, x] : {std::tuple{"bieutuongAttack", "icon_buff_attack", -3.0f},
                                  std::tuple{"bieutuongThu", "icon_buff_defense", -2.2f}})
-    HudPicture(e, name, &hud, {x, 4.35f}, sprite, {0.7f, 0.7f}, kHudLayer).gameObject().SetActive(false);
+    Picture(e, name, &hud, {x, 4.35f}, sprite, {0.7f, 0.7f}, kHud).gameObject().SetActive(false);
 
   // Top-centre: the stage.
-  HudPicture(e, "StagePlate", &hud, {0, 4.35f}, "hud_counter_plate", {2.2f, 0.6f}, kHudLayer);
-  h.stage = &HudLabel(e, "StageLabel", &hud, {0, 4.35f}, "", 0.4f, kHudLayer);
+  Picture(e, "StagePlate", &hud, {0, 4.35f}, "hud_counter_plate", {2.2f, 0.6f}, kHud);
+  h.stage = &Label(e, "StageLabel", &hud, {0, 4.35f}, "", 0.4f, kHudText, palette::kWhite);
 
   // Top-right: coins, speed, pause.
-  HudPicture(e, "CoinPlate", &hud, {4.6f, 4.35f}, "hud_counter_plate", {2.6f, 0.6f}, kHudLayer);
-  HudPicture(e, "CoinCounter", &hud, {3.6f, 4.35f}, "hud_coin", {0.6f, 0.6f}, kHudLayer, 1).gameObject().setTag("TotalGold");
-  h.coins = &HudLabel(e, "TotalCoin", &hud, {3.98f, 4.35f}, "0", 0.38f, kHudLayer, eng::TextAlign::Left);
+  Picture(e, "CoinPlate", &hud, {4.6f, 4.35f}, "hud_counter_plate", {2.6f, 0.6f}, kHud);
+  Picture(e, "CoinCounter", &hud, {3.6f, 4.35f}, "hud_coin", {0.6f, 0.6f}, kHud.Up(1)).gameObject().setTag("TotalGold");
+  h.coins =
+      &Label(e, "TotalCoin", &hud, {3.98f, 4.35f}, "0", 0.38f, kHudText, palette::kWhite, true, eng::TextAlign::Left);
   h.coins->maxWidth = 1.75f;  // to the plate's rounded end
-  HudButton(e, "Speed", &hud, {6.75f, 4.35f}, "x1", {1.3f, 1.1f}, kHudLayer, [c](eng::GameObject& button) {
+  Button(e, "Speed", &hud, {6.75f, 4.35f}, "x1", {1.3f, 1.1f}, kHud, [c](eng::GameObject& button) {
     if (game::GamePlayController* live = c.get()) live->MyTimeScale(button);
   });
-  HudButton(e, "Pause", &hud, {8.1f, 4.35f}, "btn_pause", {1.1f, 1.1f}, kHudLayer,
-            Call(c, &game::GamePlayController::OnclickPause));
+  Button(e, "Pause", &hud, {8.1f, 4.35f}, "btn_pause", {1.1f, 1.1f}, kHud,
+         Call(c, &game::GamePlayController::OnclickPause));
 
   // Bottom: walking on the left; attack, skills, slide and potions on the right. The fighter
   // reads the walk buttons as held and wires the other handlers.
-  HudButton(e, "Left", &hud, kLeft, "btn_walk_left", {1.75f, 1.75f}, kHudLayer);
-  HudButton(e, "Right", &hud, kRight, "btn_walk_right", {1.75f, 1.75f}, kHudLayer);
-  eng::GameObject& attack = HudButton(e, "Attack", &hud, kAttack, "btn_attack", {2.1f, 2.1f}, kHudLayer);
+  Button(e, "Left", &hud, kLeft, "btn_walk_left", {1.75f, 1.75f}, kHud);
+  Button(e, "Right", &hud, kRight, "btn_walk_right", {1.75f, 1.75f}, kHud);
+  eng::GameObject& attack = Button(e, "Attack", &hud, kAttack, "btn_attack", {2.1f, 2.1f}, kHud);
   attack.GetComponent<eng::Clickable>()->SetCircle(1.05f);
   h.attack = &attack.AddComponent<game::BtnAttackController>();
-  eng::GameObject& skill1 = HudButton(e, "Skill1", &hud, kSkill1, "BT_skill1_none", {1.35f, 1.35f}, kHudLayer);
-  eng::GameObject& skill2 = HudButton(e, "Skill2", &hud, kSkill2, "BT_skill2_none", {1.35f, 1.35f}, kHudLayer);
-  eng::GameObject& slide = HudButton(e, "Slide", &hud, kSlide, "btn_slide", {1.3f, 1.3f}, kHudLayer);
+  eng::GameObject& skill1 = Button(e, "Skill1", &hud, kSkill1, "BT_skill1_none", {1.35f, 1.35f}, kHud);
+  eng::GameObject& skill2 = Button(e, "Skill2", &hud, kSkill2, "BT_skill2_none", {1.35f, 1.35f}, kHud);
+  eng::GameObject& slide = Button(e, "Slide", &hud, kSlide, "btn_slide", {1.3f, 1.3f}, kHud);
   h.skill1 = skill1.GetComponent<eng::SpriteRenderer>();
   h.skill2 = skill2.GetComponent<eng::SpriteRenderer>();
   for (auto [button, name] : {std::pair{&skill1, "CountdownSkill1"}, std::pair{&skill2, "CountdownSkill2"},
                               std::pair{&slide, "CountdownSlide"}})
-    HudLabel(e, name, button, {0, 0}, "", 0.5f, kHudLayer).gameObject().SetActive(false);
-  eng::GameObject& potion = HudButton(e, "HelpHealth", &hud, kPotion, "btn_potion_small", {1.15f, 1.15f}, kHudLayer);
-  eng::GameObject& big = HudButton(e, "HelpBigHealth", &hud, kBigPotion, "btn_potion_big", {1.15f, 1.15f}, kHudLayer);
+    Label(e, name, button, {0, 0}, "", 0.5f, kHudText, palette::kWhite).gameObject().SetActive(false);
+  eng::GameObject& potion = Button(e, "HelpHealth", &hud, kPotion, "btn_potion_small", {1.15f, 1.15f}, kHud);
+  eng::GameObject& big = Button(e, "HelpBigHealth", &hud, kBigPotion, "btn_potion_big", {1.15f, 1.15f}, kHud);
   // The potions left, on a dark badge at the button's foot so they read over its rim.
   for (auto [button, label, name] : {std::tuple{&potion, &h.potions, "numberHealth"},
                                      std::tuple{&big, &h.bigPotions, "numberBigHealth"}}) {
-    HudPicture(e, "CountBadge", button, {0.42f, -0.42f}, "hud_counter_plate", {0.62f, 0.4f}, kHudLayer, 1);
-    *label = &HudLabel(e, name, button, {0.42f, -0.42f}, "0", 0.28f, kHudLayer);
+    Picture(e, "CountBadge", button, {0.42f, -0.42f}, "hud_counter_plate", {0.62f, 0.4f}, kHud.Up(1));
+    *label = &Label(e, name, button, {0.42f, -0.42f}, "0", 0.28f, kHudText, palette::kWhite);
     (*label)->maxWidth = 0.48f;
   }
 
@@ -231,8 +224,8 @@ Hud BuildHud(eng::Engine& e, const Controller& c) {
   // picture points up; turned over, each points down at its button from above.
   const Vec2 pointedAt[] = {kLeft, kRight, kAttack, kSkill1, kSkill2, kSlide};
   for (int i = 0; i < 6; ++i) {
-    eng::GameObject& hand = HudPicture(e, "HandTutorial" + std::to_string(i), &hud, pointedAt[i] + Vec2{0, 1.3f},
-                                       "hand_pointer", {1.0f, 1.2f}, kHandLayer)
+    eng::GameObject& hand = Picture(e, "HandTutorial" + std::to_string(i), &hud, pointedAt[i] + Vec2{0, 1.3f},
+                                    "hand_pointer", {1.0f, 1.2f}, kHand)
                                 .gameObject();
     hand.transform().setLocalRotation(180);
     hand.SetActive(false);
@@ -251,8 +244,8 @@ struct Panel {
 
 Panel OpeningPanel(eng::Engine& e, std::string name, std::string sprite, Vec2 size) {
   eng::GameObject& root = Node(e, std::move(name), nullptr, {0, 0});
-  Veil(e, root, kPanelLayer);
-  eng::GameObject& tab = HudPicture(e, "tab_center", &root, {0, 0}, std::move(sprite), size, kPanelLayer).gameObject();
+  AddShade(e, "Veil", root, kPanel.Up(-10), kPanelShade);
+  eng::GameObject& tab = Picture(e, "tab_center", &root, {0, 0}, std::move(sprite), size, kPanel).gameObject();
   tab.AddComponent<eng::Clickable>().SetBox(size);
   eng::GameObject& content = Node(e, "inTab_center", &root, {0, 0});
   tab.transform().setLocalScale({1, 0});
@@ -270,8 +263,8 @@ eng::GameObject& BuildPausePanel(eng::Engine& e, const Controller& c) {
   Panel p = OpeningPanel(e, "systemPause", "panel_dark", {8, 6.4f});
   auto& effect = p.root->AddComponent<game::EffectOfsystemPause>();
   const eng::Handle<game::EffectOfsystemPause> h(effect);
-  HudPicture(e, "Ribbon", p.content, {0, 3.1f}, "panel_ribbon", {5, 1.2f}, kPanelContentLayer);
-  HudPicture(e, "RibbonPause", p.content, {0, 3.2f}, "btn_pause", {0.8f, 0.8f}, kPanelContentLayer, 1);
+  Picture(e, "Ribbon", p.content, {0, 3.1f}, "panel_ribbon", {5, 1.2f}, kContent);
+  Picture(e, "RibbonPause", p.content, {0, 3.2f}, "btn_pause", {0.8f, 0.8f}, kContent.Up(1));
   PanelTitle(e, *p.content, 2.15f, "PAUSED");
   struct Switch {
     const char* name;
@@ -287,22 +280,22 @@ eng::GameObject& BuildPausePanel(eng::Engine& e, const Controller& c) {
       {"MusicOff", "btn_music_off", "MUSIC", {1.3f, 0.55f}, &game::EffectOfsystemPause::OnclickMusicOff},
   };
   for (std::size_t i = 0; i < 4; ++i) {
-    eng::GameObject& button = HudButton(e, switches[i].name, p.content, switches[i].at, switches[i].sprite,
-                                        {1.45f, 1.45f}, kPanelContentLayer, CallPause(h, switches[i].click));
-    HudLabel(e, "Caption", &button, {0, -1.0f}, switches[i].caption, 0.3f, kPanelContentLayer).color = kPanelCaptionInk;
+    eng::GameObject& button = Button(e, switches[i].name, p.content, switches[i].at, switches[i].sprite, {1.45f, 1.45f},
+                                     kContent, Call(h, switches[i].click));
+    Label(e, "Caption", &button, {0, -1.0f}, switches[i].caption, 0.3f, kContentText, palette::kCream);
     effect.sound_music[i] = button;
   }
-  HudButton(e, "PauseMap", p.content, {-2.3f, -1.7f}, "btn_map", {1.5f, 1.5f}, kPanelContentLayer,
-            Call(c, &game::GamePlayController::OnclickMap));
-  HudButton(e, "PauseRestart", p.content, {0, -1.7f}, "btn_replay", {1.5f, 1.5f}, kPanelContentLayer,
-            Call(c, &game::GamePlayController::OnclickRestart));
-  HudButton(e, "Continue", p.content, {2.3f, -1.7f}, "btn_continue", {1.5f, 1.5f}, kPanelContentLayer,
-            Call(c, &game::GamePlayController::OnclickContinue));
-  HudButton(e, "PauseOptions", p.content, {3.25f, 2.45f}, "btn_settings", {0.95f, 0.95f}, kPanelContentLayer,
-            [](eng::GameObject& o) {
-              if (auto* audio = game::AudioController::Instance()) audio->SoundButtonAllGame();
-              OpenOptionsPanel(o.engine());
-            });
+  Button(e, "PauseMap", p.content, {-2.3f, -1.7f}, "btn_map", {1.5f, 1.5f}, kContent,
+         Call(c, &game::GamePlayController::OnclickMap));
+  Button(e, "PauseRestart", p.content, {0, -1.7f}, "btn_replay", {1.5f, 1.5f}, kContent,
+         Call(c, &game::GamePlayController::OnclickRestart));
+  Button(e, "Continue", p.content, {2.3f, -1.7f}, "btn_continue", {1.5f, 1.5f}, kContent,
+         Call(c, &game::GamePlayController::OnclickContinue));
+  Button(e, "PauseOptions", p.content, {3.25f, 2.45f}, "btn_settings", {0.95f, 0.95f}, kContent,
+         [](eng::GameObject& o) {
+           if (auto* audio = game::AudioController::Instance()) audio->SoundButtonAllGame();
+           OpenOptionsPanel(o.engine());
+         });
   p.root->SetActive(false);
   return *p.root;
 }
@@ -317,13 +310,13 @@ WinPanel BuildWinPanel(eng::Engine& e, const Controller& c) {
   WinPanel w{};
   Panel p = OpeningPanel(e, "systemWin", "panel_dark", {8.6f, 7});
   w.root = p.root;
-  HudPicture(e, "Ribbon", p.content, {0, 3.4f}, "panel_ribbon", {5.4f, 1.3f}, kPanelContentLayer);
+  Picture(e, "Ribbon", p.content, {0, 3.4f}, "panel_ribbon", {5.4f, 1.3f}, kContent);
   for (int i = -1; i <= 1; ++i)
-    HudPicture(e, "Star", p.content, {0.9f * static_cast<float>(i), i == 0 ? 3.55f : 3.4f}, "star", {0.8f, 0.8f},
-               kPanelContentLayer, 1);
+    Picture(e, "Star", p.content, {0.9f * static_cast<float>(i), i == 0 ? 3.55f : 3.4f}, "star", {0.8f, 0.8f},
+            kContent.Up(1));
   PanelTitle(e, *p.content, 2.4f, "STAGE CLEARED");
   constexpr float kPlateWidth = 6.2f;
-  HudPicture(e, "Plate", p.content, {0, 0.35f}, "panel_tab_center", {kPlateWidth, 3.1f}, kPanelContentLayer, -1);
+  Picture(e, "Plate", p.content, {0, 0.35f}, "panel_tab_center", {kPlateWidth, 3.1f}, kContent.Up(-1));
   struct Row {
     const char* name;
     const char* word;
@@ -335,16 +328,15 @@ WinPanel BuildWinPanel(eng::Engine& e, const Controller& c) {
     w.labels[i] = &ResultRow(e, *p.content, 1.35f - 1.0f * static_cast<float>(i), kPlateWidth, kRows[i].name,
                              kRows[i].word, kRows[i].icon);
   const Vec2 mapAt{-2.4f, -2.3f};
-  HudButton(e, "WinMap", p.content, mapAt, "btn_map", {1.5f, 1.5f}, kPanelContentLayer,
-            Call(c, &game::GamePlayController::OnclickMap));
-  HudButton(e, "replay", p.content, {0, -2.3f}, "btn_replay", {1.5f, 1.5f}, kPanelContentLayer,
-            Call(c, &game::GamePlayController::OnclickRestart));  // locked on the first win
-  HudButton(e, "Next", p.content, {2.4f, -2.3f}, "btn_next", {1.5f, 1.5f}, kPanelContentLayer,
-            Call(c, &game::GamePlayController::OnclickNext));  // locked with replay on the first win
+  Button(e, "WinMap", p.content, mapAt, "btn_map", {1.5f, 1.5f}, kContent,
+         Call(c, &game::GamePlayController::OnclickMap));
+  Button(e, "replay", p.content, {0, -2.3f}, "btn_replay", {1.5f, 1.5f}, kContent,
+         Call(c, &game::GamePlayController::OnclickRestart));  // locked on the first win
+  Button(e, "Next", p.content, {2.4f, -2.3f}, "btn_next", {1.5f, 1.5f}, kContent,
+         Call(c, &game::GamePlayController::OnclickNext));  // locked with replay on the first win
   // After the first win the upgrade lesson goes on through the map.
-  w.hand = &HudPicture(e, "HandTutorial", p.content, mapAt + Vec2{0, -1.3f}, "hand_pointer", {1.0f, 1.2f},
-                       kHandLayer)
-                .gameObject();
+  w.hand =
+      &Picture(e, "HandTutorial", p.content, mapAt + Vec2{0, -1.3f}, "hand_pointer", {1.0f, 1.2f}, kHand).gameObject();
   w.hand->SetActive(false);
   p.root->SetActive(false);
   return w;

@@ -1,5 +1,6 @@
 #include "content/scenes/locked_look.h"
 
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -32,32 +33,40 @@ void PlaceOver(LockedVeil& veil, const eng::GameObject& root) {
   veil.orderInLayer = top->orderInLayer + 1;
 }
 
+/// One answer to every refused press of an engine, handed to the pressed button's own look: a
+/// subscription per button would call every locked button on the screen for each refusal.
+class RefusalRouter final : public eng::EngineService {
+ public:
+  explicit RefusalRouter(eng::Engine& engine) {
+    eng::PointerInput::Get(engine).refused().Subscribe([](const eng::TouchGesture& press) {
+      eng::GameObject* pressed = press.pickedObject.get();
+      LockedLook* look = pressed ? pressed->GetComponent<LockedLook>() : nullptr;
+      if (look && look->isActiveAndEnabled()) look->Refuse();
+    });
+  }
+  static void Ensure(eng::Engine& engine) {
+    if (!engine.Service<RefusalRouter>()) engine.Provide(std::make_unique<RefusalRouter>(engine));
+  }
+};
+
 }  // namespace
 
 void LockedVeil::Draw(eng::Painter& painter) { painter.FillRoundedRect(area, kVeilCorner, color); }
 
-void LockedLook::OnEnable() {
-  refusedSubscription_ = eng::PointerInput::Get(engine()).refused().Subscribe(
-      [this](const eng::TouchGesture& press) {
-        if (press.pickedObject.get() != &gameObject()) return;
-        if (game::AudioController* audio = game::AudioController::Instance()) audio->SoundRefuse();
-        const double now = engine().time().unscaledTime();
-        if (now < shakeEnds_) return;  // one shake at a time, so the button ends where it was
-        shakeEnds_ = now + 4 * kShakePass;
-        eng::TweenDef shake;
-        shake.loops = 4;
-        shake.loopType = eng::LoopType::Yoyo;
-        shake.relative = true;
-        shake.unscaled = true;
-        shake.ease = eng::Ease::Linear;
-        eng::TweenManager::Of(engine()).LocalMoveX(gameObject(), kShake, kShakePass, shake);
-      },
-      this);
-}
+void LockedLook::OnEnable() { RefusalRouter::Ensure(engine()); }
 
-void LockedLook::OnDisable() {
-  if (refusedSubscription_ != 0) eng::PointerInput::Get(engine()).refused().Unsubscribe(refusedSubscription_);
-  refusedSubscription_ = 0;
+void LockedLook::Refuse() {
+  if (game::AudioController* audio = game::AudioController::Instance()) audio->SoundRefuse();
+  const double now = engine().time().unscaledTime();
+  if (now < shakeEnds_) return;  // one shake at a time, so the button ends where it was
+  shakeEnds_ = now + 4 * kShakePass;
+  eng::TweenDef shake;
+  shake.loops = 4;
+  shake.loopType = eng::LoopType::Yoyo;
+  shake.relative = true;
+  shake.unscaled = true;
+  shake.ease = eng::Ease::Linear;
+  eng::TweenManager::Of(engine()).LocalMoveX(gameObject(), kShake, kShakePass, shake);
 }
 
 void LockedLook::Start() {

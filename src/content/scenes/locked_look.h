@@ -9,6 +9,7 @@
 // translucent veil is laid over the whole button instead. Its texts stay readable under it, as
 // an inactive control's need not meet the contrast floor of live ones.
 
+#include "content/art/palette.h"
 #include "engine/core/component.h"
 #include "engine/core/draw.h"
 #include "engine/core/handle.h"
@@ -43,11 +44,13 @@ class LockedLook final : public eng::Component {
 
   /// What the veil of a button with no picture of its own fades it toward: the dark the shop's
   /// rows and tabs sit on, unless the button sits on something else.
-  eng::Color veilColor = eng::Color(0.05f, 0.04f, 0.09f, 0.55f);
+  eng::Color veilColor = palette::kLockedShade;
+
+  /// Answers a press the button's collider refused: the refusal cue, and a shake.
+  void Refuse();
 
  protected:
   void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
   void LateUpdate() override;
 
@@ -60,7 +63,6 @@ class LockedLook final : public eng::Component {
   eng::Handle<LockedVeil> veil_;  // made the first time a picture-less button locks
   bool seen_ = false;
   bool locked_ = false;
-  int refusedSubscription_ = 0;
   double shakeEnds_ = 0;  // real time
 };
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/art/palette.h"
+#include "content/sorting_layers.h"
 #include "engine/core/engine.h"
 #include "engine/core/painter.h"
 #include "game/state/game_manager.h"
@@ -129,7 +131,7 @@ constexpr std::array<RegionFn, 6> kRegionLooks{Forest, Canyon, Peaks, Volcano, T
 
 }  // namespace
 
-MapBackdrop::MapBackdrop() { sortingLayer = -100; }
+MapBackdrop::MapBackdrop() { sortingLayer = sorting::kBackdrop; }
 
 void MapBackdrop::Update() {
   clock_ += engine().time().unscaledDeltaTime();
@@ -144,7 +146,7 @@ bool MapBackdrop::LocalBounds(eng::Rect& out) const {
 void MapBackdrop::Draw(eng::Painter& p) {
   // The sea, darker at the edges, with drifting wave ticks.
   const Color seaTop = hard ? Color::Hex(0x3a1020) : Color::Hex(0x1f5f9a);
-  const Color seaLow = hard ? Color::Hex(0x140610) : Color::Hex(0x0f3566);
+  const Color seaLow = hard ? Color::Hex(0x140610) : palette::kMapSea;
   p.FillRectGradient({-9.5f, -5.5f, 19, 11}, seaLow, seaTop);
   for (int row = 0; row < 9; ++row)
     for (int col = 0; col < 10; ++col) {

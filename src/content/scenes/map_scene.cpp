@@ -10,11 +10,11 @@
 #include "content/scenes/folded_sheet.h"
 #include "content/scenes/locked_look.h"
 #include "content/scenes/map_backdrop.h"
-#include "content/scenes/menu_kit.h"
 #include "content/scenes/menu_scenes.h"
+#include "content/scenes/scene_kit.h"
 #include "engine/core/engine.h"
-#include "engine/ui/screen_focus.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/screen_focus.h"
 #include "game/battle/gift_controller.h"
 #include "game/menus/map_controller.h"
 #include "game/menus/select_item.h"
@@ -24,7 +24,7 @@
 
 namespace content {
 
-using namespace menukit;
+using namespace kit;
 using eng::Color;
 using eng::Vec2;
 
@@ -49,13 +49,8 @@ constexpr Vec2 kWindowSpot{0, 0.3f};
 constexpr Vec2 kFirstStage{-2.8f, 0.9f};  // local to the window
 constexpr float kStageStep = 1.4f;
 constexpr Vec2 kStageSize{1.1f, 1.1f};
-
-template <class C>
-eng::Clickable::Handler Call(eng::Handle<C> c, void (C::*method)()) {
-  return [c, method](eng::GameObject&) {
-    if (C* live = c.get()) (live->*method)();
-  };
-}
+// The gift window's shade, lighter: a stage window's lies under it already.
+constexpr ShadeLook kGiftShade{kWindowShade.area, kWindowShade.color.WithAlpha(0.55f), true, kWindowShade.pressBox};
 
 eng::Clickable::Handler CallWith(MapHandle c, void (game::MapController::*method)(eng::GameObject&)) {
   return [c, method](eng::GameObject& clicked) {
@@ -68,36 +63,38 @@ eng::Clickable::Handler CallWith(MapHandle c, void (game::MapController::*method
 void BuildGiftWindow(eng::Engine& e, eng::GameObject& window, game::StageWindow& w) {
   const eng::Handle<game::StageWindow> h = &w;
   eng::GameObject& gift = Node(e, "systemGift", &window, {0, -0.3f});
-  AddVeil(e, gift, kGiftLayer, 0.55f);
-  Picture(e, "panel", &gift, {0, 0}, "panel", {6.4f, 4.6f}, kGiftLayer);
-  Picture(e, "ribbon", &gift, {0, 2.2f}, "panel_ribbon", {4.6f, 1.1f}, kGiftLayer, 1);
-  OutlinedLabel(e, "title", &gift, {0, 2.3f}, "FREE GIFT", 0.5f, kGiftLayer, kCream, 2);
-  Label(e, "offer", &gift, {0, 1.25f}, "Watch a short video to receive:", 0.34f, kGiftLayer, Color::Hex(0x4a3a22), false)
+  AddShade(e, "veil", gift, {sorting::kGift, -1000}, kGiftShade);
+  Picture(e, "panel", &gift, {0, 0}, "panel", {6.4f, 4.6f}, sorting::kGift);
+  Picture(e, "ribbon", &gift, {0, 2.2f}, "panel_ribbon", {4.6f, 1.1f}, {sorting::kGift, 1});
+  OutlinedLabel(e, "title", &gift, {0, 2.3f}, "FREE GIFT", 0.5f, {sorting::kGift, 2}, palette::kCream);
+  Label(e, "offer", &gift, {0, 1.25f}, "Watch a short video to receive:", 0.34f, sorting::kGift, Color::Hex(0x4a3a22),
+        false)
       .orderInLayer = 1;
   constexpr const char* kPictures[] = {"gift_coins", "gift_potion_small_2", "gift_potion_small_3", "gift_potion_big_2",
                                        "gift_potion_big_3"};
   std::array<eng::GameObject*, 5> bonus{};
   for (int i = 0; i < 5; ++i) {
     eng::GameObject& b = Node(e, "bonus" + std::to_string(i), &gift, {0, 0.1f});
-    Picture(e, "picture", &b, {i == 0 ? -0.7f : 0.0f, 0}, kPictures[i], {1.7f, 1.7f}, kGiftLayer, 2);
+    Picture(e, "picture", &b, {i == 0 ? -0.7f : 0.0f, 0}, kPictures[i], {1.7f, 1.7f}, {sorting::kGift, 2});
     bonus[static_cast<std::size_t>(i)] = &b;
     if (i > 0) b.SetActive(false);
   }
   // The coin gift's amount; the gift window's controller rewrites it by progress.
-  auto& amount = Label(e, "texhMeshcoin", bonus[0], {0.75f, 0}, "1000", 0.7f, kGiftLayer, Color::Hex(0xc07a10));
+  auto& amount = Label(e, "texhMeshcoin", bonus[0], {0.75f, 0}, "1000", 0.7f, sorting::kGift, Color::Hex(0xc07a10));
   amount.orderInLayer = 3;
   auto& draw = gift.AddComponent<game::GiftController>();
   for (std::size_t i = 0; i < bonus.size(); ++i) draw.bonus[i] = bonus[i];
   draw.texhMeshcoin = &amount;
   // Two plates with room around their captions: the icon and its word apart, the longer word smaller.
   constexpr Vec2 kPlate{2.9f, 1.05f};
-  eng::GameObject& watch = Button(e, "btn-watch", &gift, {-1.55f, -1.45f}, "btn_plate_green", kPlate, kGiftLayer,
-                                  Call(h, &game::StageWindow::OnclickWatchVideo), 2);
-  Picture(e, "icon", &watch, {-0.8f, 0.02f}, "btn_video", {0.6f, 0.6f}, kGiftLayer, 3);
-  OutlinedLabel(e, "caption", &watch, {-0.3f, 0.02f}, "WATCH", 0.36f, kGiftLayer, kCream, 4, eng::TextAlign::Left);
-  eng::GameObject& no = Button(e, "btn-nothanks", &gift, {1.55f, -1.45f}, "btn_plate_grey", kPlate, kGiftLayer,
-                               Call(h, &game::StageWindow::OnclickNothank), 2);
-  OutlinedLabel(e, "caption", &no, {0, 0.02f}, "NO THANKS", 0.3f, kGiftLayer, kCream, 4);
+  eng::GameObject& watch = Button(e, "btn-watch", &gift, {-1.55f, -1.45f}, "btn_plate_green", kPlate,
+                                  {sorting::kGift, 2}, Call(h, &game::StageWindow::OnclickWatchVideo));
+  Picture(e, "icon", &watch, {-0.8f, 0.02f}, "btn_video", {0.6f, 0.6f}, {sorting::kGift, 3});
+  OutlinedLabel(e, "caption", &watch, {-0.3f, 0.02f}, "WATCH", 0.36f, {sorting::kGift, 4}, palette::kCream,
+                eng::TextAlign::Left);
+  eng::GameObject& no = Button(e, "btn-nothanks", &gift, {1.55f, -1.45f}, "btn_plate_grey", kPlate, {sorting::kGift, 2},
+                               Call(h, &game::StageWindow::OnclickNothank));
+  OutlinedLabel(e, "caption", &no, {0, 0.02f}, "NO THANKS", 0.3f, {sorting::kGift, 4}, palette::kCream);
   w.systemGift = &gift;
   gift.SetActive(false);
 }
@@ -107,52 +104,54 @@ Window& BuildStageWindow(eng::Engine& e, MapHandle map, bool hard) {
   eng::GameObject& root = Node(e, hard ? "WindowsStageHard" : "WindowsStage", nullptr, kWindowSpot);
   auto& w = root.AddComponent<Window>();
   const eng::Handle<game::StageWindow> h = &w;
-  AddVeil(e, root, kWindowLayer);
+  AddShade(e, "veil", root, {sorting::kPanels, -1000}, kWindowShade);
 
   eng::GameObject& table = Node(e, "table_stage", &root, {});
   w.table_stage = &table;
-  Picture(e, "panel", &table, {0, 0}, hard ? "panel_dark" : "panel", {9.6f, 6.8f}, kWindowLayer);
-  auto& centre = Picture(e, "tab_center", &table, {0, 0.2f}, "panel_tab_center", {8.6f, 3.6f}, kWindowLayer, 1);
+  Picture(e, "panel", &table, {0, 0}, hard ? "panel_dark" : "panel", {9.6f, 6.8f}, sorting::kPanels);
+  auto& centre = Picture(e, "tab_center", &table, {0, 0.2f}, "panel_tab_center", {8.6f, 3.6f}, {sorting::kPanels, 1});
   centre.gameObject().transform().setLocalScale({game::StageWindow::kCentreClosedScale, 1});
   w.tab_center = &centre;
   auto& folds = Node(e, "folds", &centre.gameObject(), {}).AddComponent<FoldedSheet>();
   folds.size = {8.6f, 3.6f};
   folds.foldedScale = game::StageWindow::kCentreClosedScale;
-  folds.sortingLayer = kWindowLayer;
+  folds.sortingLayer = sorting::kPanels;
   folds.orderInLayer = 1;
-  Picture(e, "ribbon", &table, {0, 3.25f}, "panel_ribbon", {5.6f, 1.3f}, kWindowLayer, 2);
-  OutlinedLabel(e, "title", &table, {0, 3.38f}, hard ? "HARD STAGES" : "SELECT STAGE", 0.52f, kWindowLayer, kCream, 3);
-  Button(e, "btn-back", &table, {4.45f, 3.0f}, "btn_close", {1.05f, 1.05f}, kWindowLayer,
-         Call(h, &game::StageWindow::onClickReturn), 5);  // the lessons lock it
+  Picture(e, "ribbon", &table, {0, 3.25f}, "panel_ribbon", {5.6f, 1.3f}, {sorting::kPanels, 2});
+  OutlinedLabel(e, "title", &table, {0, 3.38f}, hard ? "HARD STAGES" : "SELECT STAGE", 0.52f, {sorting::kPanels, 3},
+                palette::kCream);
+  Button(e, "btn-back", &table, {4.45f, 3.0f}, "btn_close", {1.05f, 1.05f}, {sorting::kPanels, 5},
+         Call(h, &game::StageWindow::onClickReturn));  // the lessons lock it
 
-  eng::GameObject& giftButton = Button(e, "Gift", &table, {0, -2.45f}, "btn_gift", {1.15f, 1.15f}, kWindowLayer,
-                                       Call(h, &game::StageWindow::OnclickGiftCode), 5);
-  OutlinedLabel(e, "caption", &giftButton, {1.75f, 0}, "FREE GIFT", 0.38f, kWindowLayer, kGold, 6);
+  eng::GameObject& giftButton = Button(e, "Gift", &table, {0, -2.45f}, "btn_gift", {1.15f, 1.15f},
+                                       {sorting::kPanels, 5}, Call(h, &game::StageWindow::OnclickGiftCode));
+  OutlinedLabel(e, "caption", &giftButton, {1.75f, 0}, "FREE GIFT", 0.38f, {sorting::kPanels, 6}, palette::kGold);
   giftButton.transform().setLocalScale({0.3f, 0.3f});
   w.GiftCode = &giftButton;
 
-  const Color ink = hard ? kCream : Color::Hex(0x3a2a14);
+  const Color ink = hard ? palette::kCream : Color::Hex(0x3a2a14);
   for (int r = 1; r <= 6; ++r) {
     eng::GameObject& group = Node(e, "stage-" + std::to_string(r), &table, {});
     const RegionCaption& caption = kRegionCaptions[static_cast<std::size_t>(r - 1)];
     // From right of the middle: the lessons' hand comes down on stages 1 and 2 from above their right.
-    Label(e, "region", &group, {-0.15f, 2.2f}, std::to_string(r) + " · " + caption.name, 0.42f, kWindowLayer, ink,
+    Label(e, "region", &group, {-0.15f, 2.2f}, std::to_string(r) + " · " + caption.name, 0.42f, sorting::kPanels, ink,
           true, eng::TextAlign::Left)
         .orderInLayer = 3;
     for (int k = 0; k < 10; ++k) {
       const int n = (r - 1) * 10 + k + 1;
       const Vec2 at = kFirstStage + Vec2{kStageStep * static_cast<float>(k % 5), -kStageStep * static_cast<float>(k / 5)};
       eng::GameObject& button = Button(e, "btn-stage-" + std::to_string(n), &group, at, "stage_unlocked", kStageSize,
-                                       kWindowLayer, CallWith(map, &game::MapController::onClickInGame), 4);
+                                       {sorting::kPanels, 4}, CallWith(map, &game::MapController::onClickInGame));
       button.AddComponent<game::SelectItem>(n);
       button.GetComponent<eng::Clickable>()->colliderEnabled = false;
-      OutlinedLabel(e, "number", &button, {0, 0.04f}, std::to_string(n), 0.46f, kWindowLayer, kCream, 5);
-      if (n % 10 == 0) Label(e, "boss", &button, {0, -0.72f}, "BOSS", 0.26f, kWindowLayer, Color::Hex(0xb02a22)).orderInLayer = 5;
-      auto& glow = Picture(e, "EffselectMap", &button, {}, "stage_highlight", {1.7f, 1.7f}, kWindowLayer, 3);
+      OutlinedLabel(e, "number", &button, {0, 0.04f}, std::to_string(n), 0.46f, {sorting::kPanels, 5}, palette::kCream);
+      if (n % 10 == 0)
+        Label(e, "boss", &button, {0, -0.72f}, "BOSS", 0.26f, sorting::kPanels, Color::Hex(0xb02a22)).orderInLayer = 5;
+      auto& glow = Picture(e, "EffselectMap", &button, {}, "stage_highlight", {1.7f, 1.7f}, {sorting::kPanels, 3});
       eng::Tweens().Scale(glow.gameObject(), 1.12f, 0.6f,
                           {.ease = eng::Ease::Linear, .loops = -1, .loopType = eng::LoopType::Yoyo, .unscaled = true});
       glow.gameObject().SetActive(false);
-      auto& grey = Picture(e, "ColorStage", &button, {}, "stage_locked", kStageSize, kWindowLayer, 8);
+      auto& grey = Picture(e, "ColorStage", &button, {}, "stage_locked", kStageSize, {sorting::kPanels, 8});
       const std::size_t i = static_cast<std::size_t>(n - 1);
       w.LockStage[i] = &button;
       w.ColorStage[i] = &grey.gameObject();
@@ -171,12 +170,13 @@ Window& BuildStageWindow(eng::Engine& e, MapHandle map, bool hard) {
 eng::GameObject& RegionButton(eng::Engine& e, eng::GameObject& group, int region, bool hard, MapHandle map) {
   const Vec2 at = MapBackdrop::kRegionCenters[static_cast<std::size_t>(region - 1)];
   const std::string name = std::string(hard ? "btn-select-map-hard-" : "btn-select-map-") + std::to_string(region);
-  eng::GameObject& b = Button(e, name, &group, at, "map_region_" + std::to_string(region), {1.75f, 1.75f}, kMapLayer,
-                              CallWith(map, hard ? &game::MapController::onClickMapHard : &game::MapController::onClickMap), 2);
+  eng::GameObject& b =
+      Button(e, name, &group, at, "map_region_" + std::to_string(region), {1.75f, 1.75f}, {sorting::kMap, 2},
+             CallWith(map, hard ? &game::MapController::onClickMapHard : &game::MapController::onClickMap));
   b.AddComponent<game::SelectItem>(region);
   if (hard) {
     b.GetComponent<eng::SpriteRenderer>()->setColor(Color::Hex(0xffb0a0));
-    OutlinedLabel(e, "hard", &b, {0, 0.98f}, "HARD", 0.3f, kMapLayer, Color::Hex(0xff5a4a), 4);
+    OutlinedLabel(e, "hard", &b, {0, 0.98f}, "HARD", 0.3f, {sorting::kMap, 4}, Color::Hex(0xff5a4a));
   }
   return b;
 }
@@ -185,7 +185,7 @@ void BuildRegions(eng::Engine& e, game::MapController& c, MapHandle map, bool ha
   eng::GameObject& group = Node(e, hard ? "MapHard" : "MapEasy", nullptr, {});
   for (int region = 2; region <= 6; ++region)
     Picture(e, "locked", &group, MapBackdrop::kRegionCenters[static_cast<std::size_t>(region - 1)], "map_region_locked",
-            {1.6f, 1.6f}, kMapLayer, 1);
+            {1.6f, 1.6f}, {sorting::kMap, 1});
   RegionButton(e, group, 1, hard, map);
   for (int region = 2; region <= 6; ++region) {
     eng::GameObject& b = RegionButton(e, group, region, hard, map);
@@ -199,9 +199,11 @@ void RegionCaptions(eng::Engine& e) {
   for (int r = 1; r <= 6; ++r) {
     const RegionCaption& caption = kRegionCaptions[static_cast<std::size_t>(r - 1)];
     const Vec2 at = MapBackdrop::kRegionCenters[static_cast<std::size_t>(r - 1)] + Vec2{0, -1.12f};
-    OutlinedLabel(e, "caption-" + std::to_string(r), nullptr, at, caption.name, 0.34f, kMapLayer, caption.color, 5);
+    OutlinedLabel(e, "caption-" + std::to_string(r), nullptr, at, caption.name, 0.34f, {sorting::kMap, 5},
+                  caption.color);
     OutlinedLabel(e, "stages-" + std::to_string(r), nullptr, at + Vec2{0, -0.36f},
-                  std::to_string(r * 10 - 9) + "-" + std::to_string(r * 10), 0.28f, kMapLayer, kCream, 5);
+                  std::to_string(r * 10 - 9) + "-" + std::to_string(r * 10), 0.28f, {sorting::kMap, 5},
+                  palette::kCream);
   }
 }
 
@@ -212,9 +214,10 @@ void RegionCaptions(eng::Engine& e) {
 eng::TextLabel& Counter(eng::Engine& e, const char* name, Vec2 at, float width, const char* icon, float iconSize) {
   constexpr float kPlateStart = -0.3f, kValueAt = 0.45f, kEndMargin = 0.2f;
   eng::GameObject& root = Node(e, name, nullptr, at);
-  Picture(e, "plate", &root, {kPlateStart + width / 2, 0}, "hud_counter_plate", {width, 0.62f}, kUiLayer);
-  Picture(e, "icon", &root, {0, 0.02f}, icon, {iconSize, iconSize}, kUiLayer, 2);
-  auto& label = Label(e, "value", &root, {kValueAt, 0}, "0", 0.42f, kUiLayer, kCream, true, eng::TextAlign::Left);
+  Picture(e, "plate", &root, {kPlateStart + width / 2, 0}, "hud_counter_plate", {width, 0.62f}, sorting::kUi);
+  Picture(e, "icon", &root, {0, 0.02f}, icon, {iconSize, iconSize}, {sorting::kUi, 2});
+  auto& label =
+      Label(e, "value", &root, {kValueAt, 0}, "0", 0.42f, sorting::kUi, palette::kCream, true, eng::TextAlign::Left);
   label.orderInLayer = 3;
   label.maxWidth = kPlateStart + width - kEndMargin - kValueAt;
   return label;
@@ -223,7 +226,7 @@ eng::TextLabel& Counter(eng::Engine& e, const char* name, Vec2 at, float width, 
 }  // namespace
 
 void BuildMapScene(eng::Engine& e) {
-  FixedCamera(e, Color::Hex(0x0f3566));
+  FixedCamera(e, palette::kMapSea);
   Node(e, "Backdrop", nullptr, {}).AddComponent<MapBackdrop>();
 
   eng::GameObject& controllerObject = e.CreateObject("MapController");
@@ -240,35 +243,36 @@ void BuildMapScene(eng::Engine& e) {
   c.texhMeshTotalCoin = &Counter(e, "TotalCoin", {2.5f, 4.35f}, 3.1f, "hud_coin", 0.62f);
   c.texhMeshHealth = &Counter(e, "Health", {5.75f, 4.35f}, 1.5f, "items_blood a", 0.8f);
   c.texhMeshHealthMax = &Counter(e, "HealthMax", {7.3f, 4.35f}, 1.5f, "items_blood b", 0.8f);
-  OutlinedLabel(e, "title", nullptr, {-3.6f, 4.35f}, "WORLD MAP", 0.6f, kUiLayer, kGold);
+  OutlinedLabel(e, "title", nullptr, {-3.6f, 4.35f}, "WORLD MAP", 0.6f, sorting::kUi, palette::kGold);
 
   // The map lessons lock the way home and the way to the shop in turn.
-  Button(e, "btn-return-menu", nullptr, {-8.1f, 4.2f}, "btn_home", {1.05f, 1.05f}, kUiLayer,
+  Button(e, "btn-return-menu", nullptr, {-8.1f, 4.2f}, "btn_home", {1.05f, 1.05f}, sorting::kUi,
          Call(map, &game::MapController::onClickMenu));
-  eng::GameObject& shop = Button(e, "btn-go-shop", nullptr, {4.3f, -1.6f}, "btn_shop", {1.35f, 1.35f}, kUiLayer,
+  eng::GameObject& shop = Button(e, "btn-go-shop", nullptr, {4.3f, -1.6f}, "btn_shop", {1.35f, 1.35f}, sorting::kUi,
                                  Call(map, &game::MapController::onClickShop));
-  OutlinedLabel(e, "caption", &shop, {0, -0.9f}, "SHOP", 0.36f, kUiLayer, kGold, 2);
+  OutlinedLabel(e, "caption", &shop, {0, -0.9f}, "SHOP", 0.36f, {sorting::kUi, 2}, palette::kGold);
 
   // The endless entry: a spinning badge over its button.
   eng::GameObject& endless = Node(e, "EndlessTong", nullptr, {6.9f, 1.4f});
-  eng::GameObject& badge = Button(e, "Endless", &endless, {0, 0.25f}, "endless_badge", {1.9f, 1.9f}, kUiLayer,
-                                  CallWith(map, &game::MapController::onClickInGame), 1);
+  eng::GameObject& badge = Button(e, "Endless", &endless, {0, 0.25f}, "endless_badge", {1.9f, 1.9f}, {sorting::kUi, 1},
+                                  CallWith(map, &game::MapController::onClickInGame));
   badge.GetComponent<eng::Clickable>()->SetCircle(0.95f);  // round, so the spin does not move it
   badge.AddComponent<game::SelectItem>(game::GameManager::kEndlessStage);
   c.Endless = &badge;
-  OutlinedLabel(e, "caption", &endless, {0, -1.0f}, "ENDLESS", 0.4f, kUiLayer, Color::Hex(0xe8c8ff), 3);
+  OutlinedLabel(e, "caption", &endless, {0, -1.0f}, "ENDLESS", 0.4f, {sorting::kUi, 3}, Color::Hex(0xe8c8ff));
   c.EndlessTong = &endless;
   endless.SetActive(false);
 
   // The campaign switch, bottom right, with the caption of the campaign it leads to.
-  eng::GameObject& sw = Button(e, "switchMap", nullptr, {7.9f, -3.95f}, "btn_switch_map", {1.2f, 1.2f}, kUiLayer,
+  eng::GameObject& sw = Button(e, "switchMap", nullptr, {7.9f, -3.95f}, "btn_switch_map", {1.2f, 1.2f}, sorting::kUi,
                                Call(map, &game::MapController::OnclickSwitchMap));
   // Both captions end the same gap left of the switch, however long they are.
   constexpr float kCaptionEnd = -0.8f;
   eng::GameObject& hardText = Node(e, "Hardtext", &sw, {kCaptionEnd, 0});
-  OutlinedLabel(e, "text", &hardText, {}, "HARD MODE", 0.42f, kUiLayer, Color::Hex(0xff6a5a), 2, eng::TextAlign::Right);
+  OutlinedLabel(e, "text", &hardText, {}, "HARD MODE", 0.42f, {sorting::kUi, 2}, Color::Hex(0xff6a5a),
+                eng::TextAlign::Right);
   eng::GameObject& easyText = Node(e, "Easytext", &sw, {kCaptionEnd, 0});
-  OutlinedLabel(e, "text", &easyText, {}, "NORMAL MODE", 0.42f, kUiLayer, Color::Hex(0x9aff8a), 2,
+  OutlinedLabel(e, "text", &easyText, {}, "NORMAL MODE", 0.42f, {sorting::kUi, 2}, Color::Hex(0x9aff8a),
                 eng::TextAlign::Right);
   c.Hardtext = &hardText;
   c.Easytext = &easyText;

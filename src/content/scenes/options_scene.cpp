@@ -19,9 +19,8 @@ using game::OptionsRowKind;
 
 namespace {
 
-// Over everything a scene draws, tutorial hands included.
-constexpr int kOptionsLayer = 90;
-constexpr int kRowsLayer = 91;
+constexpr Layer kPanel = OnHud(sorting::kOptions);
+constexpr Layer kRows = OnHud(sorting::kOptionsRows), kRowsText = kRows.Up(5);
 
 // Where things sit (HUD units, the view is 17.8 x 10).
 constexpr Vec2 kPanelSize{12.8f, 9.6f};
@@ -36,9 +35,7 @@ constexpr float kSliderX = -0.6f;
 constexpr float kSliderLength = 4.6f;
 constexpr Vec2 kButtonSize{5.4f, 0.78f};
 
-constexpr eng::Color kLabelInk = eng::Color::Hex(0xf7f0de);
-constexpr eng::Color kValueInk = eng::Color::Hex(0xffd75e);
-constexpr eng::Color kHeadingInk = eng::Color::Hex(0x9fb0d8);
+constexpr eng::Color kLabelInk = palette::kCream;
 
 float RowY(int row) {
   if (row < OptionsPanel::kFirstControlRow) return 3.65f - 0.55f * static_cast<float>(row);
@@ -70,9 +67,7 @@ eng::Clickable::Handler OnStep(eng::Handle<OptionsPanel> p, int row, int dir) {
 
 eng::TextLabel& RowText(eng::Engine& e, std::string name, eng::GameObject& row, float x, std::string text,
                         eng::Color color, eng::TextAlign align = eng::TextAlign::Left) {
-  eng::TextLabel& l = HudLabel(e, std::move(name), &row, {x, 0}, std::move(text), kTextHeight, kRowsLayer, align);
-  l.color = color;
-  return l;
+  return Label(e, std::move(name), &row, {x, 0}, std::move(text), kTextHeight, kRowsText, color, true, align);
 }
 
 const char* RowLabel(int row) {
@@ -94,39 +89,39 @@ void BuildRow(eng::Engine& e, eng::GameObject& root, OptionsPanel& panel, int ro
   eng::GameObject& o = Node(e, "OptionsRow" + std::to_string(row), &root, {RowX(row), RowY(row)});
   auto& click = o.AddComponent<eng::Clickable>();
   click.SetBox(button ? kButtonSize : Vec2{kRowWidth, kRowHeight});
-  click.sortingLayer = kRowsLayer;
+  click.sortingLayer = kRows.sorting;
   click.onClick = OnRow(p, row);
   OptionsPanel::Row& r = panel.rows[static_cast<std::size_t>(row)];
   r.object = &o;
   if (button) {
-    HudSprite(Node(e, "plate", &o, {}), kind == OptionsRowKind::Back ? "btn_plate_green" : "btn_plate_grey",
-              kButtonSize, kRowsLayer, -2);
+    AddPicture(Node(e, "plate", &o, {}), kind == OptionsRowKind::Back ? "btn_plate_green" : "btn_plate_grey",
+               kButtonSize, kRows.Up(-2));
     RowText(e, "label", o, 0, RowLabel(row), kLabelInk, eng::TextAlign::Center);
     return;
   }
   if (kind == OptionsRowKind::Control) {
     RowText(e, "label", o, kLabelX, std::string(game::ActionLabel(OptionsPanel::ActionOf(row))), kLabelInk);
-    r.value = &RowText(e, "keys", o, kKeysX, "", kValueInk);
-    r.pad = &RowText(e, "pad", o, kPadX, "", kValueInk);
+    r.value = &RowText(e, "keys", o, kKeysX, "", palette::kValueInk);
+    r.pad = &RowText(e, "pad", o, kPadX, "", palette::kValueInk);
     return;
   }
   RowText(e, "label", o, kLabelX, RowLabel(row), kLabelInk);
   if (kind == OptionsRowKind::Window) {
-    r.value = &RowText(e, "value", o, kSliderX + kSliderLength / 2, "", kValueInk, eng::TextAlign::Center);
+    r.value = &RowText(e, "value", o, kSliderX + kSliderLength / 2, "", palette::kValueInk, eng::TextAlign::Center);
     return;
   }
   eng::GameObject& bar = Node(e, "slider", &o, {kSliderX, 0});
   auto& slider = bar.AddComponent<eng::SliderBar>();
   slider.length = kSliderLength;
-  slider.sortingLayer = kRowsLayer;
+  slider.sortingLayer = kRows.sorting;
   r.slider = &slider;
-  r.value = &RowText(e, "value", o, 5.9f, "", kValueInk, eng::TextAlign::Right);
+  r.value = &RowText(e, "value", o, 5.9f, "", palette::kValueInk, eng::TextAlign::Right);
   // - and + on either end of the bar, above the row's own press.
   for (const auto& [name, x, dir] : {std::tuple{"minus", kSliderX - 0.55f, -1}, std::tuple{"plus", kSliderX + kSliderLength + 0.55f, 1}}) {
     eng::GameObject& step = Node(e, name, &o, {x, 0});
     auto& c = step.AddComponent<eng::Clickable>();
     c.SetBox({0.6f, kRowHeight});
-    c.sortingLayer = kRowsLayer;
+    c.sortingLayer = kRows.sorting;
     c.orderInLayer = 1;
     c.onClick = OnStep(p, row, dir);
     RowText(e, "sign", step, 0, dir < 0 ? "-" : "+", kLabelInk, eng::TextAlign::Center).size = 0.5f;
@@ -135,25 +130,22 @@ void BuildRow(eng::Engine& e, eng::GameObject& root, OptionsPanel& panel, int ro
 
 eng::GameObject& BuildOptionsPanel(eng::Engine& e) {
   eng::GameObject& root = Node(e, std::string(kOptionsPanelPath), nullptr, {0, 0});
-  Veil(e, root, kOptionsLayer);
-  eng::GameObject& plate = HudPicture(e, "plate", &root, {0, kPanelY}, "panel_dark", kPanelSize, kOptionsLayer).gameObject();
+  AddShade(e, "Veil", root, kPanel.Up(-10), kPanelShade);
+  eng::GameObject& plate = Picture(e, "plate", &root, {0, kPanelY}, "panel_dark", kPanelSize, kPanel).gameObject();
   plate.AddComponent<eng::Clickable>().SetBox(kPanelSize);
   auto& panel = root.AddComponent<OptionsPanel>();
 
-  eng::TextLabel& title = HudLabel(e, "title", &root, {kLabelX, 4.3f}, "OPTIONS", 0.5f, kRowsLayer, eng::TextAlign::Left);
-  title.color = kValueInk;
-  eng::TextLabel& status = HudLabel(e, "status", &root, {5.9f, 4.3f}, "", 0.28f, kRowsLayer, eng::TextAlign::Right, false);
-  status.color = kLabelInk;
-  panel.status = &status;
+  Label(e, "title", &root, {kLabelX, 4.3f}, "OPTIONS", 0.5f, kRowsText, palette::kValueInk, true, eng::TextAlign::Left);
+  panel.status =
+      &Label(e, "status", &root, {5.9f, 4.3f}, "", 0.28f, kRowsText, kLabelInk, false, eng::TextAlign::Right);
   for (const auto& [text, x] : {std::pair{"keys", kKeysX}, std::pair{"pad", kPadX}}) {
-    eng::TextLabel& h = HudLabel(e, std::string("heading_") + text, &root, {x, 2.05f}, text, 0.28f, kRowsLayer,
-                                 eng::TextAlign::Left, false);
-    h.color = kHeadingInk;
+    Label(e, std::string("heading_") + text, &root, {x, 2.05f}, text, 0.28f, kRowsText, palette::kHeadingInk, false,
+          eng::TextAlign::Left);
   }
 
   eng::GameObject& frame = Node(e, "OptionsFocus", &root, {});
   auto& ring = frame.AddComponent<eng::FocusRing>();
-  ring.sortingLayer = kRowsLayer;
+  ring.sortingLayer = kRows.sorting;
   ring.orderInLayer = -1;
   panel.focusFrame = &frame;
   for (int row = 0; row < OptionsPanel::kRowCount; ++row) BuildRow(e, root, panel, row);
@@ -161,7 +153,7 @@ eng::GameObject& BuildOptionsPanel(eng::Engine& e) {
 }
 
 void BuildOptionsScene(eng::Engine& e) {
-  Node(e, "Main Camera", nullptr, {}).AddComponent<eng::Camera>().background = eng::Color::Hex(0x253a80);
+  FixedCamera(e, palette::kMenuSky);
   Node(e, "Backdrop", nullptr, {}).AddComponent<ScreenBackdrop>(ScreenBackdrop::Look::Menu);
   OpenOptionsPanel(e).GetComponent<OptionsPanel>()->ownScene = true;
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "content/art/palette.h"
+#include "content/sorting_layers.h"
 #include "engine/core/engine.h"
 #include "engine/core/painter.h"
 
@@ -70,7 +72,7 @@ void Guardian(eng::Painter& p, Vec2 feet, float h, float clock, Color ink, Color
 
 }  // namespace
 
-ScreenBackdrop::ScreenBackdrop(Look l) : look(l) { sortingLayer = -100; }
+ScreenBackdrop::ScreenBackdrop(Look l) : look(l) { sortingLayer = sorting::kBackdrop; }
 
 void ScreenBackdrop::Update() {
   clock_ += engine().time().unscaledDeltaTime();
@@ -91,7 +93,7 @@ void ScreenBackdrop::Draw(eng::Painter& p) {
 }
 
 void ScreenBackdrop::DrawSplash(eng::Painter& p) {
-  p.FillRectGradient(kView, Color::Hex(0x070a18), Color::Hex(0x14204a));
+  p.FillRectGradient(kView, palette::kSplashSky, Color::Hex(0x14204a));
   // Slow rays turning behind the emblem.
   const float turn = clock_ * 12.0f;
   for (int i = 0; i < 12; ++i) {
@@ -106,7 +108,7 @@ void ScreenBackdrop::DrawSplash(eng::Painter& p) {
 
 void ScreenBackdrop::DrawMenu(eng::Painter& p) {
   // Dusk over the sea: deep blue above, a low orange sun, violet ranges, dark water.
-  p.FillRectGradient({-9.5f, -1.2f, 19, 6.7f}, Color::Hex(0xff9a5a), Color::Hex(0x253a80));
+  p.FillRectGradient({-9.5f, -1.2f, 19, 6.7f}, Color::Hex(0xff9a5a), palette::kMenuSky);
   p.FillRadialGradient({-3.2f, -0.6f}, 4.0f, Color::Hex(0xffe8a0, 0.75f), Color::Hex(0xffb070, 0));
   p.FillCircle({-3.2f, -0.6f}, 1.1f, Color::Hex(0xfff0c0));
   Ridge(p, -0.6f, 0.9f, 0.45f, 1.0f, Color::Hex(0x6a4a8a));
@@ -135,7 +137,7 @@ void ScreenBackdrop::DrawMenu(eng::Painter& p) {
 }
 
 void ScreenBackdrop::DrawLoading(eng::Painter& p) {
-  p.FillRectGradient(kView, Color::Hex(0x2a1838), Color::Hex(0xd86a4a));
+  p.FillRectGradient(kView, palette::kLoadingSky, Color::Hex(0xd86a4a));
   // Low on the right, under the tip line: the longest tip reaches x 5 at height 2.2..2.6.
   p.FillCircle({6.3f, 0.7f}, 1.3f, Color::Hex(0xffd890, 0.9f));
   Ridge(p, -0.6f, 0.8f, 0.5f, clock_ * 0.3f, Color::Hex(0x7a3a5a));
@@ -152,7 +154,7 @@ void ScreenBackdrop::DrawLoading(eng::Painter& p) {
   const Rect bar{-4.0f, -4.1f, 8.0f, 0.36f};
   p.FillRoundedRect({bar.x - 0.08f, bar.y - 0.08f, bar.w + 0.16f, bar.h + 0.16f}, 0.26f, Color::Hex(0x0c0610));
   p.FillRoundedRect(bar, 0.18f, Color::Hex(0x3a2440));
-  if (fill > 0.02f) p.FillRoundedRect({bar.x, bar.y, bar.w * fill, bar.h}, 0.18f, Color::Hex(0xf6c431));
+  if (fill > 0.02f) p.FillRoundedRect({bar.x, bar.y, bar.w * fill, bar.h}, 0.18f, palette::kGold);
   if (fill > 0.02f) p.FillRect({bar.x + 0.1f, bar.y + bar.h * 0.6f, std::max(0.0f, bar.w * fill - 0.2f), 0.06f},
                                Color(1, 1, 1, 0.4f));
 }

@@ -15,28 +15,27 @@
 
 #include "content/player/fighter_rig.h"
 #include "content/scenes/locked_look.h"
-#include "content/scenes/menu_kit.h"
+#include "content/scenes/scene_kit.h"
 #include "content/sorting_layers.h"
 #include "engine/anim/skeleton_animation.h"
-#include "engine/core/draw.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/painter.h"
 #include "engine/core/pool.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/clickable.h"
 #include "engine/ui/screen_focus.h"
-#include "engine/ui/sprite_renderer.h"
 #include "engine/ui/sprite_atlas.h"
+#include "engine/ui/sprite_renderer.h"
 #include "engine/ui/text_label.h"
-#include "game/player/equipment_controller.h"
 #include "game/menus/select_item.h"
+#include "game/player/equipment_controller.h"
 #include "game/shop/shop_controller.h"
 
 namespace content {
 
 namespace {
 
+using namespace kit;
 using game::ShopController;
 namespace shop = game::shop;
 
@@ -62,65 +61,14 @@ constexpr eng::Vec2 kItemBuyAt{5.0f, -0.6f};
 constexpr eng::Vec2 kDialogUpgradeAt{1.9f, -1.75f};
 constexpr eng::Vec2 kDialogCloseAt{3.65f, 2.15f};
 
-const eng::Color kInk = eng::Color::Hex(0x1c1f26);
-const eng::Color kCream = eng::Color::Hex(0xfff4dc);
-const eng::Color kDamage = eng::Color::Hex(0x9a4300);
-const eng::Color kMuted = eng::Color::Hex(0x4a5060);
-const eng::Color kPanelCream = eng::Color::Hex(0xfff8ea);  // the preview side's panel
-
-struct Layer {
-  int sorting = sorting::kHud;
-  int order = 0;
-};
-
-eng::GameObject& Node(eng::Engine& e, std::string name, eng::GameObject* parent, eng::Vec2 at) {
-  auto& object = e.CreateObject(std::move(name), parent);
-  object.transform().setLocalPosition(at);
-  return object;
-}
-
-eng::SpriteRenderer& Sprite(eng::Engine& e, std::string name, eng::GameObject* parent, eng::Vec2 at,
-                            std::string_view sprite, eng::Vec2 size, Layer layer) {
-  auto& object = Node(e, std::move(name), parent, at);
-  auto& renderer = object.AddComponent<eng::SpriteRenderer>(std::string(sprite), size);
-  renderer.sortingLayer = layer.sorting;
-  renderer.orderInLayer = layer.order;
-  return renderer;
-}
-
-eng::TextLabel& Label(eng::Engine& e, std::string name, eng::GameObject* parent, eng::Vec2 at, std::string text,
-                      float height, Layer layer, eng::Color color = eng::Color::White(), bool bold = true,
-                      eng::TextAlign align = eng::TextAlign::Center) {
-  auto& object = Node(e, std::move(name), parent, at);
-  auto& label = object.AddComponent<eng::TextLabel>(std::move(text), height);
-  label.sortingLayer = layer.sorting;
-  label.orderInLayer = layer.order;
-  label.color = color;
-  label.bold = bold;
-  label.align = align;
-  return label;
-}
-
 /// A price on its pill: cream on the navy, right of the pill's coin, drawn smaller before it
 /// would run past the pill's end.
 eng::TextLabel& PriceLabel(eng::Engine& e, std::string name, eng::GameObject& pill, float height, int order,
-                           int sortingLayer = sorting::kHud) {
-  eng::TextLabel& label = Label(e, std::move(name), &pill, {0.28f, 0}, "0", height, {sortingLayer, order}, kCream);
+                           int sortingLayer = sorting::kUi) {
+  eng::TextLabel& label =
+      Label(e, std::move(name), &pill, {0.28f, 0}, "0", height, {sortingLayer, order}, palette::kCream);
   label.maxWidth = 1.3f;
   return label;
-}
-
-eng::Clickable& Button(eng::GameObject& object, eng::Vec2 size, std::function<void(eng::GameObject&)> onClick) {
-  auto& clickable = object.AddComponent<eng::Clickable>();
-  clickable.SetBox(size);
-  // A button with no picture of its own (a list row, a tab, the preview stand) ranks with the
-  // shop's own pictures, under the dialogs: left on the clickable's default HUD space it would
-  // outrank every dialog and take the presses meant for their buttons.
-  clickable.space = eng::DrawSpace::World;
-  clickable.sortingLayer = sorting::kHud;
-  clickable.onClick = std::move(onClick);
-  object.AddComponent<LockedLook>();  // a lesson's locked buttons dim, a row or tab under a veil
-  return clickable;
 }
 
 /// A handler that forwards to the controller while it lives.
@@ -150,7 +98,7 @@ eng::GameObject& Hand(eng::Engine& e, int index, const HandSpot& spot) {
   const eng::Vec2 away = below ? eng::Vec2{0, -1} : eng::Vec2{1, 0};
   const float reach = (below ? spot.half.y : spot.half.x) + kFingertip - kOnRim;
   auto& hand = Node(e, "HandTutorial" + std::to_string(index), nullptr, spot.target + away * reach);
-  auto& art = Sprite(e, "art", &hand, {}, "hand_pointer", kSize, {sorting::kTutorial, 0});
+  auto& art = Picture(e, "art", &hand, {}, "hand_pointer", kSize, {sorting::kTutorial, 0});
   art.gameObject().transform().setLocalRotation(below ? 0.0f : 90.0f);  // the picture points up
   eng::TweenDef bob;
   bob.loops = -1;
@@ -176,7 +124,7 @@ void RegisterPreviews(eng::Engine& engine) {
       auto& figure = root.AddComponent<eng::SkeletonAnimation>(ShopPreviewRig(w));
       figure.startingAnimation = std::string(shop::AnimationName[0]);
       figure.startingLoop = true;
-      figure.sortingLayer = sorting::kHud;
+      figure.sortingLayer = sorting::kUi;
       figure.orderInLayer = 5;
       // The weapon in the look of its level, as in battle (an upgrade shows at once).
       auto& skin = root.AddComponent<game::EquipmentController>();
@@ -198,26 +146,26 @@ void RegisterPreviews(eng::Engine& engine) {
 constexpr int kTopBarOrder = 6;
 
 void BuildTopBar(eng::Engine& e, ShopController& shop, eng::Handle<ShopController> ref) {
-  auto& back = Sprite(e, "btn-back", nullptr, kBackAt, "btn_back", {1.15f, 1.15f}, {sorting::kHud, kTopBarOrder + 2});
-  Button(back.gameObject(), {1.15f, 1.15f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.onClickBack(); }));
+  Button(e, "btn-back", nullptr, kBackAt, "btn_back", {1.15f, 1.15f}, {sorting::kUi, kTopBarOrder + 2},
+         Call(ref, [](ShopController& s, eng::GameObject&) { s.onClickBack(); }));
 
   const char* const names[2] = {"upweapon", "downitem"};
   const char* const captions[2] = {"WEAPONS", "ITEMS"};
   const eng::Vec2 at[2] = {kWeaponTabAt, kItemTabAt};
   for (std::size_t t = 0; t < 2; ++t) {
     auto& tab = Node(e, names[t], nullptr, at[t]);
-    shop.btnAllShopON[t] = Sprite(e, "on", &tab, {}, "shop_tab_on", {3.0f, 1.1f}, {sorting::kHud, kTopBarOrder + 1}).gameObject();
-    shop.btnAllShopOFF[t] = Sprite(e, "off", &tab, {}, "shop_tab_off", {3.0f, 1.1f}, {sorting::kHud, kTopBarOrder + 1}).gameObject();
+    shop.btnAllShopON[t] =
+        Picture(e, "on", &tab, {}, "shop_tab_on", {3.0f, 1.1f}, {sorting::kUi, kTopBarOrder + 1}).gameObject();
+    shop.btnAllShopOFF[t] =
+        Picture(e, "off", &tab, {}, "shop_tab_off", {3.0f, 1.1f}, {sorting::kUi, kTopBarOrder + 1}).gameObject();
     // Dark on the lit tab, rimmed light on the dim one: each caption goes with its picture.
-    Label(e, "caption", shop.btnAllShopON[t].get(), {0, 0.02f}, captions[t], 0.42f,
-          {sorting::kHud, kTopBarOrder + 3}, kInk);
-    content::menukit::OutlinedLabel(e, "caption", shop.btnAllShopOFF[t].get(), {0, 0.02f}, captions[t], 0.42f,
-                                    sorting::kHud, kCream, kTopBarOrder + 3);
-    auto& clickable = Button(tab, {3.0f, 1.1f},
-                             t == 0 ? Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickbtnShopWeapon(); })
-                                    : Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickbtnItem(); }));
-    clickable.sortingLayer = sorting::kHud;
-    clickable.orderInLayer = kTopBarOrder + 1;
+    Label(e, "caption", shop.btnAllShopON[t].get(), {0, 0.02f}, captions[t], 0.42f, {sorting::kUi, kTopBarOrder + 3},
+          palette::kInk);
+    OutlinedLabel(e, "caption", shop.btnAllShopOFF[t].get(), {0, 0.02f}, captions[t], 0.42f,
+                  {sorting::kUi, kTopBarOrder + 3}, palette::kCream);
+    MakeButton(tab, {3.0f, 1.1f}, {sorting::kUi, kTopBarOrder + 1},
+               t == 0 ? Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickbtnShopWeapon(); })
+                      : Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickbtnItem(); }));
   }
 
   // Each plate holds its icon and the widest number it may show (seven digits of savings, two of
@@ -233,12 +181,12 @@ void BuildTopBar(eng::Engine& e, ShopController& shop, eng::Handle<ShopControlle
                                {kBigPotionsAt, 1.6f, "items_blood b", &ShopController::texhMeshHealthMax}};
   constexpr float kIconInset = 0.35f, kValueAfterIcon = 0.5f, kEndMargin = 0.2f;
   for (const Counter& counter : counters) {
-    auto& plate = Sprite(e, "counter", nullptr, counter.at, "hud_counter_plate", {counter.width, 0.7f},
-                         {sorting::kHud, kTopBarOrder});
+    auto& plate = Picture(e, "counter", nullptr, counter.at, "hud_counter_plate", {counter.width, 0.7f},
+                          {sorting::kUi, kTopBarOrder});
     const float icon = -counter.width / 2 + kIconInset, value = icon + kValueAfterIcon;
-    Sprite(e, "icon", &plate.gameObject(), {icon, 0}, counter.icon, {0.75f, 0.75f}, {sorting::kHud, kTopBarOrder + 2});
+    Picture(e, "icon", &plate.gameObject(), {icon, 0}, counter.icon, {0.75f, 0.75f}, {sorting::kUi, kTopBarOrder + 2});
     eng::TextLabel& label = Label(e, "value", &plate.gameObject(), {value, 0}, "0", 0.42f,
-                                  {sorting::kHud, kTopBarOrder + 3}, kCream, true, eng::TextAlign::Left);
+                                  {sorting::kUi, kTopBarOrder + 3}, palette::kCream, true, eng::TextAlign::Left);
     label.maxWidth = counter.width / 2 - kEndMargin - value;
     shop.*counter.label = &label;
   }
@@ -250,32 +198,36 @@ void BuildWeaponRow(eng::Engine& e, ShopController& shop, eng::Handle<ShopContro
   const float y = shop::posWeapon[i].y;
   auto& row = Node(e, "content-item2", &list, {kRowCentreX, y});
   row.AddComponent<game::SelectItem>(w);
-  Button(row, {7.0f, 1.05f}, Call(ref, [](ShopController& s, eng::GameObject& clicked) { s.onClickWeaponList(clicked); }));
-  shop.WeaponUp[i] = Sprite(e, "up", &row, {}, "shop_row_up", {7.0f, 1.0f}, {sorting::kHud, 0}).gameObject();
-  shop.WeaponDown[i] = Sprite(e, "down", &row, {}, "shop_row_down", {7.0f, 1.0f}, {sorting::kHud, 0}).gameObject();
+  MakeButton(row, {7.0f, 1.05f}, sorting::kUi,
+             Call(ref, [](ShopController& s, eng::GameObject& clicked) { s.onClickWeaponList(clicked); }));
+  shop.WeaponUp[i] = Picture(e, "up", &row, {}, "shop_row_up", {7.0f, 1.0f}, {sorting::kUi, 0}).gameObject();
+  shop.WeaponDown[i] = Picture(e, "down", &row, {}, "shop_row_down", {7.0f, 1.0f}, {sorting::kUi, 0}).gameObject();
 
   // The list picture: the fists' row keeps its first picture, the others follow their level.
-  auto& picture = Sprite(e, "img", &row, {-2.55f, 0}, shop::SpriteWeapon[i][0], {0.9f, 0.9f}, {sorting::kHud, 2});
+  auto& picture =
+      Picture(e, "img", &row, {-2.55f, 0}, std::string(shop::SpriteWeapon[i][0]), {0.9f, 0.9f}, {sorting::kUi, 2});
   if (w >= 1) shop.imgWeapon[i - 1] = picture;
-  shop.Lockkhoa[i] = Sprite(e, "lock", &row, {-2.2f, -0.22f}, "icon_lock", {0.5f, 0.5f}, {sorting::kHud, 4}).gameObject();
+  shop.Lockkhoa[i] =
+      Picture(e, "lock", &row, {-2.2f, -0.22f}, "icon_lock", {0.5f, 0.5f}, {sorting::kUi, 4}).gameObject();
 
   // The fists add a share to the fighter's damage; the weapons have damage of their own.
-  Label(e, "dmg caption", &row, {-1.75f, 0.2f}, w == 0 ? "BONUS" : "DAMAGE", 0.24f, {sorting::kHud, 3}, kMuted,
-        false, eng::TextAlign::Left);
-  shop.damageweapon[i] = Label(e, "damage", &row, {-1.75f, -0.15f}, "-", 0.36f, {sorting::kHud, 3}, kDamage, true,
-                               eng::TextAlign::Left);
-  Label(e, "lv caption", &row, {0.15f, 0.2f}, "LEVEL", 0.24f, {sorting::kHud, 3}, kMuted, false, eng::TextAlign::Left);
-  shop.lvVukhi[i] = Label(e, "level", &row, {0.15f, -0.15f}, "-", 0.36f, {sorting::kHud, 3}, kInk, true,
+  Label(e, "dmg caption", &row, {-1.75f, 0.2f}, w == 0 ? "BONUS" : "DAMAGE", 0.24f, {sorting::kUi, 3},
+        palette::kMutedInk, false, eng::TextAlign::Left);
+  shop.damageweapon[i] = Label(e, "damage", &row, {-1.75f, -0.15f}, "-", 0.36f, {sorting::kUi, 3}, palette::kDamageInk,
+                               true, eng::TextAlign::Left);
+  Label(e, "lv caption", &row, {0.15f, 0.2f}, "LEVEL", 0.24f, {sorting::kUi, 3}, palette::kMutedInk, false,
+        eng::TextAlign::Left);
+  shop.lvVukhi[i] = Label(e, "level", &row, {0.15f, -0.15f}, "-", 0.36f, {sorting::kUi, 3}, palette::kInk, true,
                           eng::TextAlign::Left);
 
   // The price pill left of the upgrade arrow, which bobs beside it, never on it.
-  auto& price = Sprite(e, "price", &row, {2.0f, 0}, "shop_price", {2.1f, 0.62f}, {sorting::kHud, 2});
+  auto& price = Picture(e, "price", &row, {2.0f, 0}, "shop_price", {2.1f, 0.62f}, {sorting::kUi, 2});
   shop.CoinMax[i] = price.gameObject();
   shop.texhMeshCoinUpgrade[i] = &PriceLabel(e, "value", price.gameObject(), 0.3f, 3);
-  auto& max = Sprite(e, "max", &row, {2.25f, 0}, "shop_max", {1.2f, 0.6f}, {sorting::kHud, 2});
+  auto& max = Picture(e, "max", &row, {2.25f, 0}, "shop_max", {1.2f, 0.6f}, {sorting::kUi, 2});
   max.gameObject().SetActive(false);
   shop.SpriteMax[i] = max.gameObject();
-  auto& hint = Sprite(e, "hint", &row, {3.28f, 0.05f}, "shop_upgrade_hint", {0.4f, 0.5f}, {sorting::kHud, 4});
+  auto& hint = Picture(e, "hint", &row, {3.28f, 0.05f}, "shop_upgrade_hint", {0.4f, 0.5f}, {sorting::kUi, 4});
   hint.gameObject().SetActive(false);
   shop.UpgradeAnimation[i] = hint.gameObject();
   eng::TweenDef pulse;
@@ -296,98 +248,83 @@ void BuildWeaponTab(eng::Engine& e, ShopController& shop, eng::Handle<ShopContro
   auto& frame = list.AddComponent<eng::Clickable>();
   frame.SetBox({7.4f, 11.0f}, {kRowCentreX, -5.85f});
   frame.space = eng::DrawSpace::World;
-  frame.sortingLayer = sorting::kHud;
+  frame.sortingLayer = sorting::kUi;
   frame.orderInLayer = -1;
   for (int w = 0; w < shop::kWeapons; ++w) BuildWeaponRow(e, shop, ref, list, w);
-  auto& equipped = Sprite(e, "EquipOneWeapon", &list, shop::posWeapon[0], "shop_equipped", {0.55f, 0.55f},
-                          {sorting::kHud, 5});
+  auto& equipped =
+      Picture(e, "EquipOneWeapon", &list, shop::posWeapon[0], "shop_equipped", {0.55f, 0.55f}, {sorting::kUi, 5});
   shop.EquipOneWeapon = equipped.gameObject();
 
   // The preview side follows the tab.
   auto& side = Node(e, "systemtheoShop0", nullptr, {});
   shop.systemtheoShop[0] = side;
-  Sprite(e, "backdrop", &side, {4.0f, 0.0f}, "panel_tab_center", {9.0f, 7.6f}, {sorting::kHud, -2});
+  Picture(e, "backdrop", &side, {4.0f, 0.0f}, "panel_tab_center", {9.0f, 7.6f}, {sorting::kUi, -2});
   auto& stand = Node(e, "content-item4", &side, kStandAt);
   shop.DemoTable = stand;
-  Sprite(e, "stand", &stand, shop::kPreviewOffset + eng::Vec2{0, -0.4f}, "shop_demo_stand", {4.2f, 1.3f},
-         {sorting::kHud, 1});
+  Picture(e, "stand", &stand, shop::kPreviewOffset + eng::Vec2{0, -0.4f}, "shop_demo_stand", {4.2f, 1.3f},
+          {sorting::kUi, 1});
   // Its box stops under the panel's rim, so its veil, when locked, stays on the panel.
-  Button(stand, {4.2f, 4.1f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.onClickDemoTable(); }))
+  MakeButton(stand, {4.2f, 4.1f}, sorting::kUi,
+             Call(ref, [](ShopController& s, eng::GameObject&) { s.onClickDemoTable(); }))
       .offset = shop::kPreviewOffset + eng::Vec2{0, 1.45f};
-  stand.GetComponent<LockedLook>()->veilColor = kPanelCream.WithAlpha(0.6f);  // fades into the cream panel
-  Label(e, "tap", &side, {kStandAt.x + 0.65f, -1.62f}, "TAP TO SEE A SKILL", 0.28f, {sorting::kHud, 2}, kMuted, true);
+  stand.GetComponent<LockedLook>()->veilColor = palette::kShopPanel.WithAlpha(0.6f);  // fades into the cream panel
+  Label(e, "tap", &side, {kStandAt.x + 0.65f, -1.62f}, "TAP TO SEE A SKILL", 0.28f, {sorting::kUi, 2},
+        palette::kMutedInk, true);
 
-  auto& buy = Sprite(e, "btnBuyWeapon", &side, kBuyAt, "btn_buy", {1.15f, 1.15f}, {sorting::kHud, 2});
-  Button(buy.gameObject(), {1.15f, 1.15f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.OnClickBuy(); }));
-  Label(e, "caption", &buy.gameObject(), {1.05f, 0}, "BUY", 0.4f, {sorting::kHud, 3}, kInk, true, eng::TextAlign::Left);
-  buy.gameObject().SetActive(false);
-  shop.btnBuyWeapon = buy.gameObject();
-  auto& equip = Sprite(e, "btnQuipWeapon", &side, kBuyAt, "btn_equip", {1.15f, 1.15f}, {sorting::kHud, 2});
-  Button(equip.gameObject(), {1.15f, 1.15f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.EquipMentWeapon(); }));
-  Label(e, "caption", &equip.gameObject(), {1.05f, 0}, "EQUIP", 0.4f, {sorting::kHud, 3}, kInk, true,
-        eng::TextAlign::Left);
-  equip.gameObject().SetActive(false);
-  shop.btnQuipWeapon = equip.gameObject();
-  auto& upgrade = Sprite(e, "Upgradebtn", &side, kUpgradeAt, "btn_upgrade", {1.15f, 1.15f}, {sorting::kHud, 2});
-  Button(upgrade.gameObject(), {1.15f, 1.15f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.OnClickUpgrade(); }));
-  Label(e, "caption", &upgrade.gameObject(), {1.05f, 0}, "UPGRADE", 0.4f, {sorting::kHud, 3}, kInk, true,
+  eng::GameObject& buy = Button(e, "btnBuyWeapon", &side, kBuyAt, "btn_buy", {1.15f, 1.15f}, {sorting::kUi, 2},
+                                Call(ref, [](ShopController& s, eng::GameObject&) { s.OnClickBuy(); }));
+  Label(e, "caption", &buy, {1.05f, 0}, "BUY", 0.4f, {sorting::kUi, 3}, palette::kInk, true, eng::TextAlign::Left);
+  buy.SetActive(false);
+  shop.btnBuyWeapon = buy;
+  eng::GameObject& equip = Button(e, "btnQuipWeapon", &side, kBuyAt, "btn_equip", {1.15f, 1.15f}, {sorting::kUi, 2},
+                                  Call(ref, [](ShopController& s, eng::GameObject&) { s.EquipMentWeapon(); }));
+  Label(e, "caption", &equip, {1.05f, 0}, "EQUIP", 0.4f, {sorting::kUi, 3}, palette::kInk, true, eng::TextAlign::Left);
+  equip.SetActive(false);
+  shop.btnQuipWeapon = equip;
+  eng::GameObject& upgrade =
+      Button(e, "Upgradebtn", &side, kUpgradeAt, "btn_upgrade", {1.15f, 1.15f}, {sorting::kUi, 2},
+             Call(ref, [](ShopController& s, eng::GameObject&) { s.OnClickUpgrade(); }));
+  Label(e, "caption", &upgrade, {1.05f, 0}, "UPGRADE", 0.4f, {sorting::kUi, 3}, palette::kInk, true,
         eng::TextAlign::Left);
 }
 
-/// The dimmed view under an open dialog: exactly the view's height, so the hidden upgrade dialog
-/// (10 units up) leaves nothing over the top bar.
-class DialogShade final : public eng::Drawable {
- public:
-  static constexpr eng::Rect kArea{-9.5f, -5.0f, 19.0f, 10.0f};
-  eng::Color color = eng::Color(0.05f, 0.04f, 0.09f, 0.62f);
-  void Draw(eng::Painter& painter) override { painter.FillRect(kArea, color); }
-  bool LocalBounds(eng::Rect& out) const override {
-    out = kArea;
-    return true;
-  }
-};
-
-/// The shade, and a shield on it: presses on it stop there.
+/// The shade under a dialog, which takes the presses that miss it.
 void Shield(eng::Engine& e, eng::GameObject& dialog, int order) {
-  auto& shield = Node(e, "shield", &dialog, {});
-  auto& shade = shield.AddComponent<DialogShade>();
-  shade.sortingLayer = sorting::kPanels;
-  shade.orderInLayer = order;
-  Button(shield, {DialogShade::kArea.w, DialogShade::kArea.h}, {});
+  AddShade(e, "shield", dialog, {sorting::kPanels, order}, kDialogShade);
 }
 
 eng::GameObject& CloseButton(eng::Engine& e, eng::GameObject& dialog, eng::Handle<ShopController> ref) {
-  auto& close = Sprite(e, "btnClose", &dialog, kDialogCloseAt, "btn_close", {1.1f, 1.1f}, {sorting::kPanels, 6});
-  Button(close.gameObject(), {1.1f, 1.1f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickbtnClose(); }));
-  return close.gameObject();
+  return Button(e, "btnClose", &dialog, kDialogCloseAt, "btn_close", {1.1f, 1.1f}, {sorting::kPanels, 6},
+                Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickbtnClose(); }));
 }
 
 void BuildUpgradeDialog(eng::Engine& e, ShopController& shop, eng::Handle<ShopController> ref) {
   auto& dialog = Node(e, "SystemUpgrade", nullptr, ShopController::kDialogHidden);
   shop.SystemUpgrade = dialog;
   Shield(e, dialog, 0);
-  Sprite(e, "panel", &dialog, {}, "panel", {8.6f, 5.2f}, {sorting::kPanels, 1});
-  Sprite(e, "ribbon", &dialog, {0, 2.45f}, "panel_ribbon", {4.6f, 1.1f}, {sorting::kPanels, 2});
-  content::menukit::OutlinedLabel(e, "title", &dialog, {0, 2.5f}, "UPGRADE", 0.5f, sorting::kPanels, kCream, 3);
-  shop.ImageUpgradeNow = Sprite(e, "ImageUpgradeNow", &dialog, {-2.1f, 0.75f}, shop::SpriteWeapon[0][0], {1.6f, 1.6f},
-                                {sorting::kPanels, 3});
-  Sprite(e, "arrow", &dialog, {0, 0.75f}, "shop_arrow_next", {0.9f, 0.7f}, {sorting::kPanels, 3});
-  shop.ImageUpgradeNext = Sprite(e, "ImageUpgradeNext", &dialog, {2.1f, 0.75f}, shop::SpriteWeapon[0][1], {1.6f, 1.6f},
-                                 {sorting::kPanels, 3});
-  Label(e, "lv now", &dialog, {-2.45f, -0.35f}, "LV", 0.34f, {sorting::kPanels, 3}, kInk);
-  shop.texhMeshNow = Label(e, "texhMeshNow", &dialog, {-1.85f, -0.35f}, "1", 0.42f, {sorting::kPanels, 3}, kInk);
-  Label(e, "lv next", &dialog, {1.75f, -0.35f}, "LV", 0.34f, {sorting::kPanels, 3}, kInk);
-  shop.texhMeshNext = Label(e, "texhMeshNext", &dialog, {2.35f, -0.35f}, "2", 0.42f, {sorting::kPanels, 3}, kInk);
-  shop.texhMeshDesUpgrade = Label(e, "texhMeshDesUpgrade", &dialog, {0, -1.0f}, "", 0.32f, {sorting::kPanels, 3}, kInk);
-  auto& price = Sprite(e, "price", &dialog, {-1.1f, -1.75f}, "shop_price", {2.4f, 0.72f}, {sorting::kPanels, 3});
+  Picture(e, "panel", &dialog, {}, "panel", {8.6f, 5.2f}, {sorting::kPanels, 1});
+  Picture(e, "ribbon", &dialog, {0, 2.45f}, "panel_ribbon", {4.6f, 1.1f}, {sorting::kPanels, 2});
+  OutlinedLabel(e, "title", &dialog, {0, 2.5f}, "UPGRADE", 0.5f, {sorting::kPanels, 3}, palette::kCream);
+  shop.ImageUpgradeNow = Picture(e, "ImageUpgradeNow", &dialog, {-2.1f, 0.75f}, std::string(shop::SpriteWeapon[0][0]),
+                                 {1.6f, 1.6f}, {sorting::kPanels, 3});
+  Picture(e, "arrow", &dialog, {0, 0.75f}, "shop_arrow_next", {0.9f, 0.7f}, {sorting::kPanels, 3});
+  shop.ImageUpgradeNext = Picture(e, "ImageUpgradeNext", &dialog, {2.1f, 0.75f}, std::string(shop::SpriteWeapon[0][1]),
+                                  {1.6f, 1.6f}, {sorting::kPanels, 3});
+  Label(e, "lv now", &dialog, {-2.45f, -0.35f}, "LV", 0.34f, {sorting::kPanels, 3}, palette::kInk);
+  shop.texhMeshNow =
+      Label(e, "texhMeshNow", &dialog, {-1.85f, -0.35f}, "1", 0.42f, {sorting::kPanels, 3}, palette::kInk);
+  Label(e, "lv next", &dialog, {1.75f, -0.35f}, "LV", 0.34f, {sorting::kPanels, 3}, palette::kInk);
+  shop.texhMeshNext =
+      Label(e, "texhMeshNext", &dialog, {2.35f, -0.35f}, "2", 0.42f, {sorting::kPanels, 3}, palette::kInk);
+  shop.texhMeshDesUpgrade =
+      Label(e, "texhMeshDesUpgrade", &dialog, {0, -1.0f}, "", 0.32f, {sorting::kPanels, 3}, palette::kInk);
+  auto& price = Picture(e, "price", &dialog, {-1.1f, -1.75f}, "shop_price", {2.4f, 0.72f}, {sorting::kPanels, 3});
   shop.texhMeshCoinUpgradeInDialog =
       &PriceLabel(e, "texhMeshCoinUpgradeInDialog", price.gameObject(), 0.34f, 4, sorting::kPanels);
-  auto& upgrade = Sprite(e, "btnUpgrade", &dialog, kDialogUpgradeAt, "btn_plate_green", {2.4f, 1.1f},
-                         {sorting::kPanels, 3});
-  content::menukit::OutlinedLabel(e, "caption", &upgrade.gameObject(), {0, 0.02f}, "UPGRADE", 0.4f, sorting::kPanels,
-                                  kCream, 4);
-  Button(upgrade.gameObject(), {2.4f, 1.1f},
-         Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickUpgradeInDialog(); }));
+  eng::GameObject& upgrade =
+      Button(e, "btnUpgrade", &dialog, kDialogUpgradeAt, "btn_plate_green", {2.4f, 1.1f}, {sorting::kPanels, 3},
+             Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickUpgradeInDialog(); }));
+  OutlinedLabel(e, "caption", &upgrade, {0, 0.02f}, "UPGRADE", 0.4f, {sorting::kPanels, 4}, palette::kCream);
   CloseButton(e, dialog, ref);
 }
 
@@ -399,60 +336,61 @@ void BuildItemTab(eng::Engine& e, ShopController& shop, eng::Handle<ShopControll
     const shop::ItemRow& item = shop::kItems[i];
     auto& row = Node(e, "content-item1", &panel, {-4.6f, 2.4f - 1.5f * static_cast<float>(r)});
     row.AddComponent<game::SelectItem>(r);
-    Button(row, {7.8f, 1.3f}, Call(ref, [](ShopController& s, eng::GameObject& clicked) { s.onClickItemList(clicked); }));
-    shop.ItemUp[i] = Sprite(e, "up", &row, {}, "shop_row_up", {7.8f, 1.3f}, {sorting::kHud, 0}).gameObject();
-    shop.ItemDown[i] = Sprite(e, "down", &row, {}, "shop_row_down", {7.8f, 1.3f}, {sorting::kHud, 0}).gameObject();
-    Sprite(e, "img", &row, {-3.2f, 0}, item.imageItem, {1.0f, 1.0f}, {sorting::kHud, 2});
-    Label(e, "des", &row, {-2.45f, 0.28f}, std::string(item.DesPriceItem.substr(0, r == 2 ? 3 : item.DesPriceItem.size())),
-          r == 2 ? 0.34f : 0.3f, {sorting::kHud, 3}, kInk, true, eng::TextAlign::Left);
-    auto& price = Sprite(e, "price", &row, {2.3f, -0.26f}, "shop_price", {2.3f, 0.62f}, {sorting::kHud, 2});
+    MakeButton(row, {7.8f, 1.3f}, sorting::kUi,
+               Call(ref, [](ShopController& s, eng::GameObject& clicked) { s.onClickItemList(clicked); }));
+    shop.ItemUp[i] = Picture(e, "up", &row, {}, "shop_row_up", {7.8f, 1.3f}, {sorting::kUi, 0}).gameObject();
+    shop.ItemDown[i] = Picture(e, "down", &row, {}, "shop_row_down", {7.8f, 1.3f}, {sorting::kUi, 0}).gameObject();
+    Picture(e, "img", &row, {-3.2f, 0}, std::string(item.imageItem), {1.0f, 1.0f}, {sorting::kUi, 2});
+    Label(e, "des", &row, {-2.45f, 0.28f},
+          std::string(item.DesPriceItem.substr(0, r == 2 ? 3 : item.DesPriceItem.size())), r == 2 ? 0.34f : 0.3f,
+          {sorting::kUi, 3}, palette::kInk, true, eng::TextAlign::Left);
+    auto& price = Picture(e, "price", &row, {2.3f, -0.26f}, "shop_price", {2.3f, 0.62f}, {sorting::kUi, 2});
     PriceLabel(e, "value", price.gameObject(), 0.3f, 3).text = std::string(item.numberPriceItem);
     if (r == 2) {
       shop.CoinTinkerAndCoinDog.push_back(price.gameObject());
-      Label(e, "des2", &row, {-2.45f, -0.22f}, "PICKS COINS, +20% DROPS", 0.24f, {sorting::kHud, 3}, kMuted, false,
-            eng::TextAlign::Left);
-      auto& owned = Sprite(e, "Dog", &row, {2.3f, -0.2f}, "shop_owned", {0.6f, 0.6f}, {sorting::kHud, 3});
+      Label(e, "des2", &row, {-2.45f, -0.22f}, "PICKS COINS, +20% DROPS", 0.24f, {sorting::kUi, 3}, palette::kMutedInk,
+            false, eng::TextAlign::Left);
+      auto& owned = Picture(e, "Dog", &row, {2.3f, -0.2f}, "shop_owned", {0.6f, 0.6f}, {sorting::kUi, 3});
       owned.gameObject().SetActive(false);
       shop.Dog = owned.gameObject();
     }
   }
   auto& side = Node(e, "systemtheoShop1", nullptr, {});
   shop.systemtheoShop[1] = side;
-  Sprite(e, "backdrop", &side, {5.0f, 0.0f}, "panel_tab_center", {6.6f, 7.6f}, {sorting::kHud, -2});
-  Label(e, "hint", &side, {5.0f, 1.6f}, "CHOOSE AN ITEM,", 0.36f, {sorting::kHud, 2}, kMuted);
-  Label(e, "hint2", &side, {5.0f, 1.05f}, "THEN BUY IT HERE", 0.36f, {sorting::kHud, 2}, kMuted);
-  auto& buy = Sprite(e, "content-item3", &side, kItemBuyAt, "btn_plate_orange", {2.6f, 1.2f}, {sorting::kHud, 2});
-  content::menukit::OutlinedLabel(e, "caption", &buy.gameObject(), {0, 0.02f}, "BUY", 0.46f, sorting::kHud, kCream, 3);
-  Button(buy.gameObject(), {2.6f, 1.2f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickBuyItem(); }));
+  Picture(e, "backdrop", &side, {5.0f, 0.0f}, "panel_tab_center", {6.6f, 7.6f}, {sorting::kUi, -2});
+  Label(e, "hint", &side, {5.0f, 1.6f}, "CHOOSE AN ITEM,", 0.36f, {sorting::kUi, 2}, palette::kMutedInk);
+  Label(e, "hint2", &side, {5.0f, 1.05f}, "THEN BUY IT HERE", 0.36f, {sorting::kUi, 2}, palette::kMutedInk);
+  eng::GameObject& buy =
+      Button(e, "content-item3", &side, kItemBuyAt, "btn_plate_orange", {2.6f, 1.2f}, {sorting::kUi, 2},
+             Call(ref, [](ShopController& s, eng::GameObject&) { s.OnclickBuyItem(); }));
+  OutlinedLabel(e, "caption", &buy, {0, 0.02f}, "BUY", 0.46f, {sorting::kUi, 3}, palette::kCream);
 }
 
 void BuildItemDialog(eng::Engine& e, ShopController& shop, eng::Handle<ShopController> ref) {
   auto& dialog = Node(e, "SystemItem", nullptr, {});
   shop.SystemItem = dialog;
   Shield(e, dialog, 7);
-  Sprite(e, "panel", &dialog, {}, "panel", {9.4f, 5.2f}, {sorting::kPanels, 8});
-  Sprite(e, "ribbon", &dialog, {0, 2.45f}, "panel_ribbon", {4.6f, 1.1f}, {sorting::kPanels, 9});
-  content::menukit::OutlinedLabel(e, "title", &dialog, {0, 2.5f}, "BUY ITEM", 0.5f, sorting::kPanels, kCream, 10);
-  shop.ImageBuyItem = Sprite(e, "ImageBuyItem", &dialog, {0, 0.75f}, shop::kItems[0].imageItem, {1.7f, 1.7f},
-                             {sorting::kPanels, 10});
-  shop.DesItemInDialog = Label(e, "DesItemInDialog", &dialog, {0, -0.6f}, "", 0.22f, {sorting::kPanels, 10}, kInk, true);
-  auto& price = Sprite(e, "price", &dialog, {-1.1f, -1.75f}, "shop_price", {2.4f, 0.72f}, {sorting::kPanels, 10});
+  Picture(e, "panel", &dialog, {}, "panel", {9.4f, 5.2f}, {sorting::kPanels, 8});
+  Picture(e, "ribbon", &dialog, {0, 2.45f}, "panel_ribbon", {4.6f, 1.1f}, {sorting::kPanels, 9});
+  OutlinedLabel(e, "title", &dialog, {0, 2.5f}, "BUY ITEM", 0.5f, {sorting::kPanels, 10}, palette::kCream);
+  shop.ImageBuyItem = Picture(e, "ImageBuyItem", &dialog, {0, 0.75f}, std::string(shop::kItems[0].imageItem),
+                              {1.7f, 1.7f}, {sorting::kPanels, 10});
+  shop.DesItemInDialog =
+      Label(e, "DesItemInDialog", &dialog, {0, -0.6f}, "", 0.22f, {sorting::kPanels, 10}, palette::kInk, true);
+  auto& price = Picture(e, "price", &dialog, {-1.1f, -1.75f}, "shop_price", {2.4f, 0.72f}, {sorting::kPanels, 10});
   shop.priceItemInDialog = &PriceLabel(e, "priceItemInDialog", price.gameObject(), 0.34f, 11, sorting::kPanels);
-  auto& buy = Sprite(e, "btnBuyItem", &dialog, kDialogUpgradeAt, "btn_plate_orange", {2.4f, 1.1f},
-                     {sorting::kPanels, 10});
-  content::menukit::OutlinedLabel(e, "caption", &buy.gameObject(), {0, 0.02f}, "BUY", 0.44f, sorting::kPanels, kCream,
-                                  11);
-  Button(buy.gameObject(), {2.4f, 1.1f}, Call(ref, [](ShopController& s, eng::GameObject&) { s.ObclickBuyItemInDialog(); }));
+  eng::GameObject& buy =
+      Button(e, "btnBuyItem", &dialog, kDialogUpgradeAt, "btn_plate_orange", {2.4f, 1.1f}, {sorting::kPanels, 10},
+             Call(ref, [](ShopController& s, eng::GameObject&) { s.ObclickBuyItemInDialog(); }));
+  OutlinedLabel(e, "caption", &buy, {0, 0.02f}, "BUY", 0.44f, {sorting::kPanels, 11}, palette::kCream);
   auto& close = CloseButton(e, dialog, ref);
   close.GetComponent<eng::SpriteRenderer>()->orderInLayer = 12;
   dialog.SetActive(false);
 }
 
 void BuildShopScene(eng::Engine& e) {
-  auto& cameraObject = e.CreateObject("Main Camera");
-  auto& camera = cameraObject.AddComponent<eng::Camera>();
-  camera.background = eng::Color::Hex(0x2a2438);
-  Sprite(e, "backdrop", nullptr, {}, "panel_dark", {17.8f, 10.0f}, {sorting::kHud, -5});
+  FixedCamera(e, palette::kShopSky);
+  Picture(e, "backdrop", nullptr, {}, "panel_dark", {17.8f, 10.0f}, {sorting::kUi, -5});
 
   auto& shopObject = e.CreateObject("ShopController");
   shopObject.AddComponent<eng::ObjectPool>();
@@ -469,7 +407,7 @@ void BuildShopScene(eng::Engine& e) {
 
   // Over the dialogs, on the bar under the counters: said when the coins fall short.
   auto& notice = Label(e, "NotEnoughCoins", nullptr, {kCoinsAt.x + 0.7f, kTopBarY - 0.75f}, "NOT ENOUGH COINS", 0.36f,
-                       {sorting::kPanels, 20}, eng::Color::Hex(0xff5a4a));
+                       {sorting::kPanels, 20}, palette::kWarning);
   notice.gameObject().SetActive(false);
   shop.NotEnoughCoins = notice.gameObject();
 

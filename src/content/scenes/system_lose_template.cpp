@@ -11,33 +11,35 @@ namespace content {
 
 using namespace kit;
 
+namespace {
+constexpr Layer kPanel = OnHud(sorting::kPanels), kContent = OnHud(sorting::kPanelContent);
+}  // namespace
+
 eng::GameObject& BuildSystemLose(eng::Engine& e) {
   eng::GameObject& panel = e.CreateObject(std::string(kSystemLosePath));
   auto& lose = panel.AddComponent<game::SystemLose>();
   const eng::Handle<game::SystemLose> handle(lose);
 
-  Veil(e, panel, kPanelLayer);
-  eng::SpriteRenderer& tab = HudPicture(e, "tab_center", &panel, {0, 0}, "panel_dark", {8, 6.2f}, kPanelLayer);
+  AddShade(e, "Veil", panel, kPanel.Up(-10), kPanelShade);
+  eng::SpriteRenderer& tab = Picture(e, "tab_center", &panel, {0, 0}, "panel_dark", {8, 6.2f}, kPanel);
   tab.gameObject().AddComponent<eng::Clickable>().SetBox({8, 6.2f});  // presses stop at the panel
   eng::GameObject& content = Node(e, "inTab_center", &panel, {0, 0});
   Node(e, "ScreenFocus", &panel, {0, 0}).AddComponent<eng::ScreenFocus>();
-  HudPicture(e, "Ribbon", &content, {0, 3.0f}, "panel_ribbon", {5.2f, 1.25f}, kPanelContentLayer);
+  Picture(e, "Ribbon", &content, {0, 3.0f}, "panel_ribbon", {5.2f, 1.25f}, kContent);
   for (int i = -1; i <= 1; ++i)
-    HudPicture(e, "Star", &content, {0.9f * static_cast<float>(i), i == 0 ? 3.15f : 3.0f}, "star_empty", {0.8f, 0.8f},
-               kPanelContentLayer, 1);
+    Picture(e, "Star", &content, {0.9f * static_cast<float>(i), i == 0 ? 3.15f : 3.0f}, "star_empty", {0.8f, 0.8f},
+            kContent.Up(1));
   PanelTitle(e, content, 2.0f, "STAGE FAILED");
   constexpr float kPlateWidth = 6.0f;
-  HudPicture(e, "Plate", &content, {0, 0.4f}, "panel_tab_center", {kPlateWidth, 2.4f}, kPanelContentLayer, -1);
+  Picture(e, "Plate", &content, {0, 0.4f}, "panel_tab_center", {kPlateWidth, 2.4f}, kContent.Up(-1));
   lose.textMeshKill = &ResultRow(e, content, 0.9f, kPlateWidth, "Kill", "KILLS", "btn_attack");
   lose.texhMeshCoin = &ResultRow(e, content, -0.15f, kPlateWidth, "Coin", "COINS", "hud_coin");
-  HudButton(e, "LoseMap", &content, {-1.6f, -1.85f}, "btn_map", {1.5f, 1.5f}, kPanelContentLayer,
-            [handle](eng::GameObject&) {
-              if (handle) handle->OnclickMap();
-            });
-  HudButton(e, "LoseReplay", &content, {1.6f, -1.85f}, "btn_replay", {1.5f, 1.5f}, kPanelContentLayer,
-            [handle](eng::GameObject&) {
-              if (handle) handle->OnclickReplay();
-            });
+  Button(e, "LoseMap", &content, {-1.6f, -1.85f}, "btn_map", {1.5f, 1.5f}, kContent, [handle](eng::GameObject&) {
+    if (handle) handle->OnclickMap();
+  });
+  Button(e, "LoseReplay", &content, {1.6f, -1.85f}, "btn_replay", {1.5f, 1.5f}, kContent, [handle](eng::GameObject&) {
+    if (handle) handle->OnclickReplay();
+  });
 
   // Opens from flat, on real time.
   tab.gameObject().transform().setLocalScale({1, 0});

@@ -19,7 +19,7 @@ constexpr Color kSeaNear = Color::Hex(0x0f3550);
 constexpr Color kFoam = Color::Hex(0xe8f6ff);
 constexpr Color kCoin = Color::Hex(0xf5c542);
 constexpr Color kCoinEdge = Color::Hex(0x9a6a10);
-constexpr Color kInk = Color::Hex(0x101216);
+constexpr Color kFigure = Color::Hex(0x101216);  // the fighter leaping the wave, dark on the dusk
 constexpr Color kTitle = Color::Hex(0xffffff);
 constexpr Color kBar = Color::Hex(0xf5c542);
 constexpr Color kBarBack = Color::Hex(0x2b2b33);
@@ -88,13 +88,13 @@ void LocalVideoScreen::Draw(Painter& p) {
   const float jump = std::fabs(std::sin(t * 1.6f));
   const Vec2 hip{f.x + f.w * 0.3f, f.y + f.h * 0.34f + kJumpHeight * jump};
   const float swing = std::sin(t * 6.0f) * 25.0f;
-  p.Capsule(hip, hip + Vec2{0, 0.75f}, 0.1f, kInk);
-  p.FillCircle(hip + Vec2{0, 1.02f}, 0.22f, kInk);
-  p.Capsule(hip, hip + Rotate({0.0f, -0.6f}, 25 + swing), 0.1f, kInk);
-  p.Capsule(hip, hip + Rotate({0.0f, -0.6f}, -25 - swing), 0.1f, kInk);
+  p.Capsule(hip, hip + Vec2{0, 0.75f}, 0.1f, kFigure);
+  p.FillCircle(hip + Vec2{0, 1.02f}, 0.22f, kFigure);
+  p.Capsule(hip, hip + Rotate({0.0f, -0.6f}, 25 + swing), 0.1f, kFigure);
+  p.Capsule(hip, hip + Rotate({0.0f, -0.6f}, -25 - swing), 0.1f, kFigure);
   const Vec2 shoulder = hip + Vec2{0, 0.65f};
-  p.Capsule(shoulder, shoulder + Rotate({0.55f, 0.1f}, swing * 2), 0.09f, kInk);
-  p.Capsule(shoulder, shoulder + Rotate({-0.5f, -0.2f}, -swing), 0.09f, kInk);
+  p.Capsule(shoulder, shoulder + Rotate({0.55f, 0.1f}, swing * 2), 0.09f, kFigure);
+  p.Capsule(shoulder, shoulder + Rotate({-0.5f, -0.2f}, -swing), 0.09f, kFigure);
 
   // Coins rain down and spin (their width follows the spin).
   for (int i = 0; i < 9; ++i) {

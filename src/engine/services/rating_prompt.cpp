@@ -13,14 +13,6 @@
 namespace eng {
 namespace {
 
-constexpr Color kBackdrop = Color::Hex(0x0b0d12, 0.55f);
-constexpr Color kPanelFill = Color::Hex(0xf4efe4);
-constexpr Color kPanelEdge = Color::Hex(0x3b2f22);
-constexpr Color kTitle = Color::Hex(0x8a3b12);
-constexpr Color kText = Color::Hex(0x2a2620);
-constexpr Color kButtonText = Color::Hex(0xffffff);
-constexpr Rect kPanel{-4.6f, -2.3f, 9.2f, 4.6f};
-
 // The three answers, left to right: object name, caption, fill.
 struct Answer {
   const char* name;
@@ -43,16 +35,11 @@ class RatingPromptView final : public Drawable {
     sortingLayer = PopupView::kSortingLayer;
   }
   void Draw(Painter& p) override {
-    p.FillRect({-12, -8, 24, 16}, kBackdrop);
-    p.FillRoundedRect({kPanel.x - 0.06f, kPanel.y - 0.06f, kPanel.w + 0.12f, kPanel.h + 0.12f}, 0.44f, kPanelEdge);
-    p.FillRoundedRect(kPanel, 0.4f, kPanelFill);
-    p.Text("ENJOYING WAVEBREAKER?", {0, 1.45f}, 0.56f, kTitle, TextAlign::Center, true);
-    p.Text("A FEW STARS IN THE STORE HELP A LOT.", {0, 0.35f}, 0.34f, kText, TextAlign::Center, false);
-    for (int i = 0; i < 3; ++i) {
-      const Rect b = ButtonBox(i);
-      p.FillRoundedRect(b, 0.27f, kAnswers[i].fill);
-      p.Text(kAnswers[i].caption, {b.x + b.w / 2, b.y + b.h / 2}, 0.4f, kButtonText, TextAlign::Center, true);
-    }
+    popup_look::Panel(p, PopupView::kPanel, false);
+    p.Text("ENJOYING WAVEBREAKER?", {0, 1.45f}, 0.56f, popup_look::kTitle, TextAlign::Center, true);
+    p.Text("A FEW STARS IN THE STORE HELP A LOT.", {0, 0.35f}, 0.34f, popup_look::kText, TextAlign::Center, false);
+    for (int i = 0; i < 3; ++i)
+      popup_look::Button(p, ButtonBox(i), kAnswers[i].fill, nullptr, kAnswers[i].caption, 0.4f);
   }
 };
 

@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/art/register_sprites.h"
 #include "content/scenes/gameplay_scene.h"
@@ -250,12 +252,19 @@ TEST_F(GamePlaySceneTest, ALockedButtonShakesAndSaysNo) {
       if (o->name() == "Audio: Refuse" && !o->isDestroying() && o->activeInHierarchy()) ++n;
     return n;
   };
+  std::vector<std::pair<eng::GameObject*, eng::Vec2>> others;
+  for (eng::GameObject* o : engine.objects())
+    if (o != pause && o->GetComponent<content::LockedLook>()) others.emplace_back(o, o->transform().localPosition());
+  ASSERT_GT(others.size(), 10u);
+  // The whole screen answers refusals through one subscriber, not one per button.
+  EXPECT_EQ(eng::PointerInput::Get(engine).refused().subscriberCount(), 1u);
   const eng::Vec2 home = pause->transform().localPosition();
   Tap(pause->transform().position());
   engine.Step(kFrame);
   engine.Step(kFrame);
   EXPECT_NE(pause->transform().localPosition().x, home.x) << "no shake";
   EXPECT_EQ(refusals(), 1);
+  for (auto [o, at] : others) EXPECT_EQ(o->transform().localPosition().x, at.x) << o->name() << " shook too";
   EXPECT_EQ(engine.time().timeScale(), 1);
   engine.RunFor(0.5f);
   EXPECT_NEAR(pause->transform().localPosition().x, home.x, 1e-3f);
