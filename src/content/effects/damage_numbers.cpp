@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "content/art/palette.h"
 #include "content/sorting_layers.h"
 #include "engine/core/engine.h"
 #include "engine/core/painter.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr eng::Color kPlain = eng::Color::Hex(0xfff4e0);
 constexpr eng::Color kHeavy = eng::Color::Hex(0xffb13b);
-constexpr eng::Color kOutline = eng::Color::Hex(0x1a1420);
+constexpr eng::Color kOutline = palette::kBattleRim;
 constexpr float kFadeFrom = 0.45f;  // fraction of the life after which it fades
 constexpr float kGlyphWidth = 0.72f;  // a bold digit's advance, in text heights
 

@@ -148,6 +148,12 @@ constexpr EffectDef kEffects[] = {
 // clang-format on
 static_assert(std::size(kEffects) == kFighterEffectNames.size());
 
+// The rigged shots wear the colours of the weapon whose row spawns them.
+constexpr int kZedSlashWeapon = game::player_tables::WeaponSpawning(game::player_tables::Shot::Effatk5Zed);
+constexpr int kZedStarWeapon = game::player_tables::WeaponSpawning(game::player_tables::Shot::Effskill1Zed);
+constexpr int kPikeSpikeWeapon = game::player_tables::WeaponSpawning(game::player_tables::Shot::Effskill2Pike);
+static_assert(kZedSlashWeapon >= 0 && kZedStarWeapon >= 0 && kPikeSpikeWeapon >= 0, "a weapon spawns each rigged shot");
+
 constexpr const char* kKatanaFlightSprite = "shot_katana";
 
 // Base damage of the claw's thrown slash (bullet type 0), before the weapon-0 bonus.
@@ -166,7 +172,7 @@ eng::GameObject& BuildEffect(eng::Engine& engine, const EffectDef& def) {
     shot.TypeOfBullet = def.bullet;
     shot.flightGravity = def.gravity;
     shot.damageBullet = kClawShotDamage;  // read by type 0 only
-    if (def.bullet == 10 || def.bullet == 11) shot.EffButllet4Cross = engine.resources().Load(kCrossBlastPath);
+    if (def.kind == EffectKind::FireArrow) shot.EffButllet4Cross = engine.resources().Load(kCrossBlastPath);
   }
   eng::Drawable* drawn = nullptr;
   switch (def.look) {
@@ -176,9 +182,9 @@ eng::GameObject& BuildEffect(eng::Engine& engine, const EffectDef& def) {
     case Look::ZedSlash:
     case Look::ZedStar:
     case Look::PikeSpike: {
-      static const auto slash = EffectRig(kZedSlashRig, "zed_slash", 9);
-      static const auto star = EffectRig(kZedStarRig, "zed_star", 9);
-      static const auto spike = EffectRig(kPikeSpikeRig, "pike_spike", 7);
+      static const auto slash = EffectRig(kZedSlashRig, "zed_slash", kZedSlashWeapon);
+      static const auto star = EffectRig(kZedStarRig, "zed_star", kZedStarWeapon);
+      static const auto spike = EffectRig(kPikeSpikeRig, "pike_spike", kPikeSpikeWeapon);
       const auto& rig = def.look == Look::ZedSlash ? slash : def.look == Look::ZedStar ? star : spike;
       auto& anim = o.AddComponent<eng::SkeletonAnimation>(rig);
       anim.startingAnimation = "animation";

@@ -93,6 +93,14 @@ constexpr std::array<T, kWeapons> Column(T WeaponRow::*field) {
 inline constexpr std::array<float, kWeapons> kDistanceAtkAll = Column(&WeaponRow::reach);
 inline constexpr std::array<int, kWeapons> kHpWeaponAll = Column(&WeaponRow::health);
 
+/// The weapon whose row spawns `shot` (its effects wear that weapon's colours); -1 for none.
+constexpr int WeaponSpawning(Shot shot) {
+  for (int w = 0; w < kWeapons; ++w)
+    for (const ShotUse& use : Weapon(w).shots)
+      if (use.shot == shot) return w;
+  return -1;
+}
+
 /// The weapon whose second skill summons the shadow clone; the clone strikes with its routines.
 inline constexpr int kCloneWeapon = [] {
   for (int w = 0; w < kWeapons; ++w)
