@@ -199,10 +199,13 @@ void GamePlayController::PauseIfFighting() {
 void GamePlayController::OnclickPause() {
   if (systemPause) systemPause->SetActive(true);
   engine().time().setTimeScale(0);
+  // The veil takes its presses; a switch that looked live there would seem to ignore the player.
+  SetCollider(engine(), kSpeedButton, false);
 }
 
 void GamePlayController::OnclickContinue() {
   if (systemPause) systemPause->SetActive(false);
+  SetCollider(engine(), kSpeedButton, true);
   // The speed the speed button shows: the battle goes on as fast as it ran before the pause.
   engine().time().setTimeScale(fast_ ? kFastTimeScale : static_cast<float>(localTimeScale));
 }

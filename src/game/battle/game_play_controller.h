@@ -47,6 +47,8 @@ class GamePlayController : public eng::Component {
   // clang-format on
   /// The win panel's way on to the next stage, locked on the first win.
   static constexpr std::string_view kNextButton = "Next";
+  /// The HUD's speed switch: it has nothing to switch while paused, so it looks locked then.
+  static constexpr std::string_view kSpeedButton = "Speed";
   /// Entries of gameobjectname locked while Tutorial is 0: Skill1, Skill2, HelpHealth, Pause, Slide.
   static constexpr std::array<int, 5> kTutorialLocked{1, 2, 3, 4, 6};
   /// The speed switch's fast setting (1.3, though its sprite says "x2").

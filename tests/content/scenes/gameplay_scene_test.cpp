@@ -409,6 +409,7 @@ class PausePanelTest : public GamePlaySceneTest {
     return n;
   }
   std::string SpeedShown() const { return engine.Find("Speed")->GetComponent<eng::SpriteRenderer>()->sprite; }
+  float SpeedAlpha() const { return engine.Find("Speed")->GetComponent<eng::SpriteRenderer>()->alpha(); }
 };
 
 TEST_F(PausePanelTest, PauseStopsTimeAndContinueResumesAtTheSpeedTheButtonShows) {
@@ -496,6 +497,103 @@ TEST_F(PausePanelTest, TheMusicSwitchMutesAndUnmutesTheMusicSource) {
   EXPECT_EQ(Shown(), (std::array<bool, 4>{true, false, true, false}));
   EXPECT_EQ(Clicks(), before + 2);
   EXPECT_EQ(store.GetInt("key_music"), saved);
+}
+
+// Paused, the veil takes the speed switch's presses, so it looks locked there, whoever paused.
+TEST_F(PausePanelTest, TheSpeedSwitchLooksLockedWhilePausedAndLiveOnceTheFightGoesOn) {
+  Load(2);
+  ASSERT_TRUE(OpenPause());
+  EXPECT_FALSE(Press("Speed"));
+  EXPECT_FLOAT_EQ(SpeedAlpha(), content::LockedLook::kLockedAlpha) << "looks live, does nothing";
+  ASSERT_TRUE(Press("Continue"));
+  engine.Step(kFrame);
+  EXPECT_FLOAT_EQ(SpeedAlpha(), 1.0f);
+  ASSERT_TRUE(Press("Speed"));
+  EXPECT_EQ(engine.time().timeScale(), 1.3f);
+
+  engine.NotifyApplicationPause(true);
+  engine.Step(kFrame);
+  EXPECT_FLOAT_EQ(SpeedAlpha(), content::LockedLook::kLockedAlpha) << "paused by looking away";
+  engine.RunFor(0.8f, kFrame);
+  ASSERT_TRUE(Press("Continue"));
+  engine.Step(kFrame);
+  EXPECT_FLOAT_EQ(SpeedAlpha(), 1.0f);
+}
+
+TEST_F(PausePanelTest, TheSpeedSwitchTogglesOnlyBetweenOneAndOnePointThree) {
+  struct Case {
+    const char* what;
+    int pressedBefore;
+    bool winning;  // on the win's way to its panel, at its 0.5
+    float after;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"normal -> fast", 0, false, 1.3f, "x2"},
+      {"fast -> normal", 1, false, 1.0f, "x1"},
+      {"win slow-down", 0, true, 0.5f, "x1"},
+      {"win slow-down after fast", 1, true, 0.5f, "x2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load(2);
+    for (int i = 0; i < c.pressedBefore; ++i) ASSERT_TRUE(Press("Speed"));
+    if (c.winning) engine.Find("SpawnEnemy")->GetComponent<game::SpawnEnemy>()->CheckWinStage();
+    ASSERT_TRUE(Press("Speed"));
+    EXPECT_EQ(engine.time().timeScale(), c.after);
+    EXPECT_EQ(SpeedShown(), c.shown);
+    EXPECT_EQ(controller->localTimeScale, 1);
+  }
+}
+
+// Every way out of a battle, pressed on its panel: the stage it starts, or the map.
+TEST_F(PausePanelTest, ThePanelsButtonsReplayGoOnOrLeaveForTheMap) {
+  enum class End { kWin, kLoss, kPause };
+  struct Case {
+    const char* button;
+    End end;
+    int stage;
+    bool hard;
+    int stageAfter;  // 0: the map
+  };
+  const Case cases[] = {
+      {"replay", End::kWin, 60, false, 60},     {"Next", End::kWin, 60, false, 61},  // after 60, endless
+      {"WinMap", End::kWin, 5, false, 0},       {"PauseRestart", End::kPause, 8, true, 8},
+      {"PauseMap", End::kPause, 8, false, 0},   {"LoseReplay", End::kLoss, 7, true, 7},
+      {"LoseMap", End::kLoss, 2, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " at stage " + std::to_string(c.stage) + (c.hard ? " hard" : ""));
+    GM::isHard = c.hard;
+    GM::rate = 1;  // no rating prompt over the win panel
+    Load(c.stage);
+    switch (c.end) {
+      case End::kWin:
+        engine.Find("SpawnEnemy")->GetComponent<game::SpawnEnemy>()->CheckWinStage();
+        engine.RunFor(5.9f, kFrame);  // the panel comes and opens
+        break;
+      case End::kLoss:
+        controller->Lose();
+        engine.RunFor(0.8f, kFrame);
+        break;
+      case End::kPause:
+        ASSERT_TRUE(OpenPause());
+        break;
+    }
+    ASSERT_TRUE(Press(c.button));
+    engine.Step(kFrame);
+    engine.Step(kFrame);
+    if (c.stageAfter == 0) {
+      EXPECT_NE(engine.Find("Map"), nullptr);
+      continue;
+    }
+    ASSERT_EQ(engine.scenes().activeSceneName(), "GamePlay");
+    auto* battle = engine.Find("GamePlayController")->GetComponent<game::GamePlayController>();
+    EXPECT_EQ(battle->localStage, c.stageAfter);
+    EXPECT_EQ(battle->texhMeshStage->text, c.stageAfter == 61 ? "Endless" : std::to_string(c.stageAfter));
+    EXPECT_EQ(GM::isHard, c.hard);
+    EXPECT_EQ(engine.time().timeScale(), 1);
+  }
 }
 
 }  // namespace

@@ -93,7 +93,6 @@ struct Battle {
   eng::GameObject* systemWin = nullptr;
   eng::GameObject* hand = nullptr;
   eng::GameObject* dog = nullptr;
-  eng::GameObject* speed = nullptr;
 };
 
 class BattleTest : public ::testing::Test {
@@ -165,8 +164,7 @@ class BattleTest : public ::testing::Test {
 
     for (std::string_view name : game::GamePlayController::kGameobjectname) Button(e, name);
     Button(e, game::GamePlayController::kNextButton);
-    battle.speed = &Button(e, "Speed");
-    battle.speed->AddComponent<eng::SpriteRenderer>("x1");
+    Button(e, game::GamePlayController::kSpeedButton).AddComponent<eng::SpriteRenderer>("x1");
 
     battle.pointBg = &e.CreateObject("pointBg");
     battle.pointWeather = &e.CreateObject("pointWeather");

@@ -1,6 +1,7 @@
 // The battle controller: set-up by stage and tutorial, rewards and first-clear slots, the win
-// sequence's timing, the rate prompt and the interstitial, loss, speed, next and restart. Pause
-// and continue are pressed in the battle scene's own test, where their buttons are laid out.
+// sequence's timing, the rate prompt and the interstitial, and where the loss panel comes. What
+// the panels' buttons and the speed switch do when pressed is tested in the battle scene's own
+// test, where they are laid out.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -305,70 +306,6 @@ TEST_F(BattleControllerTest, LossOpensThePanelUnderPointMidWhichShowsTheBattleAn
   EXPECT_EQ(GM::TotalCoin, coins);
   EXPECT_EQ(GM::stage, 7);
   EXPECT_EQ(GM::key_stageHard, 1);
-
-  // Replay: the same hard stage again.
-  panel.GetComponent<game::SystemLose>()->OnclickReplay();
-  engine.Step(kFrame);
-  EXPECT_EQ(engine.scenes().activeSceneName(), "GamePlay");
-  engine.Step(kFrame);
-  EXPECT_EQ(battle.controller->localStage, 7);
-  EXPECT_TRUE(GM::isHard);
-}
-
-TEST_F(BattleControllerTest, TheLossPanelGoesToTheMap) {
-  StartBattle(2);
-  battle.controller->Lose();
-  engine.Step(kFrame);
-  battle.pointMid->children().front()->GetComponent<game::SystemLose>()->OnclickMap();
-  engine.Step(kFrame);
-  EXPECT_EQ(engine.scenes().activeSceneName(), "SelectMap");
-}
-
-// --- Speed, next, restart -----------------------------------------------------------------------
-
-struct SpeedCase {
-  const char* what;
-  float before;
-  float after;
-  const char* sprite;
-};
-
-TEST_F(BattleControllerTest, TheSpeedSwitchTogglesOnlyBetweenOneAndOnePointThree) {
-  const SpeedCase cases[] = {
-      {"normal -> fast", 1.0f, 1.3f, "x2"},
-      {"fast -> normal", 1.3f, 1.0f, "x1"},
-      {"paused", 0.0f, 0.0f, "unchanged"},
-      {"win slow-down", 0.5f, 0.5f, "unchanged"},
-  };
-  StartBattle(2);
-  auto* sprite = battle.speed->GetComponent<eng::SpriteRenderer>();
-  for (const SpeedCase& sc : cases) {
-    SCOPED_TRACE(sc.what);
-    sprite->sprite = "unchanged";
-    engine.time().setTimeScale(sc.before);
-    battle.controller->MyTimeScale(*battle.speed);
-    EXPECT_EQ(engine.time().timeScale(), sc.after);
-    EXPECT_EQ(sprite->sprite, sc.sprite);
-    EXPECT_EQ(battle.controller->localTimeScale, 1);
-  }
-}
-
-TEST_F(BattleControllerTest, NextAfterStageSixtyStartsEndlessAndRestartReplaysTheStage) {
-  StartBattle(60);
-  WinAndWaitForPanel();
-  EXPECT_EQ(GM::stage, 60);
-  battle.controller->OnclickRestart();
-  engine.Step(kFrame);
-  engine.Step(kFrame);
-  EXPECT_EQ(battle.controller->localStage, 60);
-  battle.controller->OnclickNext();
-  engine.Step(kFrame);
-  engine.Step(kFrame);
-  EXPECT_EQ(battle.controller->localStage, 61);
-  EXPECT_EQ(battle.controller->texhMeshStage->text, "Endless");
-  battle.controller->OnclickMap();
-  engine.Step(kFrame);
-  EXPECT_EQ(engine.scenes().activeSceneName(), "SelectMap");
 }
 
 }  // namespace
