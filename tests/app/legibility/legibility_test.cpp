@@ -18,10 +18,13 @@
 #include "engine/core/engine.h"
 #include "engine/services/services.h"
 #include "engine/store/key_value_store.h"
+#include "engine/ui/button_input.h"
 #include "engine/ui/clickable.h"
 #include "engine/ui/clickable_layout.h"
 #include "game/battle/game_play_controller.h"
-#include "game/battle/spawn_enemy.h"
+#include "content/scenes/system_lose_template.h"
+#include "game/enemies/enemy_controller.h"
+#include "game/player/player_controller.h"
 #include "game/state/game_manager.h"
 #include "app/legibility/frame_probe.h"
 
@@ -377,10 +380,6 @@ TEST(Legibility, HandsPointFromBeside) {
 
 // [SECTION] The battle -------------------------------------------------------------------------
 
-game::GamePlayController& Battle(eng::Engine& e) {
-  return *e.Find("GamePlayController")->GetComponent<game::GamePlayController>();
-}
-
 std::function<void(eng::Engine&)> Pause() {
   return [](eng::Engine& e) {
     e.RunFor(0.5f);
@@ -389,16 +388,57 @@ std::function<void(eng::Engine&)> Pause() {
   };
 }
 
+/// Strikes down every enemy the waves bring, through the fighter's own blows' damage path, until
+/// the spawner declares the stage cleared.
+void ClearTheWaves(eng::Engine& e) {
+  constexpr float kStep = 0.1f, kLimit = 120;
+  for (float t = 0; t < kLimit && !GM::isWin; t += kStep) {
+    std::vector<game::EnemyController*> live;
+    for (const auto& h : GM::AllEnemy)
+      if (eng::GameObject* o = h.get())
+        if (auto* enemy = o->GetComponent<game::EnemyController>(); enemy && !enemy->isdeath) live.push_back(enemy);
+    for (game::EnemyController* enemy : live) enemy->Hit_Player(1000000000, false, 0);
+    e.RunFor(kStep);
+  }
+  ASSERT_TRUE(GM::isWin) << "the waves never ended";
+}
+
+/// The first battle's lesson played on the keys, each step once the last has played out: its last
+/// step sends the waves.
+void PlayTheLesson(eng::Engine& e) {
+  struct Step {
+    const char* key;
+    float playsOut;
+  };
+  for (const Step& step : {Step{"J", 1.0f}, Step{"K", 2.0f}, Step{"L", 2.5f}, Step{"Space", 0.1f}}) {
+    eng::ButtonInput::Get(e).KeyDown(step.key);
+    eng::ButtonInput::Get(e).KeyUp(step.key);
+    e.RunFor(step.playsOut);
+  }
+  ASSERT_EQ(GM::number_tutorial, 6) << "the lesson stopped short";
+}
+
+/// The fighter takes a deadly blow through the enemies' damage path.
+void Fall(eng::Engine& e) {
+  e.FindWithTag("Player")->GetComponent<game::PlayerController>()->Hit_Enemy(1000000);
+  ASSERT_NE(e.Find(content::kSystemLosePath), nullptr) << "no loss panel";
+}
+
 /// The battle won or lost with the widest tallies: what it picked up is the state's coins.
 std::function<void(eng::Engine&)> End(bool win) {
   return [win](eng::Engine& e) {
     e.RunFor(0.5f);
-    GM::TotalgoldStage = GM::TotalCoin;
-    GM::numberKill = 250;
-    if (win)
-      e.Find("SpawnEnemy")->GetComponent<game::SpawnEnemy>()->CheckWinStage();
-    else
-      Battle(e).Lose();
+    const auto widest = [coins = GM::TotalCoin] {
+      GM::TotalCoin = GM::TotalgoldStage = coins;
+      GM::numberKill = 250;
+    };
+    if (win) {
+      ClearTheWaves(e);
+      widest();  // the panel writes its tallies when it comes
+    } else {
+      widest();  // the panel writes its tallies as it opens
+      Fall(e);
+    }
     e.RunFor(win ? 6.0f : 1.0f);
   };
 }
@@ -415,12 +455,14 @@ TEST(Legibility, BattleHudAndPanels) {
 TEST(Legibility, ThePanelsSayWhatTheyShow) {
   using ::testing::IsSupersetOf;
   eng::Rect screen;
-  // Past the lessons: in the first lesson battle the pause button is locked.
-  EXPECT_THAT(Readable(Observe({"words_pause", "GamePlay", [] { Stage3(); GM::Tutorial = 5; }, Pause()}, screen)),
+  // Past the lessons: in the first lesson battle the pause button is locked and no wave comes
+  // before its last step.
+  const auto pastTheLessons = [] { Stage3(); GM::Tutorial = 5; };
+  EXPECT_THAT(Readable(Observe({"words_pause", "GamePlay", pastTheLessons, Pause()}, screen)),
               IsSupersetOf({"PAUSED", "SOUND", "MUSIC"}));
-  EXPECT_THAT(Readable(Observe({"words_win", "GamePlay", Stage3, End(true)}, screen)),
+  EXPECT_THAT(Readable(Observe({"words_win", "GamePlay", pastTheLessons, End(true)}, screen)),
               IsSupersetOf({"STAGE CLEARED", "KILLS", "COINS", "REWARD"}));
-  EXPECT_THAT(Readable(Observe({"words_loss", "GamePlay", Stage3, End(false)}, screen)),
+  EXPECT_THAT(Readable(Observe({"words_loss", "GamePlay", pastTheLessons, End(false)}, screen)),
               IsSupersetOf({"STAGE FAILED", "KILLS", "COINS"}));
   // The fists' column is a share added to the fighter's damage, not damage of their own.
   EXPECT_THAT(Readable(Observe({"words_shop", content::kShopScene.data(), [] { Veteran(0); }, Wait(0.3f)}, screen)),
@@ -429,9 +471,12 @@ TEST(Legibility, ThePanelsSayWhatTheyShow) {
 
 TEST(Legibility, BattleLessons) {
   Look({"battle_lesson", "GamePlay", [] { GM::Tutorial = 0; GM::stage = 1; }, Wait(1.5f)});
-  Look({"battle_lesson_win", "GamePlay", [] { GM::Tutorial = 0; GM::stage = 1; }, [](eng::Engine& e) {
+  // The map lends the sword for the lesson battle, and its steps want the sword's skills.
+  Look({"battle_lesson_win", "GamePlay", [] { GM::Tutorial = 0; GM::stage = 1; GM::indexVukhi = 4; },
+        [](eng::Engine& e) {
           e.RunFor(0.5f);
-          e.Find("SpawnEnemy")->GetComponent<game::SpawnEnemy>()->CheckWinStage();
+          PlayTheLesson(e);
+          ClearTheWaves(e);
           e.RunFor(6.0f);
         }});
 }
