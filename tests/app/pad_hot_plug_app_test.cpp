@@ -74,6 +74,10 @@ class PadHotPlugApp : public ::testing::Test {
       Frame();
     }
   }
+  void Tilt(SDL_GameControllerAxis axis, Sint16 value) {
+    ASSERT_EQ(SDL_JoystickSetVirtualAxis(SDL_JoystickFromInstanceID(pad), axis, value), 0) << SDL_GetError();
+    Frame();
+  }
   void Run(float seconds) {
     for (float t = 0; t < seconds; t += kFrame) Frame();
   }
@@ -109,14 +113,25 @@ TEST_F(PadHotPlugApp, APadPluggedInAtTheMenuPlaysIntoABattleAndPullingItPausesTh
 
   Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
   EXPECT_EQ(Focused(), "btnSetting") << "the first press shows the focus";
-  ASSERT_TRUE(FocusOn("StartGame"));
+  Tilt(SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX);
+  Run(0.5f);  // held over: one step, not one a frame
+  Tilt(SDL_CONTROLLER_AXIS_LEFTX, 0);
+  EXPECT_EQ(Focused(), "StartGame");
   Press(SDL_CONTROLLER_BUTTON_A);
   Run(0.3f);
   ASSERT_EQ(Scene(), "SelectMap");
 
-  ASSERT_TRUE(FocusOn("btn-select-map-1"));
-  Press(SDL_CONTROLLER_BUTTON_A);
-  Run(1.4f);  // the stage window opens
+  auto openRegion = [&] {
+    ASSERT_TRUE(FocusOn("btn-select-map-1"));
+    Press(SDL_CONTROLLER_BUTTON_A);
+    Run(1.4f);  // the stage window opens
+  };
+  openRegion();
+  Press(SDL_CONTROLLER_BUTTON_B);  // B closes the window, as Esc does
+  Run(2.5f);
+  ASSERT_EQ(Scene(), "SelectMap");
+  EXPECT_EQ(engine.Find("btn-stage-1"), nullptr);
+  openRegion();
   ASSERT_TRUE(FocusOn("btn-stage-1"));
   Press(SDL_CONTROLLER_BUTTON_A);
   Run(5.6f);  // through the loading screen
