@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "game/enemies/enemy_controller.h"
 #include "game/player/player_controller.h"
 #include "game/state/game_manager.h"
+#include "support/menu_keys.h"
 #include "support/press_at.h"
 
 namespace {
@@ -318,6 +320,81 @@ TEST_F(GamePlaySceneTest, TheLossPanelComesUnderPointMidShowsTheBattleAndReplays
   engine.Step(kFrame);
   EXPECT_EQ(engine.Find(content::kSystemLosePath), nullptr);
   EXPECT_EQ(engine.Find("GamePlayController")->GetComponent<game::GamePlayController>()->localStage, 4);
+}
+
+// --- The result panels played on the keys --------------------------------------------------------
+
+class ResultPanelFocusTest : public GamePlaySceneTest {
+ protected:
+  void Key(const char* name) { test_support::PressKey(engine, name); }
+  eng::ScreenFocus& Focus(const char* panel) {
+    return *engine.Find(panel)->FindChild("ScreenFocus")->GetComponent<eng::ScreenFocus>();
+  }
+  /// Wins the stage as the last kill does and waits for the panel to open.
+  void Win() {
+    engine.Find("SpawnEnemy")->GetComponent<game::SpawnEnemy>()->CheckWinStage();
+    engine.RunFor(5.1f, kFrame);
+    ASSERT_NE(engine.Find("systemWin"), nullptr);
+  }
+};
+
+TEST_F(ResultPanelFocusTest, TheWinPanelWalksMapReplayNextAndEnterPressesTheFocusedOne) {
+  Load(1);
+  Win();
+  eng::ScreenFocus& focus = Focus("systemWin");
+  EXPECT_EQ(test_support::FocusOrder(focus), (std::vector<std::string>{"WinMap", "replay", "Next"}));
+  Key("Down");
+  EXPECT_EQ(test_support::FocusedName(focus), "WinMap");
+  Key("Right");
+  Key("Right");
+  EXPECT_EQ(test_support::FocusedName(focus), "Next");
+  Key("Left");
+  EXPECT_EQ(test_support::FocusedName(focus), "replay");
+  Key("Return");  // replay, not the Next that Enter takes with nothing focused
+  engine.Step(kFrame);
+  EXPECT_EQ(engine.Find("systemWin"), nullptr);
+  EXPECT_EQ(GM::stage, 1);
+  EXPECT_EQ(controller->localStage, 1);
+}
+
+// The first win's Replay and Next are locked: the focus never lands on them, so Enter cannot
+// press them through it.
+TEST_F(ResultPanelFocusTest, TheFirstWinsLockedButtonsTakeNoFocusAndNoPress) {
+  GM::Tutorial = 0;
+  Load(1);
+  Win();
+  eng::ScreenFocus& focus = Focus("systemWin");
+  const int stageWon = GM::stage;
+  EXPECT_EQ(test_support::FocusOrder(focus), (std::vector<std::string>{"WinMap"}));
+  EXPECT_EQ(test_support::ReachedByArrows(engine, focus), (std::set<std::string>{"WinMap"}));
+  EXPECT_NE(engine.Find("systemWin"), nullptr);
+  EXPECT_EQ(GM::stage, stageWon);
+  EXPECT_EQ(controller->localStage, 1);
+  Key("Return");
+  engine.Step(kFrame);
+  EXPECT_NE(engine.Find("Map"), nullptr) << "Enter presses the map, the one button in reach";
+}
+
+TEST_F(ResultPanelFocusTest, TheLossPanelWalksMapAndReplayAndEnterPressesTheFocusedOne) {
+  for (const char* pressed : {"LoseReplay", "LoseMap"}) {
+    SCOPED_TRACE(pressed);
+    Load(4);
+    controller->Lose();
+    engine.RunFor(0.8f, kFrame);
+    ASSERT_NE(engine.Find(content::kSystemLosePath), nullptr);
+    eng::ScreenFocus& focus = *engine.Find(content::kSystemLosePath)->FindChild("ScreenFocus")->GetComponent<eng::ScreenFocus>();
+    EXPECT_EQ(test_support::FocusOrder(focus), (std::vector<std::string>{"LoseMap", "LoseReplay"}));
+    EXPECT_EQ(test_support::ReachedByArrows(engine, focus), (std::set<std::string>{"LoseMap", "LoseReplay"}));
+    while (test_support::FocusedName(focus) != pressed) Key("Right");
+    Key("Return");
+    engine.Step(kFrame);
+    if (std::string_view(pressed) == "LoseMap") {
+      EXPECT_NE(engine.Find("Map"), nullptr);
+    } else {
+      EXPECT_EQ(engine.Find(content::kSystemLosePath), nullptr);
+      EXPECT_EQ(engine.Find("GamePlayController")->GetComponent<game::GamePlayController>()->localStage, 4);
+    }
+  }
 }
 
 TEST_F(GamePlaySceneTest, ArrowsWalkInTheFightAndMoveTheFocusOnThePausePanelWhichOpensTheOptions) {

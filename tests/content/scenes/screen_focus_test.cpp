@@ -111,6 +111,48 @@ TEST_F(ScreenFocusTest, AfterTheLessonsEscClosesTheStageWindowThenGoesHome) {
   EXPECT_EQ(Scene(), "Menu");
 }
 
+// The gift dialog covers the stage window: only its two plates take the focus, Esc answers no
+// thanks and leaves the window open, and Enter on the focused plate watches.
+TEST_F(ScreenFocusTest, TheGiftDialogTakesTheFocusAndEscSaysNoThanks) {
+  GM::Tutorial = 5;
+  GM::key_stage = 60;
+  services->videoLoaded = true;
+  Load("SelectMap");
+  Key("Down");
+  while (Focused() != "btn-select-map-1") Key("Right");
+  Key("Return");
+  Run(4.4f);  // the window opens and its gift button grows
+  auto openGift = [&] {
+    const std::set<std::string> reached = Reached();
+    ASSERT_TRUE(reached.count("Gift")) << ::testing::PrintToString(reached);
+    while (Focused() != "Gift") Key("Down");
+    Key("Return");
+    ASSERT_NE(engine.Find("systemGift"), nullptr);
+  };
+  openGift();
+  EXPECT_EQ(Order(), (std::vector<std::string>{"btn-watch", "btn-nothanks"}));
+  EXPECT_EQ(Reached(), (std::set<std::string>{"btn-watch", "btn-nothanks"}));
+  Key("Escape");
+  EXPECT_EQ(engine.Find("systemGift"), nullptr);
+  EXPECT_EQ(services->shows, 0);
+  const std::vector<std::string> window = Order();
+  EXPECT_NE(std::find(window.begin(), window.end(), "btn-stage-1"), window.end()) << "the stage window stays";
+
+  // Declined, the gift button is gone: a fresh map to open it again and watch.
+  Load("SelectMap");
+  Key("Down");
+  while (Focused() != "btn-select-map-1") Key("Right");
+  Key("Return");
+  Run(4.4f);
+  openGift();
+  Key("Right");
+  Key("Left");
+  ASSERT_EQ(Focused(), "btn-watch");
+  Key("Return");
+  EXPECT_EQ(services->shows, 1);
+  EXPECT_EQ(engine.Find("systemGift"), nullptr);
+}
+
 TEST_F(ScreenFocusTest, TheMouseHidesTheFocusAndTheNextKeyBringsItBackAndActs) {
   GM::Tutorial = 5;
   Load("SelectMap");
