@@ -354,7 +354,8 @@ TEST_F(ResultPanelFocusTest, TheWinPanelWalksMapReplayNextAndEnterPressesTheFocu
   engine.Step(kFrame);
   EXPECT_EQ(engine.Find("systemWin"), nullptr);
   EXPECT_EQ(GM::stage, 1);
-  EXPECT_EQ(controller->localStage, 1);
+  // The replay built the battle anew: the controller of the won one is gone.
+  EXPECT_EQ(engine.Find("GamePlayController")->GetComponent<game::GamePlayController>()->localStage, 1);
 }
 
 // The first win's Replay and Next are locked: the focus never lands on them, so Enter cannot
