@@ -14,6 +14,7 @@
 #include "engine/ui/screen_focus.h"
 #include "game/state/game_manager.h"
 #include "support/menu_keys.h"
+#include "support/virtual_pad.h"
 
 namespace {
 
@@ -46,22 +47,12 @@ class PadHotPlugApp : public ::testing::Test {
     engine.Step(kFrame);
   }
   void Plug() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "Test pad";
-    const int index = SDL_JoystickAttachVirtualEx(&desc);
-    ASSERT_GE(index, 0) << SDL_GetError();
-    pad = SDL_JoystickGetDeviceInstanceID(index);
+    pad = test_support::AttachVirtualPad();
+    ASSERT_GE(pad, 0) << SDL_GetError();
     Frame();
   }
   void Unplug() {
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
-      if (SDL_JoystickGetDeviceInstanceID(i) == pad) {
-        ASSERT_EQ(SDL_JoystickDetachVirtual(i), 0) << SDL_GetError();
-      }
+    ASSERT_TRUE(test_support::DetachVirtualPad(pad)) << SDL_GetError();
     pad = -1;
     Frame();
   }

@@ -13,6 +13,7 @@
 #include "engine/ui/button_input.h"
 #include "engine/ui/clickable.h"
 #include "engine/ui/pointer_input.h"
+#include "support/virtual_pad.h"
 
 namespace {
 
@@ -40,26 +41,14 @@ class PadUnplug : public ::testing::Test {
 
   /// Plugs in a virtual pad SDL treats as a game controller; returns its instance id.
   SDL_JoystickID PlugPad() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "Test pad";
-    const int index = SDL_JoystickAttachVirtualEx(&desc);
-    EXPECT_GE(index, 0) << SDL_GetError();
-    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+    const SDL_JoystickID id = test_support::AttachVirtualPad();
+    EXPECT_GE(id, 0) << SDL_GetError();
     attached.push_back(id);
     return id;
   }
   /// Pulls the virtual pad out, as the driver sees an unplug.
   void UnplugPad(SDL_JoystickID id) {
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
-      if (SDL_JoystickGetDeviceInstanceID(i) == id) {
-        ASSERT_EQ(SDL_JoystickDetachVirtual(i), 0) << SDL_GetError();
-        return;
-      }
-    ADD_FAILURE() << "pad " << id << " is not plugged in";
+    EXPECT_TRUE(test_support::DetachVirtualPad(id)) << "pad " << id << " is not plugged in, or: " << SDL_GetError();
   }
   void SetButton(SDL_JoystickID id, SDL_GameControllerButton button, bool down) {
     SDL_Joystick* joy = SDL_JoystickFromInstanceID(id);
